@@ -1,0 +1,5 @@
+// Entry of the game program.
+#include "game/flow.h"
+#include "platform/run_program.h"
+
+int main(int argc, char** argv) { return bivak::RunProgram(argc, argv, bivak::GameMain); }

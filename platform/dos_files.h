@@ -1,0 +1,73 @@
+// DOS files and drives, mapped onto host folders (BIVAK_DRIVE_A ... BIVAK_DRIVE_Z).
+// Every operation that can fail gives 0 or a DOS error number (2 file not found, 3 path not
+// found, 5 access denied, 15 invalid drive, ...).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/short_string.h"
+
+namespace bivak {
+
+inline constexpr int kDosOk = 0;
+inline constexpr int kDosFileNotFound = 2;
+inline constexpr int kDosPathNotFound = 3;
+inline constexpr int kDosAccessDenied = 5;
+inline constexpr int kDosInvalidDrive = 15;
+
+// One DOS file: binary in records of `record_size` bytes, or text read by line.
+struct DosFile {
+  int descriptor = -1;  // host descriptor; -1 while closed
+  int record_size = 1;
+  // Read-ahead for text lines.
+  std::array<char, 4096> text_buffer{};
+  int text_position = 0;
+  int text_length = 0;
+};
+
+// Opens an existing file for reading.
+int OpenFileForReading(DosFile& file, std::string_view dos_path, int record_size = 1);
+
+// Creates a file for writing, replacing one of that name.
+int CreateFileForWriting(DosFile& file, std::string_view dos_path, int record_size = 1);
+
+// Closes the file if it is open.
+void CloseFile(DosFile& file);
+
+bool IsOpen(const DosFile& file);
+
+// Reads up to `count` records into buffer; gives the number of whole records read and sets
+// `error` to 0 or the DOS error of the read.
+int BlockRead(DosFile& file, void* buffer, int count, int& error);
+
+// Writes `count` records; gives the number written (fewer when the disk is full) and sets
+// `error` to 0 or the DOS error of the write.
+int BlockWrite(DosFile& file, const void* buffer, int count, int& error);
+
+// Reads exactly `count` records, or ends the program with run-time error 100.
+void ReadRecordsOrFail(DosFile& file, void* buffer, int count);
+
+// Moves to record number `record` (0 is the first).
+int SeekRecord(DosFile& file, std::int64_t record);
+
+// Size of the file in whole records.
+std::int64_t FileSizeInRecords(const DosFile& file);
+
+// Reads one text line without its line end (CR LF or LF), keeping the first 255 bytes;
+// false at the end of the file.
+bool ReadTextLine(DosFile& file, ShortString& line);
+
+// Free bytes on drive (1 = A:, 2 = B:, 3 = C:, ...); -1 for an invalid or unmapped drive.
+std::int64_t DiskFree(int drive);
+
+// Creates one directory.
+int MakeDirectory(std::string_view dos_path);
+
+// The host path of a DOS path inside its drive's folder: ".." never climbs above the drive's
+// root and a missing name is matched case-insensitively. Empty when the drive is not mapped.
+std::string ResolveDosPath(std::string_view dos_path);
+
+}  // namespace bivak
