@@ -1,0 +1,161 @@
+// The command loop: the verb table in its order of tests, and the take, drop and use sequences
+// with the points where the location adds its own behaviour.
+#include "game/command_loop.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "game/command_reader.h"
+#include "game/items/item_commands.h"
+#include "game/world/location_actions.h"
+#include "game/world/locations.h"
+#include "platform/console.h"
+
+namespace bivak {
+
+namespace {
+
+constexpr int kRefusalColor = 12;
+constexpr int kNormalColor = 7;
+
+// What a command leaves behind: nothing (the next command is read here) or where to go.
+using CommandResult = std::optional<Destination>;
+constexpr CommandResult kNextCommand = std::nullopt;
+
+std::string_view Object() {
+  return CommandWords.Object;
+}
+
+CommandResult Quit(LocationId) {
+  return kGoToExit;
+}
+
+CommandResult Examine(LocationId) {
+  ExamineItem(Object());
+  return kNextCommand;
+}
+
+CommandResult Look(LocationId here) {
+  return LookAround(here);
+}
+
+CommandResult ShowInventory(LocationId) {
+  ListInventory();
+  return kNextCommand;
+}
+
+CommandResult Go(LocationId here, Direction direction) {
+  const LocationId target = Neighbour(here, direction);
+  if (target == kBlocked) {
+    SayBlockedWay();
+    return kNextCommand;
+  }
+  return MoveTo(here, target);
+}
+
+CommandResult GoWest(LocationId here) {
+  return Go(here, Direction::kWest);
+}
+CommandResult GoNorth(LocationId here) {
+  return Go(here, Direction::kNorth);
+}
+CommandResult GoEast(LocationId here) {
+  return Go(here, Direction::kEast);
+}
+CommandResult GoSouth(LocationId here) {
+  return Go(here, Direction::kSouth);
+}
+
+CommandResult Take(LocationId here) {
+  CheckTake(Object());
+  if (TakeSlot == NoSlot) return kNextCommand;
+  switch (TakeAnswers(Object())) {
+    case AnswerOutcome::Answered:
+      return kNextCommand;
+    case AnswerOutcome::GameOver:
+      return kGoToPlayAgain;
+    case AnswerOutcome::NoAnswer:
+      break;
+  }
+  if (LocationTakeRefusal(here, Object())) return kNextCommand;
+  CompleteTake(Object());
+  return kNextCommand;
+}
+
+CommandResult Drop(LocationId here) {
+  DropItem(Object());
+  LocationAfterDrop(here, Object());
+  if (DropEndedGame) return kGoToPlayAgain;
+  return kNextCommand;
+}
+
+CommandResult Use(LocationId here) {
+  CheckUse(Object());
+  if (UseSlot == NoSlot) return kNextCommand;
+  switch (UseAnswers(Object())) {
+    case AnswerOutcome::Answered:
+      return kNextCommand;
+    case AnswerOutcome::GameOver:
+      return kGoToPlayAgain;
+    case AnswerOutcome::NoAnswer:
+      break;
+  }
+  switch (LocationUseAction(here, Object())) {
+    case UseOutcome::kNextCommand:
+      return kNextCommand;
+    case UseOutcome::kGameOver:
+      return kGoToPlayAgain;
+    case UseOutcome::kWin:
+      return kGoToWin;
+  }
+  return kNextCommand;
+}
+
+CommandResult Unrecognised(LocationId) {
+  SetTextColor(kRefusalColor);
+  WriteLine("Tento příkaz neznám. Seznam příkazů je napsán na začátku hry."_k);
+  SetTextColor(kNormalColor);
+  return kNextCommand;
+}
+
+struct VerbRow {
+  std::string_view verb;
+  std::string_view single_letter;  // the one-letter form, or empty when there is none
+  CommandResult (*run)(LocationId here);
+};
+
+// Tested in this order; the first row whose verb equals the typed one runs.
+constexpr std::array<VerbRow, 11> kVerbTable = {{
+    {"qui", "", Quit},
+    {"pro", "", Examine},
+    {"roz", "r", Look},
+    {"inv", "i", ShowInventory},
+    {"zap", "z", GoWest},
+    {"sev", "s", GoNorth},
+    {"vyc", "v", GoEast},
+    {"jih", "j", GoSouth},
+    {"vez", "", Take},
+    {"pol", "", Drop},
+    {"pou", "", Use},
+}};
+
+CommandResult RunCommand(LocationId here) {
+  const std::string_view verb = CommandWords.Verb;
+  for (const VerbRow& row : kVerbTable) {
+    if (verb == row.verb || (!row.single_letter.empty() && verb == row.single_letter))
+      return row.run(here);
+  }
+  return Unrecognised(here);
+}
+
+}  // namespace
+
+Destination CommandLoop(LocationId location) {
+  for (;;) {
+    ReadCommand();
+    if (const CommandResult next = RunCommand(location)) return *next;
+  }
+}
+
+}  // namespace bivak

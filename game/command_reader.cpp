@@ -1,0 +1,66 @@
+// The command reader: reads a typed line and splits it into a verb and an object word.
+#include "game/command_reader.h"
+
+#include <array>
+
+#include "game/items/item_commands.h"
+#include "game/world/world_state.h"
+#include "platform/console.h"
+
+namespace bivak {
+
+ShortString CommandLine;
+CommandWordTable CommandWords;
+
+namespace {
+
+// Both words are cut to this many characters; the player types only the start of a word.
+constexpr std::size_t kWordLength = 3;
+
+struct ObjectAlias {
+  std::string_view key;
+  std::string_view full_name;
+};
+
+// Object words as typed (plain letters) to the item names they stand for; the first equal key
+// wins. Only the two persons with a surname have a capitalised key as well.
+constexpr std::array<ObjectAlias, 20> kObjectAliasTable = {{
+    {"sto", kFlagpole},     {"Zdv", kZdvorak}, {"zdv", kZdvorak}, {"sek", kAxe},
+    {"pet", kPrimrose},     {"sir", kMatches}, {"kuc", kCook},    {"mas", kMeat},
+    {"pra", kBakingPowder}, {"piv", kBeer},    {"Kvi", kKvido},   {"kvi", kKvido},
+    {"kli", kKey},          {"pal", kBat},     {"lop", kShovel},  {"psa", kDog},
+    {"clu", kBoatItem},     {"lis", kScroll},  {"dia", kDiamond}, {"dri", kFirewood},
+}};
+
+}  // namespace
+
+void ReadCommand() {
+  AmbientEvent();
+  ReadLine(CommandLine);
+  ParseCommand(CommandLine);
+}
+
+void ParseCommand(std::string_view line) {
+  CommandWords.Verb.Clear();
+  CommandWords.Object.Clear();
+  // Every space sets both words again, so the word after the last space is the object and
+  // the words in between are ignored.
+  for (std::size_t position = 0; position < line.size(); ++position) {
+    if (line[position] != ' ') continue;
+    CommandWords.Verb.Assign(line.substr(0, kWordLength));
+    CommandWords.Object.Assign(line.substr(position + 1, kWordLength));
+  }
+  if (CommandWords.Verb.empty()) CommandWords.Verb.Assign(line.substr(0, kWordLength));
+  NormaliseObject();
+}
+
+void NormaliseObject() {
+  for (const ObjectAlias& alias : kObjectAliasTable) {
+    if (CommandWords.Object == alias.key) {
+      CommandWords.Object.Assign(alias.full_name);
+      return;
+    }
+  }
+}
+
+}  // namespace bivak

@@ -1,0 +1,46 @@
+// The wins: the short-way and spell texts, the bonus slide show, and on to the prompt.
+#include "game/bonus/slide_show.h"
+#include "game/flow.h"
+#include "game/world/world_state.h"
+#include "platform/console.h"
+
+namespace bivak {
+
+namespace {
+
+constexpr int kWinColor = 15;
+
+void ShowShortWin() {
+  EndLine();
+  SetTextColor(kWinColor);  // stays until the prompt sets its own
+  WriteLine("Právě jste tuto textovou adventuru dohrál kratším způsobem. Zkuste zámek"_k);
+  WriteLine("od bazénu odkouzlit a uvidíte malý bonus za Vaši snahu."_k);
+  EndLine();
+  EndLine();
+}
+
+void ShowSpellWin() {
+  EndLine();
+  SetTextColor(kWinColor);
+  WriteLine("Gratuluji. Za Vaši námahu získáváte možnost prohlédnout si po stisknutí"_k);
+  WriteLine("ENTERu bonus hry - cyberpohádku O Jeníčkovi a Mařence. Obrázky odklepávejte."_k);
+  WriteLine("ENTEREm."_k);
+  EndLine();
+  WriteLine("PS: Až uvidíte úvodní obrázek, zapomeňte okamžitě na to, že takto vypadá"_k);
+  WriteLine("    celý bonus. Další obrázky to ostatně potvrdí."_k);
+  ShortString answer;  // the player only presses ENTER; what was typed is dropped
+  ReadLine(answer);
+  RunBonusSlideShow();
+}
+
+}  // namespace
+
+Destination ShowWin() {
+  if (WorldFlags.PoolOpened == kOpenedByKey)
+    ShowShortWin();
+  else
+    ShowSpellWin();
+  return kGoToPlayAgain;
+}
+
+}  // namespace bivak
