@@ -26,6 +26,12 @@ struct DosFile {
   std::array<char, 4096> text_buffer{};
   int text_position = 0;
   int text_length = 0;
+  int text_error = 0;  // the DOS error that ended ReadTextLine early, 0 at a true end
+
+  DosFile() = default;
+  DosFile(const DosFile&) = delete;
+  DosFile& operator=(const DosFile&) = delete;
+  ~DosFile();  // closes the file if it is still open
 };
 
 // Opens an existing file for reading.
@@ -34,8 +40,8 @@ int OpenFileForReading(DosFile& file, std::string_view dos_path, int record_size
 // Creates a file for writing, replacing one of that name.
 int CreateFileForWriting(DosFile& file, std::string_view dos_path, int record_size = 1);
 
-// Closes the file if it is open.
-void CloseFile(DosFile& file);
+// Closes the file if it is open; 0, or 101 when the host could not finish writing it.
+int CloseFile(DosFile& file);
 
 bool IsOpen(const DosFile& file);
 
@@ -60,7 +66,8 @@ std::int64_t FileSizeInRecords(const DosFile& file);
 // false at the end of the file.
 bool ReadTextLine(DosFile& file, ShortString& line);
 
-// Free bytes on drive (1 = A:, 2 = B:, 3 = C:, ...); -1 for an invalid or unmapped drive.
+// Free bytes on drive (1 = A:, 2 = B:, 3 = C:, ...; 0 the current drive); -1 for an invalid
+// or unmapped drive.
 std::int64_t DiskFree(int drive);
 
 // Creates one directory.
