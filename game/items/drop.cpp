@@ -1,0 +1,74 @@
+// The drop command: the answers for persons and fixed things first, then the presence and room
+// check and the move from the Inventory into the Scene.
+#include <array>
+
+#include "game/items/item_commands.h"
+#include "game/items/item_messages.h"
+#include "game/world/world_state.h"
+#include "platform/console.h"
+
+namespace bivak {
+
+int DropSlot = NoSlot;
+bool DropEndedGame = false;
+
+namespace {
+
+constexpr std::array<ItemAnswer, 5> kDropAnswers = {{
+    {kZdvorak, AnswerOutcome::GameOver,
+     "\"Ale, nech toho. Tu máš,\" řekl Tonda a poslal ti jednu do nosu."_k},
+    {kCook, AnswerOutcome::GameOver,
+     "Skočil jsi po kuchařce, ale špatně jsi si to vypočítal a skončil jsi v kotli."_k,
+     "Večer si všichni pochvalovali, že tak dobré maso ještě nejedli."_k},
+    {kFlagpole, AnswerOutcome::Answered,
+     "Stožár je pevně zapuštěný v zemi. Nepodařilo se ti ho vyvrátit."_k},
+    {kKvido, AnswerOutcome::Answered, "Tak to vám nedovolím. To už je na mně moc."_k},
+    {kDog, AnswerOutcome::GameOver,
+     "Vaše zoofilní choutky mě znechucují. Pejsek Vám ukousl ruku."_k},
+}};
+
+// The echo of every drop and the answers, before any check.
+AnswerOutcome DropAnswers(std::string_view item) {
+  SayParts({"Polož "_k, item, "."_k});
+  return GiveItemAnswer(kDropAnswers, item);
+}
+
+// Sets DropSlot to the free Scene slot for a carried item, or NoSlot after a refusal.
+void CheckDrop(std::string_view item) {
+  DropSlot = NoSlot;
+  if (FindSlot(Inventory, item) == NoSlot) {
+    SayRefusal({"Ale "_k, item, " přece u sebe nemáš."_k});
+  } else {
+    DropSlot = FindSlot(Scene(), {});
+    if (DropSlot == NoSlot) SayRefusal({"Zrovna tady není místo pro "_k, item, "."_k});
+  }
+  // Tested after the search: an empty name equals every free slot.
+  if (item.empty()) {
+    SayRefusal({"Nezadal jsi předmět, který chceš položit."_k});
+    DropSlot = NoSlot;
+  }
+}
+
+}  // namespace
+
+void DropItem(std::string_view item) {
+  DropEndedGame = false;
+  switch (DropAnswers(item)) {
+    case AnswerOutcome::Answered:
+      return;
+    case AnswerOutcome::GameOver:
+      DropEndedGame = true;
+      return;
+    case AnswerOutcome::NoAnswer:
+      break;
+  }
+  CheckDrop(item);
+  if (DropSlot == NoSlot) return;
+  Scene()[DropSlot].Assign(item);
+  RemoveFromInventory(item);
+  SayParts({"Položil jsi "_k, item, "."_k});
+  if (item == kScroll) WorldFlags.ScrollCarried = 0;
+  AmbientEvent();
+}
+
+}  // namespace bivak

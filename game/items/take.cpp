@@ -1,0 +1,55 @@
+// The take command: presence and room check, the answers for things that cannot be taken,
+// and the move from the Scene into the Inventory.
+#include <array>
+
+#include "game/items/item_commands.h"
+#include "game/items/item_messages.h"
+#include "game/world/world_state.h"
+#include "platform/console.h"
+
+namespace bivak {
+
+int TakeSlot = NoSlot;
+
+namespace {
+
+constexpr std::array<ItemAnswer, 6> kTakeAnswers = {{
+    {kFlagpole, AnswerOutcome::Answered, "Přece jsem říkal, že je pevně zapuštěný v zemi."_k},
+    {kCook, AnswerOutcome::Answered, "\"Dem si trsnout, ne?\" \"Hlídám tu flákotu masa.\""_k},
+    {kKvido, AnswerOutcome::GameOver, "\"Ty mě zveš do hospody? Tak dem.\" Tak si běžte."_k},
+    {kDog, AnswerOutcome::Answered, "Moc se mu do tancování nechtělo."_k},
+    {kBoatItem, AnswerOutcome::Answered, "S člunem byste byl moc nápadný. Nepovoleno."_k},
+    {kZdvorak, AnswerOutcome::Answered, "Šli jste do hospody na půllitr."_k},
+}};
+
+}  // namespace
+
+void CheckTake(std::string_view item) {
+  TakeSlot = NoSlot;
+  if (FindSlot(Scene(), item) == NoSlot) {
+    SayRefusal({"Lituji, ale "_k, item, " tu nikde nevidím."_k});
+  } else {
+    TakeSlot = FindSlot(Inventory, {});
+    if (TakeSlot == NoSlot) SayRefusal({"Nemáš u sebe místo, aby sis "_k, item, " uschoval."_k});
+  }
+  // Tested after the search: an empty name equals every free slot.
+  if (item.empty()) {
+    SayRefusal({"Nezadal jsi předmět, který chceš sebrat."_k});
+    TakeSlot = NoSlot;
+  }
+}
+
+AnswerOutcome TakeAnswers(std::string_view item) {
+  SayParts({"Vezmi "_k, item, "."_k});
+  return GiveItemAnswer(kTakeAnswers, item);
+}
+
+void CompleteTake(std::string_view item) {
+  if (TakeSlot < 0 || TakeSlot >= kSlotCount) return;  // CheckTake refused
+  Inventory[TakeSlot].Assign(item);
+  RemoveFromScene(item);
+  SayParts({"Vzal jsi "_k, item, "."_k});
+  if (item == kScroll) WorldFlags.ScrollCarried = 1;
+}
+
+}  // namespace bivak
