@@ -33,6 +33,11 @@ void ShowPicture(std::string_view name);
 // the program with exit code 2.
 void LoadAndDrawPicture();
 
+// Searches the open catalogue from its start for PictureName (same length, same bytes); the
+// first match leaves PictureEnd and PictureSize. A missing name writes two lines and ends the
+// program with exit code 2; a failed read of the catalogue is run-time error 100.
+void FindInCatalog();
+
 // Draws one run-length picture with its top-left pixel at (x, y). Never reads past `data`:
 // a record too short for its rows draws the rows it holds whole and stops.
 void DrawRlePicture(int x, int y, std::span<const std::uint8_t> data);
