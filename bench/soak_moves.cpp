@@ -1,0 +1,124 @@
+// Soak run of the adventure: a million commands (moves, looks, takes, drops, examines) played
+// through the real locations and command loop. Every location hands back where to go next, so
+// the stack at the keyboard wait and the process's peak memory must stay where they were after
+// the first ten thousand commands; both are reported as ratios to that baseline.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "game/flow.h"
+#include "game/world/world_state.h"
+#include "platform/frontend.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+
+namespace bivak {
+namespace {
+
+// One round from the river bank and back to it. Every command here either moves, looks or
+// leaves the player where he is, so the round can be repeated for ever.
+constexpr std::array<std::string_view, 16> kRound = {
+    "s",                // the boat
+    "prozkoumej clun",  // the scroll appears the first time, the name every other time
+    "vezmi listinu",    // taken (or not here any more)
+    "s",                // the meadow
+    "z",                // the camp gate
+    "poloz listinu",    // dropped at the gate (or not carried)
+    "r",                // look about
+    "vezmi listinu",    // taken again
+    "i",                // inventory
+    "v",                // the meadow
+    "prozkoumej psa",   //
+    "j",                // the boat
+    "poloz listinu",    // back into the boat, for the next round
+    "rozhledni se",     //
+    "x",                // an unknown command
+    "j",                // the river bank
+};
+
+// Types the round's commands one line at a time, throws the output away and watches the stack.
+class SoakFrontend : public Frontend {
+ public:
+  std::uint64_t commands = 0;
+  std::uintptr_t deepest = UINTPTR_MAX;
+  std::uintptr_t shallowest = 0;
+
+  void PollKeys() override {}
+
+  bool WaitForKey() override {
+    const char marker = 0;
+    const auto here = reinterpret_cast<std::uintptr_t>(&marker);
+    deepest = std::min(deepest, here);
+    shallowest = std::max(shallowest, here);
+    const std::string_view line = kRound[commands++ % kRound.size()];
+    for (char c : line) Machine().keys.Push(static_cast<std::uint8_t>(c));
+    Machine().keys.Push(static_cast<std::uint8_t>(kEnterKey));
+    return true;
+  }
+
+  void Sleep(int ms) override { clock_ += static_cast<std::uint64_t>(ms); }
+  std::uint64_t Now() override { return clock_; }
+  bool CanShowGraphics() const override { return false; }
+
+ private:
+  std::uint64_t clock_ = 0;
+};
+
+long PeakResidentKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Plays from the river bank until `commands` commands have been typed; gives the location the
+// player ends in.
+LocationId PlayUntil(SoakFrontend& frontend, std::uint64_t commands, LocationId location) {
+  while (frontend.commands < commands) {
+    const Destination next = EnterLocation(location);
+    if (next.kind != DestinationKind::kLocation) break;
+    location = next.location;
+  }
+  return location;
+}
+
+void BM_MillionCommands(benchmark::State& state) {
+  constexpr std::uint64_t kBaselineCommands = 10'000;
+  constexpr std::uint64_t kSoakCommands = 1'000'000;
+  for (auto _ : state) {
+    auto owned = std::make_unique<SoakFrontend>();
+    SoakFrontend& frontend = *owned;
+    SetCurrentFrontend(std::move(owned));
+    ResetMachine();
+    NewGame();
+
+    LocationId location = PlayUntil(frontend, kBaselineCommands, kRiverBank);
+    const std::uintptr_t baseline_stack = frontend.shallowest - frontend.deepest;
+    const long baseline_memory = PeakResidentKilobytes();
+
+    location = PlayUntil(frontend, kSoakCommands, location);
+    const std::uintptr_t soak_stack = frontend.shallowest - frontend.deepest;
+    const long soak_memory = PeakResidentKilobytes();
+
+    state.counters["commands"] = static_cast<double>(frontend.commands);
+    state.counters["stack_spread_bytes"] = static_cast<double>(soak_stack);
+    state.counters["stack_ratio_to_10k"] =
+        static_cast<double>(soak_stack + 1) / static_cast<double>(baseline_stack + 1);
+    state.counters["peak_rss_kb"] = static_cast<double>(soak_memory);
+    state.counters["peak_rss_ratio_to_10k"] =
+        static_cast<double>(soak_memory) / static_cast<double>(std::max(baseline_memory, 1L));
+    if (soak_stack > baseline_stack || soak_memory > baseline_memory + 1024)
+      state.SkipWithError("the stack or the memory grew while playing");
+    benchmark::DoNotOptimize(location);
+  }
+}
+BENCHMARK(BM_MillionCommands)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bivak
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+// Runs the real game program headless: a script on standard input, the transcript back.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bivak::testing_support {
+
+struct GameRun {
+  std::string transcript;  // standard output, UTF-8
+  std::string errors;      // standard error
+  int exit_code = -1;      // -1 when the program did not end normally
+};
+
+// Runs `program` in `directory` with BIVAK_DISPLAY=headless and coloured transcripts, feeding
+// `script` as its keys.
+GameRun RunHeadless(const std::string& program, const std::string& directory,
+                    std::string_view script);
+
+// Compares `actual` with the golden file `path`, or rewrites the file when
+// BIVAK_UPDATE_EXPECTED=1. Returns an empty string when they agree, else what differs.
+std::string CompareWithGolden(const std::string& path, const std::string& actual);
+
+}  // namespace bivak::testing_support
