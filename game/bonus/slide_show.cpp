@@ -1,11 +1,124 @@
-// Placeholder until the slide show lands: back in text mode with three empty lines.
+// The bonus slide show: title page, ten typed pages and "KONEC", each left with ENTER.
 #include "game/bonus/slide_show.h"
 
+#include "game/bonus/slide_show_pages.h"
+#include "game/flow.h"
+#include "pictures/captions.h"
+#include "pictures/graphics_init.h"
+#include "pictures/palette.h"
+#include "pictures/picture_store.h"
 #include "platform/console.h"
+#include "platform/graph.h"
+#include "platform/kamenicky.h"
+#include "platform/keyboard.h"
+#include "platform/timer.h"
 
 namespace bivak {
 
+namespace {
+
+constexpr int kTitlePauseMs = 500;
+constexpr int kClosingPauseMs = 500;
+
+// The ENTER of a page. What is typed before it is read and dropped without echo, so nothing
+// lands on the picture; the scan code of an extended key is dropped with its 0.
+void WaitForEnterSilently() {
+  for (;;) {
+    const char key = ReadKeyPress();
+    if (key == kEnterKey) return;
+    if (key == 0) ReadKeyPress();
+  }
+}
+
+void DrawMark(MarkKind kind, int x, int y, int color) {
+  switch (kind) {
+    case MarkKind::kAcute:
+      DrawAcute(x, y, color);
+      break;
+    case MarkKind::kCaron:
+      DrawCaron(x, y, color);
+      break;
+    case MarkKind::kRing:
+      DrawRing(x, y, color);
+      break;
+  }
+}
+
+void ShowTitlePage() {
+  PaletteName = "BEGIN.PAL"_k;
+  LoadPalette();
+  static constexpr std::array<std::string_view, 3> kCensored = {"beginc1"_k, "beginc2"_k,
+                                                                "beginc3"_k};
+  static constexpr std::array<std::string_view, 3> kUncensored = {"begin1"_k, "begin2"_k,
+                                                                  "begin3"_k};
+  const auto& names = UncensoredPictures ? kUncensored : kCensored;
+  for (int i = 0; i < 3; ++i) {
+    PictureX = 160;
+    PictureY = static_cast<std::int16_t>(1 + 160 * i);
+    ShowPicture(names[i]);
+  }
+  // Every caption and mark has its shadow in colour 0 first, down and to the right.
+  TypeCaption(0, 147, 2, kTriplexFont, 4, "JESTRABWARE presents"_k);
+  TypeCaption(7, 145, 0, kTriplexFont, 4, "JESTRABWARE presents"_k);
+  Pause(kTitlePauseMs);
+  TypeCaption(0, 242, 52, kTriplexFont, 4, "slide show"_k);
+  TypeCaption(15, 240, 50, kTriplexFont, 4, "slide show"_k);
+  Pause(kTitlePauseMs);
+  TypeCaption(0, 93, 403, kTriplexFont, 5, "O Jenickovi a Marence"_k);
+  TypeCaption(15, 90, 400, kTriplexFont, 5, "O Jenickovi a Marence"_k);
+  DrawCaron(228, 421, 0);
+  DrawCaron(225, 418, 15);
+  DrawCaron(450, 421, 0);
+  DrawCaron(447, 418, 15);
+  DrawAcute(209, 420, 0);
+  DrawAcute(206, 417, 15);
+  WaitForEnterSilently();
+  ClearViewPort();
+}
+
+void ShowPage(int number, const SlidePage& page) {
+  PaletteName = page.palette;
+  LoadPalette();
+  SetFillStyle(kInterleaveFill, page.backdrop_color);
+  Bar(page.backdrop_x1, page.backdrop_y1, page.backdrop_x2, page.backdrop_y2);
+  for (int i = 0; i < page.picture_count; ++i) {
+    PictureX = page.pictures[i].x;
+    PictureY = page.pictures[i].y;
+    ShowPicture(page.pictures[i].name);
+  }
+  for (const CaptionLine& line : page.lines) {
+    TypeCaption(line.color, line.x, line.y, line.font, line.size, line.text);
+    for (int m = 0; m < line.mark_count; ++m)
+      DrawMark(line.marks[m].kind, line.marks[m].x, line.marks[m].y, line.color);
+  }
+  ShortString footer("Page "_k);
+  if (number >= 10) footer.Append(std::string_view(&"0123456789"[number / 10], 1));
+  footer.Append(std::string_view(&"0123456789"[number % 10], 1));
+  footer.Append("/10"_k);
+  TypeCaption(15, 570, 460, kSmallFont, 4, footer);
+}
+
+}  // namespace
+
 void RunBonusSlideShow() {
+  MarksClick = true;  // the game's marks click
+  CatalogName = "BIVAK.KTL"_k;
+  StoreName = "BIVAK.PIC"_k;
+  DriverPath = ""_k;
+  InitGraphics();
+  ShowTitlePage();
+  for (int number = 1; number <= kSlidePageCount; ++number) {
+    ShowPage(number, SlidePages[number - 1]);
+    if (number < kSlidePageCount) {
+      WaitForEnterSilently();
+      ClearViewPort();
+    }
+  }
+  // The last page stays: the closing word is typed over it.
+  Pause(kClosingPauseMs);
+  TypeCaption(8, 140, 300, kSansSerifFont, 10, "KONEC"_k);
+  WaitForEnterSilently();
+  CloseGraph();
   EndLine();
   EndLine();
   EndLine();

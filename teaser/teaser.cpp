@@ -1,0 +1,85 @@
+// The teaser's script: panel, rising captions, silent marks with their clicks, picture steps.
+#include "teaser/teaser.h"
+
+#include <array>
+
+#include "pictures/captions.h"
+#include "pictures/graphics_init.h"
+#include "pictures/palette.h"
+#include "pictures/picture_store.h"
+#include "platform/graph.h"
+#include "platform/kamenicky.h"
+#include "platform/speaker.h"
+#include "platform/timer.h"
+
+namespace bivak {
+
+namespace {
+
+constexpr int kClickHz = 1000;
+constexpr int kClickMs = 10;
+constexpr int kStepPauseMs = 700;
+
+struct RisingCaption {
+  int x, y, color, font, size;
+  std::string_view text;
+};
+
+constexpr std::array<RisingCaption, 5> kRisingCaptions = {{
+    {350, 30, 4, kTriplexFont, 6, "Prepare for"_k},
+    {385, 120, 6, kTriplexFont, 4, "JESTRABWARE's"_k},
+    {430, 160, 7, kSansSerifFont, 6, "game"_k},
+    {408, 230, 13, kTriplexFont, 7, "KVORT"_k},
+    {445, 310, 3, kTriplexFont, 5, "Bivak"_k},
+}};
+
+// The teaser's marks are silent; it sounds the click itself.
+void Click() {
+  SpeakerOn(kClickHz);
+  Pause(kClickMs);
+  SpeakerOff();
+}
+
+}  // namespace
+
+void ShowPictureStep(std::string_view suffix) {
+  static constexpr std::array<std::int16_t, 3> kRows = {1, 155, 309};
+  for (int k = 1; k <= 3; ++k) {
+    PictureName = "figur"_k;
+    PictureName.Append(suffix.substr(0, 1));
+    const char digit = static_cast<char>('0' + k);
+    PictureName.Append(std::string_view(&digit, 1));
+    PictureX = 1;
+    PictureY = kRows[k - 1];
+    LoadAndDrawPicture();
+  }
+  Pause(kStepPauseMs);
+}
+
+void TeaserMain() {
+  DriverPath = ""_k;
+  InitGraphics();
+  SetFillStyle(kLightBackslashFill, 15);
+  Bar(0, 0, 321, 464);
+  PaletteName = "REKLAMA.PAL"_k;
+  LoadPalette();
+  SetColor(15);
+  for (const RisingCaption& caption : kRisingCaptions)
+    RiseCaption(caption.x, caption.y, caption.color, caption.font, caption.size, caption.text);
+  DrawCaron(495, 245, 10);
+  Click();
+  Pause(200);
+  DrawAcute(483, 325, 8);
+  Click();
+  Pause(500);
+  SetColor(8);
+  SetTextStyle(kTriplexFont, kHorizontalDirection, 3);
+  OutTextXY(390, 380, "The text adventure."_k);
+  Pause(1000);
+  CatalogName = "BIVAK.KTL"_k;
+  StoreName = "BIVAK.PIC"_k;
+  for (std::string_view suffix : {"8"_k, "4"_k, "2"_k, ""_k}) ShowPictureStep(suffix);
+  // Graphics stays on: the last pictures remain on the screen.
+}
+
+}  // namespace bivak
