@@ -2,6 +2,7 @@
 #include "tests/adventure/game_run.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,7 +56,7 @@ std::string Visible(std::string_view line) {
 }  // namespace
 
 GameRun RunHeadless(const std::string& program, const std::string& directory,
-                    std::string_view script) {
+                    std::string_view script, bool keep_transcript) {
   TempFile input("bivak-script-");
   TempFile output("bivak-transcript-");
   TempFile errors("bivak-errors-");
@@ -66,7 +67,8 @@ GameRun RunHeadless(const std::string& program, const std::string& directory,
   if (child < 0) return run;
   if (child == 0) {
     const int in = open(input.path.c_str(), O_RDONLY);
-    const int out = open(output.path.c_str(), O_WRONLY | O_TRUNC);
+    const int out = keep_transcript ? open(output.path.c_str(), O_WRONLY | O_TRUNC)
+                                    : open("/dev/null", O_WRONLY);
     const int err = open(errors.path.c_str(), O_WRONLY | O_TRUNC);
     if (in < 0 || out < 0 || err < 0 || chdir(directory.c_str()) != 0) _exit(127);
     dup2(in, 0);
@@ -80,7 +82,10 @@ GameRun RunHeadless(const std::string& program, const std::string& directory,
     _exit(127);
   }
   int status = 0;
-  if (waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status))
+    run.exit_code = WEXITSTATUS(status);
+  run.peak_memory_kb = usage.ru_maxrss;
   run.transcript = ReadWholeFile(output.path);
   run.errors = ReadWholeFile(errors.path);
   return run;

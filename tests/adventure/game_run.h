@@ -7,15 +7,16 @@
 namespace bivak::testing_support {
 
 struct GameRun {
-  std::string transcript;  // standard output, UTF-8
-  std::string errors;      // standard error
-  int exit_code = -1;      // -1 when the program did not end normally
+  std::string transcript;   // standard output, UTF-8
+  std::string errors;       // standard error
+  int exit_code = -1;       // -1 when the program did not end normally
+  long peak_memory_kb = 0;  // the program's peak resident memory
 };
 
 // Runs `program` in `directory` with BIVAK_DISPLAY=headless and coloured transcripts, feeding
-// `script` as its keys.
+// `script` as its keys. Without `keep_transcript` the output is thrown away unread.
 GameRun RunHeadless(const std::string& program, const std::string& directory,
-                    std::string_view script);
+                    std::string_view script, bool keep_transcript = true);
 
 // Compares `actual` with the golden file `path`, or rewrites the file when
 // BIVAK_UPDATE_EXPECTED=1. Returns an empty string when they agree, else what differs.

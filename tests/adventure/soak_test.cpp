@@ -1,0 +1,60 @@
+// Soak run of the real game program, by hand only (not part of the normal test run): a million
+// commands typed into one game. Every location hands back where to go next instead of calling
+// it, so the program's peak memory after a million commands is what it was after ten thousand.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "tests/adventure/game_run.h"
+
+namespace bivak {
+namespace {
+
+// One round from the river bank and back: moves, looks, takes, drops, examines, an unknown
+// command. It leaves the world as it found it, so it can be repeated for ever.
+constexpr std::array<std::string_view, 16> kRound = {"s",
+                                                     "prozkoumej clun",
+                                                     "vezmi listinu",
+                                                     "s",
+                                                     "z",
+                                                     "poloz listinu",
+                                                     "r",
+                                                     "vezmi listinu",
+                                                     "i",
+                                                     "v",
+                                                     "prozkoumej psa",
+                                                     "j",
+                                                     "poloz listinu",
+                                                     "rozhledni se",
+                                                     "x",
+                                                     "j"};
+
+std::string Commands(int count) {
+  std::string script = "\n\n";
+  for (int i = 0; i < count; ++i) {
+    script += kRound[static_cast<std::size_t>(i) % kRound.size()];
+    script += '\n';
+  }
+  return script + "quit\n";
+}
+
+TEST(SoakTest, MillionCommandsInFlatMemory) {
+  const auto baseline = testing_support::RunHeadless(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR,
+                                                     Commands(10'000), false);
+  ASSERT_EQ(baseline.exit_code, 0) << baseline.errors;
+  const auto soak = testing_support::RunHeadless(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR,
+                                                 Commands(1'000'000), false);
+  ASSERT_EQ(soak.exit_code, 0) << soak.errors;
+  std::printf(
+      "peak memory: %ld kB after 10,000 commands, %ld kB after 1,000,000 (ratio %.3f)\n",
+      baseline.peak_memory_kb, soak.peak_memory_kb,
+      static_cast<double>(soak.peak_memory_kb) / static_cast<double>(baseline.peak_memory_kb));
+  // The script itself is read as it is typed; allow a little for the C library's buffers.
+  EXPECT_LE(soak.peak_memory_kb, baseline.peak_memory_kb + 2048);
+}
+
+}  // namespace
+}  // namespace bivak
