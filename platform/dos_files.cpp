@@ -197,6 +197,14 @@ std::int64_t DiskFree(int drive) {
   return bytes;
 }
 
+int CopyHostPermissions(const DosFile& source, const DosFile& target) {
+  if (source.descriptor < 0 || target.descriptor < 0) return kDosFileNotOpen;
+  struct stat info;
+  if (fstat(source.descriptor, &info) != 0) return kDosAccessDenied;
+  if (fchmod(target.descriptor, info.st_mode & 0777) != 0) return kDosAccessDenied;
+  return kDosOk;
+}
+
 int MakeDirectory(std::string_view dos_path) {
   const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
   if (resolved.error != kDosOk) return resolved.error;

@@ -70,6 +70,10 @@ bool ReadTextLine(DosFile& file, ShortString& line);
 // or unmapped drive.
 std::int64_t DiskFree(int drive);
 
+// Gives `target` the host's permission bits of `source`, so a copied program stays runnable
+// (DOS has no such bits; the host has). 0, or 5 when the host refuses.
+int CopyHostPermissions(const DosFile& source, const DosFile& target);
+
 // Creates one directory.
 int MakeDirectory(std::string_view dos_path);
 

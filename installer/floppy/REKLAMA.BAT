@@ -1,0 +1,5 @@
+:; # Starts the teaser from its own folder: a DOS batch file and a POSIX shell script in one.
+:; cd "$(dirname "$0")" || exit 1
+:; exec ./REKLAMA "$@"
+@ECHO OFF
+REKLAMA

@@ -1,0 +1,88 @@
+// The copy of one listed file, block by block through one static buffer.
+#include "installer/install_copy.h"
+
+#include "installer/install_screen.h"
+#include "installer/install_state.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "platform/kamenicky.h"
+#include "platform/program.h"
+
+namespace bivak {
+namespace {
+
+// The one copy buffer, used for every file.
+std::array<std::uint8_t, kCopyBufferSize> CopyBuffer;
+
+ShortString TargetFileName(int index) {
+  ShortString name = TargetPath;
+  name.Append("\\");
+  name.Append(InstallFileList[index]);
+  return name;
+}
+
+// Names the file whose copy failed, then ends with the run-time error.
+[[noreturn]] void CopyFailed(int index, int error) {
+  ShortString line = "Chyba při kopírování souboru "_k;
+  line.Append(InstallFileList[index]);
+  line.Append(".");
+  WriteLine(line);
+  RunTimeError(error);
+}
+
+}  // namespace
+
+std::int64_t TotalSizeOfListedFiles() {
+  std::int64_t total = 0;
+  for (const ShortString& name : InstallFileList) {
+    if (name.empty()) continue;
+    DosFile file;
+    if (OpenFileForReading(file, name) == kDosOk) total += FileSizeInRecords(file);
+  }
+  return total;
+}
+
+void CopyFileWithProgress(int index) {
+  DrawFilePanel(index);
+  BytesCopiedFile = 0;
+
+  DosFile source;
+  DosFile target;
+  int error = OpenFileForReading(source, InstallFileList[index]);
+  if (error != kDosOk) CopyFailed(index, error);
+  error = CreateFileForWriting(target, TargetFileName(index));
+  if (error != kDosOk) CopyFailed(index, error);
+  CopyHostPermissions(source, target);  // best effort: the copy itself matters more
+
+  CopyBuffer.fill(0);
+  SourceSize = FileSizeInRecords(source);
+
+  int read_error = kDosOk;
+  int write_error = kDosOk;
+  bool disk_full = false;
+  while (true) {
+    const int read = BlockRead(source, CopyBuffer.data(), kCopyBufferSize, read_error);
+    const int written = BlockWrite(target, CopyBuffer.data(), read, write_error);
+    BytesCopiedFile += read;
+    BytesCopiedTotal += read;
+    UpdateProgressBars();
+    if (read_error != kDosOk || write_error != kDosOk) break;
+    if (written != read) {
+      disk_full = true;  // a short write without an error
+      break;
+    }
+    if (read == 0) break;
+  }
+
+  CloseFile(source);
+  const int close_error = CloseFile(target);
+  if (read_error != kDosOk) CopyFailed(index, read_error);
+  if (write_error != kDosOk) CopyFailed(index, write_error);
+  if (disk_full) {
+    WriteLine("Na cílovém disku došlo místo."_k);
+    CopyFailed(index, kErrorDiskWrite);
+  }
+  if (close_error != kDosOk) CopyFailed(index, close_error);
+}
+
+}  // namespace bivak

@@ -1,0 +1,149 @@
+// The installer's run on the text console, around the copy on the graphics screen.
+#include "installer/install_flow.h"
+
+#include "installer/install_copy.h"
+#include "installer/install_list.h"
+#include "installer/install_screen.h"
+#include "installer/install_state.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "platform/graph.h"
+#include "platform/kamenicky.h"
+#include "platform/keyboard.h"
+#include "platform/program.h"
+#include "platform/timer.h"
+
+namespace bivak {
+
+std::array<ShortString, kInstallFileCount> InstallFileList;
+ShortString SourceDrivePath;
+ShortString TargetPath;
+int TargetDrive = 0;
+std::int64_t ExpectedTotalBytes = 0;
+std::int64_t BytesCopiedTotal = 0;
+std::int64_t BytesCopiedFile = 0;
+std::int64_t SourceSize = 0;
+
+namespace {
+
+constexpr std::string_view kFailedLine = "Instalace programu neúspěšná."_k;
+
+// Reads INSTALL.LST and refuses names that could write outside the target; false when the
+// installation cannot go on (the reason has been written).
+bool ReadListOrRefuse() {
+  DosFile list;
+  if (OpenFileForReading(list, "INSTALL.LST"_k) != kDosOk || ReadInstallList(list) != kDosOk) {
+    WriteLine("Chyba při čtení souboru INSTALL.LST."_k);
+    WriteLine(kFailedLine);
+    return false;
+  }
+  const int unsafe = FirstUnsafeListEntry();
+  if (unsafe >= 0) {
+    ShortString line = "Chybný název souboru v INSTALL.LST: "_k;
+    line.Append(InstallFileList[unsafe]);
+    WriteLine(line);
+    WriteLine("Název nesmí obsahovat disk, cestu ani \"..\"."_k);
+    WriteLine(kFailedLine);
+    return false;
+  }
+  return true;
+}
+
+void AskForSourceDrive() {
+  EndLine();
+  SetTextColor(15);
+  WriteLine("        JESTRABWARE  INSTALL  PROGRAM  version 2.0"_k);
+  SetTextColor(7);
+  EndLine();
+  WriteLine("Z které disketové mechaniky se bude program instalovat?"_k);
+  SetTextColor(15);
+  WriteText("1.  "_k);
+  SetTextColor(7);
+  WriteLine("A:"_k);
+  SetTextColor(15);
+  WriteText("2.  "_k);
+  SetTextColor(7);
+  WriteLine("B:"_k);
+  EndLine();
+  while (true) {
+    const char key = ReadKeyPress();
+    if (key == '1' || key == '2') {
+      SourceDrivePath = key == '1' ? "A:\\"_k : "B:\\"_k;
+      return;
+    }
+  }
+}
+
+// Asks for the target until its drive has room; ends the program for a floppy drive.
+void AskForTarget() {
+  while (true) {
+    EndLine();
+    WriteLine("Zadej cestu pro adresář, do kterého se program nakopíruje:"_k);
+    ReadLine(TargetPath);
+    UpperCaseAsciiLetters(TargetPath);
+    TargetDrive = DriveOfTarget(TargetPath);
+    if (TargetDrive == 1 || TargetDrive == 2) {
+      WriteLine("Program lze nainstalovat na disk C a výše."_k);
+      ExitProgram(0);
+    }
+    // Drive 0 is no drive letter at all (an empty path), not the current drive.
+    const std::int64_t free_bytes = TargetDrive == 0 ? -1 : DiskFree(TargetDrive);
+    if (free_bytes >= kMinFreeBytes) return;
+    WriteLine("Na zadaném disku je málo místa. Zkuste zadat jiný disk."_k);
+    WriteLine("Program potřebuje 1.3 MB volného místa."_k);
+  }
+}
+
+void StartGraphicsOrEnd() {
+  int driver = kDetectDriver;
+  int mode = 1;
+  InitGraph(driver, mode, SourceDrivePath);
+  if (GraphResult() == 0) return;
+  WriteLine("Nenalezen grafický driver."_k);
+  WriteLine("Požádejte firmu o úpravu hry."_k);
+  Pause(3500);
+  ExitProgram(0);
+}
+
+void WriteClosingHint() {
+  EndLine();
+  WriteLine("Instalace úspěšně ukončena."_k);
+  WriteLine("Pro spuštění programu zadej"_k);
+  WriteLine(TargetPath.view().substr(0, 2));
+  ShortString change_directory = "CD "_k;
+  change_directory.Append(TargetPath);
+  WriteLine(change_directory);
+  WriteLine("START.BAT"_k);
+  EndLine();
+}
+
+}  // namespace
+
+void UpperCaseAsciiLetters(ShortString& text) {
+  for (int i = 0; i < text.length; ++i)
+    if (text.chars[i] >= 'a' && text.chars[i] <= 'z') text.chars[i] -= 'a' - 'A';
+}
+
+int DriveOfTarget(const ShortString& path) {
+  if (path.empty()) return 0;
+  return (static_cast<std::uint8_t>(path.chars[0]) - 64) & 0xFF;
+}
+
+void InstallerMain() {
+  BytesCopiedTotal = 0;
+  ClearScreen();
+  if (!ReadListOrRefuse()) ExitProgram(0);
+  AskForSourceDrive();
+  AskForTarget();
+  MakeDirectory(TargetPath);  // already there is fine: the files are replaced
+  StartGraphicsOrEnd();
+  DrawInstallerScreen();
+  ExpectedTotalBytes = TotalSizeOfListedFiles();
+  for (int i = 0; i < kInstallFileCount; ++i)
+    if (!InstallFileList[i].empty()) CopyFileWithProgress(i);
+  CloseGraph();
+  WriteClosingHint();
+  ExitProgram(0);
+}
+
+}  // namespace bivak

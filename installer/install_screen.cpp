@@ -1,0 +1,148 @@
+// Drawing the installer's graphics screen and advancing its progress bars.
+#include "installer/install_screen.h"
+
+#include "installer/install_state.h"
+#include "pictures/captions.h"
+#include "pictures/palette.h"
+#include "platform/graph.h"
+#include "platform/kamenicky.h"
+
+namespace bivak {
+namespace {
+
+void FillBar(int x1, int y1, int x2, int y2, int color) {
+  SetFillStyle(kSolidFill, color);
+  Bar(x1, y1, x2, y2);
+}
+
+void DrawBackgroundAndPanel() {
+  // Ten bands of 48 rows; each band's last row is painted over by the next one.
+  for (int i = 0; i <= 9; ++i) FillBar(0, 48 * i, 639, 48 * i + 48, i);
+  FillBar(40, 50, 599, 439, 13);
+
+  // Bevel, five pixels wide: lit top and left, shaded bottom and right.
+  SetColor(11);
+  for (int k = 0; k <= 4; ++k) {
+    Line(40, 50 + k, 599 - k, 50 + k);
+    Line(40 + k, 50, 40 + k, 438 - k);
+  }
+  SetColor(12);
+  for (int k = 0; k <= 4; ++k) {
+    Line(40 + k, 439 - k, 599, 439 - k);
+    Line(599 - k, 51 + k, 599 - k, 439);
+  }
+
+  // Engraved line 14 pixels inside the panel's edge.
+  SetColor(12);
+  Line(54, 64, 585, 64);
+  Line(54, 65, 584, 65);
+  Line(54, 64, 54, 424);
+  Line(55, 64, 55, 423);
+  SetColor(11);
+  Line(54, 425, 585, 425);
+  Line(55, 424, 585, 424);
+  Line(585, 65, 585, 425);
+  Line(584, 66, 584, 425);
+}
+
+void DrawTitleAndLabels() {
+  // The title twice: a colour-12 shadow two pixels below and right of the black copy.
+  constexpr std::string_view kTitle = "Instalace programu KVORT,Bivak"_k;
+  SetTextStyle(kTriplexFont, kHorizontalDirection, 4);
+  SetColor(12);
+  OutTextXY(67, 71, kTitle);
+  DrawCaron(432, 76, 12);
+  DrawAcute(527, 82, 12);
+  SetColor(0);
+  SetTextStyle(kTriplexFont, kHorizontalDirection, 4);
+  OutTextXY(65, 69, kTitle);
+  DrawCaron(430, 74, 0);
+  DrawAcute(525, 80, 0);
+
+  constexpr std::string_view kHeading = "Kopiruje se na hard disk"_k;
+  SetTextStyle(kSmallFont, kHorizontalDirection, 7);
+  SetColor(4);
+  OutTextXY(165, 131, kHeading);
+  TinyAcute(204, 136, 6);
+  SetColor(9);
+  OutTextXY(165, 130, kHeading);
+  TinyAcute(204, 135, 8);
+
+  SetColor(15);
+  SetTextStyle(kSmallFont, kHorizontalDirection, 6);
+  OutTextXY(105, 195, "Soubor:"_k);
+  OutTextXY(105, 305, "Jiz nainstalovano:"_k);
+  TinyCaron(126, 311, 15);
+  TinyAcute(241, 311, 15);
+}
+
+// Percent labels above a bar whose frame starts at row `label_y` + 32.
+void DrawPercentLabels(int label_y) {
+  OutTextXY(95, label_y, "0%"_k);
+  OutTextXY(307, label_y, "50%"_k);
+  OutTextXY(515, label_y, "100%"_k);
+}
+
+}  // namespace
+
+void DrawInstallerScreen() {
+  PaletteName = "INSTALL.PAL"_k;
+  LoadPalette();
+  DrawBackgroundAndPanel();
+  DrawTitleAndLabels();
+}
+
+void DrawFilePanel(int index) {
+  FillBar(175, 195, 400, 217, 13);  // erases the previous name
+  SetColor(14);
+  SetTextStyle(kSmallFont, kHorizontalDirection, 6);
+  OutTextXY(180, 195, InstallFileList[index]);
+
+  SetColor(0);
+  SetTextStyle(kSmallFont, kHorizontalDirection, 5);
+  // File bar: frame, ticks through it (the long ones at the ends and the half), labels.
+  Rectangle(99, 249, 531, 271);
+  for (int x : {100, 315, 530}) Line(x, 235, x, 285);
+  for (int x : {208, 423}) Line(x, 240, x, 280);
+  DrawPercentLabels(217);
+  FillBar(kBarLeft, kFileBarTop, kBarLeft + kBarWidth, kFileBarBottom, 13);
+
+  // Overall bar: the ticks stop at its frame, for its inside keeps what earlier files filled.
+  Rectangle(99, 359, 531, 381);
+  for (int x : {100, 315, 530}) {
+    Line(x, 345, x, 359);
+    Line(x, 381, x, 395);
+  }
+  for (int x : {208, 423}) {
+    Line(x, 350, x, 359);
+    Line(x, 381, x, 390);
+  }
+  DrawPercentLabels(327);
+}
+
+int BarLength(std::int64_t done, std::int64_t total) {
+  if (total <= 0 || done >= total) return kBarWidth;
+  if (done <= 0) return 0;
+  // round(430 * done / total) with halves up, in integers (64 bits: no overflow on big files).
+  return static_cast<int>((2 * kBarWidth * done + total) / (2 * total));
+}
+
+void UpdateProgressBars() {
+  const int file_length = BarLength(BytesCopiedFile, SourceSize);
+  const int overall_length = BarLength(BytesCopiedTotal, ExpectedTotalBytes);
+  FillBar(kBarLeft, kFileBarTop, kBarLeft + file_length, kFileBarBottom, 11);
+  FillBar(kBarLeft, kOverallBarTop, kBarLeft + overall_length, kOverallBarBottom, 11);
+}
+
+void TinyAcute(int x, int y, int color) {
+  PutPixel(x, y, color);
+  PutPixel(x + 1, y - 1, color);
+}
+
+void TinyCaron(int x, int y, int color) {
+  PutPixel(x, y, color);
+  PutPixel(x + 1, y - 1, color);
+  PutPixel(x - 1, y - 1, color);
+}
+
+}  // namespace bivak
