@@ -1,0 +1,182 @@
+// The headless front-end: keys typed ahead on standard input (UTF-8), the transcript on
+// standard output, virtual time. Scripted tests and automation drive the programs through it.
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/frontends/frontends.h"
+#include "platform/kamenicky.h"
+#include "platform/machine.h"
+
+namespace bivak {
+
+namespace {
+
+// ANSI colour numbers of the DOS colours 0-7.
+constexpr std::array<int, 8> kAnsiOfDosColor = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// Standard input as a stream of bytes, read in blocks; a byte can be put back once.
+class InputBytes {
+ public:
+  // The next byte, or -1 at the end of input (or on a read error).
+  int Next() {
+    if (put_back_ >= 0) {
+      const int byte = put_back_;
+      put_back_ = -1;
+      return byte;
+    }
+    if (position_ == filled_ && !Refill()) return -1;
+    return static_cast<unsigned char>(buffer_[position_++]);
+  }
+  void PutBack(int byte) { put_back_ = byte; }
+
+ private:
+  bool Refill() {
+    if (ended_) return false;
+    std::fflush(stdout);  // whoever drives us through a pipe sees the prompt first
+    for (;;) {
+      const ssize_t got = read(STDIN_FILENO, buffer_.data(), buffer_.size());
+      if (got > 0) {
+        position_ = 0;
+        filled_ = static_cast<std::size_t>(got);
+        return true;
+      }
+      if (got < 0 && errno == EINTR) continue;
+      ended_ = true;
+      return false;
+    }
+  }
+
+  std::array<char, 4096> buffer_{};
+  std::size_t position_ = 0;
+  std::size_t filled_ = 0;
+  int put_back_ = -1;
+  bool ended_ = false;
+};
+
+// Decodes one UTF-8 character; malformed sequences give U+FFFD. -1 at the end of input.
+long NextCodePoint(InputBytes& input) {
+  const int lead = input.Next();
+  if (lead < 0) return -1;
+  if (lead < 0x80) return lead;
+  int extra = 0;
+  char32_t code = 0;
+  char32_t lowest = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1, code = lead & 0x1F, lowest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2, code = lead & 0x0F, lowest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3, code = lead & 0x07, lowest = 0x10000;
+  } else {
+    return 0xFFFD;
+  }
+  for (int i = 0; i < extra; ++i) {
+    const int next = input.Next();
+    if (next < 0) return 0xFFFD;
+    if ((next & 0xC0) != 0x80) {
+      input.PutBack(next);  // it may begin the next character
+      return 0xFFFD;
+    }
+    code = (code << 6) | (next & 0x3F);
+  }
+  return code < lowest ? 0xFFFD : static_cast<long>(code);
+}
+
+class HeadlessFrontend : public Frontend {
+ public:
+  HeadlessFrontend() {
+    const char* colours = std::getenv("BIVAK_TRANSCRIPT_COLOURS");
+    colours_ = colours && std::strcmp(colours, "1") == 0;
+  }
+  ~HeadlessFrontend() override { std::fflush(stdout); }
+
+  // Decodes input until one key is queued: keys are typed ahead, so one waits while input
+  // remains.
+  void PollKeys() override {
+    KeyQueue& keys = Machine().keys;
+    while (keys.empty() && !input_ended_) DecodeOneCharacter(keys);
+  }
+
+  bool WaitForKey() override {
+    PollKeys();
+    return !Machine().keys.empty();
+  }
+
+  void Sleep(int ms) override { Machine().clock_ms += static_cast<std::uint64_t>(ms); }
+  std::uint64_t Now() override { return Machine().clock_ms; }
+
+  void OnConsoleEvent(const ConsoleEvent& event) override {
+    switch (event.kind) {
+      case ConsoleEventKind::kCharacter:
+        Write(KamenickyToUtf8(std::string_view(reinterpret_cast<const char*>(&event.byte), 1)));
+        break;
+      case ConsoleEventKind::kLineEnd:
+        Write("\n");
+        break;
+      case ConsoleEventKind::kClear:
+        Write(event.at_line_start ? "\f" : "\n\f");
+        break;
+      case ConsoleEventKind::kColor:
+        if (colours_) WriteColour(event.byte);
+        break;
+      case ConsoleEventKind::kBackspace:
+        Write("\b");
+        break;
+    }
+  }
+
+  void OnProgramEnd(int) override { std::fflush(stdout); }
+
+ private:
+  void DecodeOneCharacter(KeyQueue& keys) {
+    const long code = NextCodePoint(input_);
+    if (code < 0) {
+      input_ended_ = true;
+      return;
+    }
+    if (code == '\r') return;  // CR LF line ends count once
+    if (code == '\n') return keys.Push(13);
+    if (code == 0) {  // the 0 of an extended key; the next byte is its scan code
+      const int scan = input_.Next();
+      if (scan < 0) {
+        input_ended_ = true;
+        return;
+      }
+      keys.Push(0);
+      keys.Push(static_cast<std::uint8_t>(scan));
+      return;
+    }
+    if (code < 0x80) return keys.Push(static_cast<std::uint8_t>(code));
+    const int byte = UnicodeToKamenicky(static_cast<char32_t>(code));
+    if (byte >= 0x80) keys.Push(static_cast<std::uint8_t>(byte));  // else: no such key
+  }
+
+  void Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+  void WriteColour(std::uint8_t attribute) {
+    const int color = attribute & 15;
+    const int ansi = (color < 8 ? 30 : 90) + kAnsiOfDosColor[color & 7];
+    char sequence[16];
+    std::snprintf(sequence, sizeof sequence, (attribute & 0x80) ? "\x1b[0;5;%dm" : "\x1b[0;%dm",
+                  ansi);
+    Write(sequence);
+  }
+
+  InputBytes input_;
+  bool input_ended_ = false;
+  bool colours_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Frontend> MakeHeadlessFrontend() {
+  return std::make_unique<HeadlessFrontend>();
+}
+
+}  // namespace bivak
