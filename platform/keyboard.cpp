@@ -32,7 +32,8 @@ char NextKey() {
 }
 
 char ReadKeyPress() {
-  if (!scan_code_follows) TakeSnapshot();
+  // A read that finds a key already waiting (as after KeyWaiting) is no wait.
+  if (!scan_code_follows && Machine().keys.empty()) TakeSnapshot();
   const char key = NextKey();
   scan_code_follows = !scan_code_follows && key == 0;
   return key;

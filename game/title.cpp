@@ -1,0 +1,60 @@
+// The title screen: the title and instruction text, then the rising tone until ENTER.
+#include "game/flow.h"
+#include "platform/console.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "platform/timer.h"
+
+namespace bivak {
+
+namespace {
+
+constexpr int kToneSteps = 2000;
+constexpr int kToneStepHz = 10;  // step i sounds at 10 * i Hz; the first is below hearing
+constexpr int kToneStepMs = 5;
+
+}  // namespace
+
+void ShowTitle() {
+  CloseGraph();
+  ClearScreen();
+  SetTextColor(14);
+  WriteLine("                             JESTRABWARE  presents"_k);
+  SetTextColor(13);
+  WriteLine("                              K V O R T  3, Bivak"_k);
+  EndLine();
+  EndLine();
+  SetTextColor(7);
+  WriteLine(" Po šťastném nalezení Vrbovcova multimetru mohla třída 3.D v klidu odjet na"_k);
+  WriteLine("bivak do jistého tábora u řeky Sázavy. Po příjezdu se záhadně ztratil klíč od"_k);
+  WriteLine("bazénu. Vy přicházíte do tábora jako detektiv Sherlock Clouseau a vaším úkolem"_k);
+  WriteLine("je otevřít vstup do bazénu, na způsobu nezáleží."_k);
+  EndLine();
+  WriteLine("  Hra pozná tyto příkazy: vezmi, polož, použij, rozhlédni se, inventura. Západ,"_k);
+  WriteLine("východ, sever a jih udávají směr, kam chcete jít. U všech příkazů"_k);
+  WriteLine("a věcí či osob stačí napsat první tři písmena. Příjmení osob můžete psát malými"_k);
+  // Exactly 80 characters: the console's own wrap ends this line.
+  WriteText("písmeny. Pište bez hacku a carek (a krouzku). Smíš nést max. 11 předmětů, stejný"_k);
+  WriteLine("počet předmětů může být i na každém místě."_k);
+  WriteLine("PS: Příkaz QUIT vás hodí zpět do DOSu. U příkazů západ, sever, východ, jih, "_k);
+  WriteLine("    rozhlédni se a inventura stačí napsat pouze první písmeno."_k);
+  EndLine();
+  WriteLine(" A nyní můžeme jít na to!!  ZMÁČKNI ENTER."_k);
+}
+
+void WaitForEnter() {
+  for (int step = 1; step <= kToneSteps; ++step) {
+    SpeakerOn(kToneStepHz * step);
+    Pause(kToneStepMs);
+    SpeakerOff();
+    if (!KeyWaiting()) continue;
+    const char key = ReadKeyPress();
+    if (key == kEnterKey) break;
+    if (key == 0) ReadKeyPress();  // an extended key: its scan code is dropped with it
+  }
+  ShortString dropped;
+  ReadLine(dropped);
+}
+
+}  // namespace bivak
