@@ -1,0 +1,169 @@
+// End-to-end runs of the installer, headless, from a temporary floppy onto temporary disks.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "tests/installer/expected_file.h"
+#include "tests/installer/installer_fixture.h"
+
+namespace bivak::testing {
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+TEST_F(InstallerTest, FullInstallationCopiesEveryFileAndTellsHowToStart) {
+  // Keys other than 1 and 2 (ENTER, Escape, letters, 3) are ignored without echo.
+  std::filesystem::create_directory(disk.path / "D/GAMES");
+  const ProcessResult run = Install(
+      "\n\x1bx3"
+      "1D:\\GAMES\\HRA\n");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  ExpectInstalledIn(disk / "D/GAMES/HRA");
+  ExpectMatchesGolden("full_install.txt", run.out);
+  EXPECT_TRUE(Contains(run.out, "Pro spuštění programu zadej\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"));
+}
+
+TEST_F(InstallerTest, InstallsIntoANewFolderByteForByte) {
+  const ProcessResult run = Install("2D:\\HRY\n");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  ExpectInstalledIn(disk / "D/HRY");
+  EXPECT_TRUE(Contains(run.out, std::string(kSuccessLine) + "\nPro spuštění programu zadej\nD:\n"
+                                                            "CD D:\\HRY\nSTART.BAT\n\n"));
+}
+
+TEST_F(InstallerTest, InstallingAgainReplacesTheFiles) {
+  // Longer old copies: each must be cut to the new length.
+  for (int i = 0; i < 26; ++i)
+    WriteHostFile(disk / ("D/HRY/" + TestFileName(i)), TestFileBytes(i) + "old tail");
+  const ProcessResult run = Install("1D:\\HRY\n");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  ExpectInstalledIn(disk / "D/HRY");
+  EXPECT_TRUE(Contains(run.out, kSuccessLine));
+}
+
+TEST_F(InstallerTest, ALowerCasePathIsUsedInCapitals) {
+  const ProcessResult run = Install("1d:\\hry\\\n");  // trailing backslash: two in a row
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  ExpectInstalledIn(disk / "D/HRY");
+  EXPECT_TRUE(Contains(run.out, "\nD:\nCD D:\\HRY\\\nSTART.BAT\n"));
+}
+
+TEST_F(InstallerTest, FloppyDrivesAreRefused) {
+  for (const char* path : {"A:\\HRY", "b:\\hry", "ANYTHING"}) {
+    SCOPED_TRACE(path);
+    const ProcessResult run = Install(std::string("1") + path + "\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(Contains(run.out, "Program lze nainstalovat na disk C a výše.\n"));
+    EXPECT_FALSE(Contains(run.out, kSuccessLine));
+    EXPECT_FALSE(std::filesystem::exists(floppy / "HRY"));
+  }
+}
+
+TEST_F(InstallerTest, DrivesWithoutRoomAreAskedAgain) {
+  // Q: is not mapped, H (of HRY) neither, an empty path names no drive; E: has one byte too
+  // few. Then D: has room.
+  const ProcessResult run =
+      Install("1Q:\\HRY\nHRY\n\nE:\\HRY\nD:\\HRY\n", true,
+              {{"BIVAK_TEST_FREE_FOLDER", disk / "E"}, {"BIVAK_TEST_FREE_BYTES", "1299999"}});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(Count(run.out,
+                  "Na zadaném disku je málo místa. Zkuste zadat jiný disk.\n"
+                  "Program potřebuje 1.3 MB volného místa.\n"),
+            4);
+  EXPECT_FALSE(std::filesystem::exists(disk / "E/HRY"));
+  ExpectInstalledIn(disk / "D/HRY");
+}
+
+TEST_F(InstallerTest, ExactlyTheNeededRoomIsEnough) {
+  const ProcessResult run =
+      Install("1E:\\HRY\n", true,
+              {{"BIVAK_TEST_FREE_FOLDER", disk / "E"}, {"BIVAK_TEST_FREE_BYTES", "1300000"}});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_FALSE(Contains(run.out, "málo místa"));
+  ExpectInstalledIn(disk / "E/HRY");
+}
+
+TEST_F(InstallerTest, AMissingListEndsAtOnce) {
+  std::filesystem::remove(floppy.path / "INSTALL.LST");
+  const ProcessResult run = Install("1D:\\HRY\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, "\fChyba při čtení souboru INSTALL.LST.\nInstalace programu neúspěšná.\n");
+}
+
+TEST_F(InstallerTest, AMissingSourceFileStopsWithError2) {
+  std::filesystem::remove(floppy.path / TestFileName(7));
+  const ProcessResult run = Install("1D:\\HRY\n");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_TRUE(Contains(run.out, "Chyba při kopírování souboru FILE8.DAT.\nRuntime error 2\n"));
+  EXPECT_FALSE(Contains(run.out, kSuccessLine));
+  EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY/FILE9.DAT"));  // nothing after it
+}
+
+TEST_F(InstallerTest, TargetsThatCannotBeCreatedStopWithTheirError) {
+  WriteHostFile(disk / "D/PLAIN", "a file, not a folder");
+  std::filesystem::create_directories(disk.path / "D/HRY" / TestFileName(0));
+  const struct {
+    const char* path;
+    int error;
+  } cases[] = {
+      {"D:\\NONE\\HRY", 3},  // the parent folder is missing
+      {"D:\\PLAIN", 3},      // a file stands where the folder should be
+      {"D:\\HRY", 5},        // a folder stands where a file should be
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ProcessResult run = Install(std::string("1") + c.path + "\n");
+    EXPECT_EQ(run.exit_code, c.error);
+    EXPECT_TRUE(Contains(run.out, "Runtime error " + std::to_string(c.error) + "\n"));
+    EXPECT_FALSE(Contains(run.out, kSuccessLine));
+  }
+}
+
+TEST_F(InstallerTest, AFullDiskIsAnErrorNotASuccess) {
+  const ProcessResult run = Install("1D:\\HRY\n", true, {{"BIVAK_TEST_DISK_BYTES", "300000"}});
+  EXPECT_EQ(run.exit_code, 101);
+  EXPECT_TRUE(Contains(run.out, "Na cílovém disku došlo místo.\n"));
+  EXPECT_TRUE(Contains(run.out, "Runtime error 101\n"));
+  EXPECT_FALSE(Contains(run.out, kSuccessLine));
+}
+
+TEST_F(InstallerTest, ListNamesOutsideTheTargetAreRefused) {
+  for (const char* name :
+       {"..\\EVIL.TXT", "C:EVIL.TXT", "SUB\\EVIL.TXT", "SUB/EVIL.TXT", "..", "A..B"}) {
+    SCOPED_TRACE(name);
+    WriteHostFile(floppy / "INSTALL.LST", std::string("FILE1.DAT\n") + name + "\nFILE2.DAT\n");
+    const ProcessResult run = Install("1D:\\HRY\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(Contains(run.out, std::string("Chybný název souboru v INSTALL.LST: ") + name +
+                                      "\nNázev nesmí obsahovat disk, cestu ani \"..\".\n"
+                                      "Instalace programu neúspěšná.\n"));
+    EXPECT_FALSE(Contains(run.out, "disketové"));  // refused before any question
+    EXPECT_TRUE(std::filesystem::is_empty(disk.path / "D"));
+    EXPECT_TRUE(std::filesystem::is_empty(disk.path / "C") ||
+                !std::filesystem::exists(disk.path / "C"));
+  }
+}
+
+TEST_F(InstallerTest, AShortListInstallsWhatItNames) {
+  // Only the first 12 characters of a line name the file; missing lines are no entries.
+  WriteHostFile(floppy / "LONGNAME.DAT", "twelve");
+  WriteHostFile(floppy / "INSTALL.LST", "FILE1.DAT\nLONGNAME.DAT and a comment\n\nFILE3.DAT");
+  const ProcessResult run = Install("1D:\\HRY\n");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(Contains(run.out, kSuccessLine));
+  EXPECT_EQ(ReadHostFile(disk / "D/HRY/FILE1.DAT"), TestFileBytes(0));
+  EXPECT_EQ(ReadHostFile(disk / "D/HRY/LONGNAME.DAT"), "twelve");
+  EXPECT_EQ(ReadHostFile(disk / "D/HRY/FILE3.DAT"), TestFileBytes(2));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path / "D/HRY"), {}), 3);
+}
+
+}  // namespace
+}  // namespace bivak::testing

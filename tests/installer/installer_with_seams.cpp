@@ -1,0 +1,111 @@
+// The installer with host calls that tests limit through the environment, for what a test
+// cannot make real: a small disk, a full disk, a failing call.
+//   BIVAK_TEST_FREE_FOLDER, BIVAK_TEST_FREE_BYTES: that folder's file system has that many
+//     bytes free (the others report their own).
+//   BIVAK_TEST_DISK_BYTES: the disk is full once the program has written that many bytes.
+//   BIVAK_TEST_FAIL=open:N, read:N, write:N or close:N: the N-th such call fails (EACCES for
+//     an open, EIO for the others).
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "installer/install_flow.h"
+#include "platform/dos_host_calls.h"
+#include "platform/run_program.h"
+
+namespace {
+
+using bivak::DosHostCalls;
+
+DosHostCalls real;
+std::string free_folder;
+std::int64_t free_bytes = 0;
+std::int64_t disk_bytes_left = -1;  // -1: no limit
+std::string fail_kind;
+long fail_at = 0;
+long calls_seen = 0;
+
+bool FailsNow(const char* kind) {
+  return fail_kind == kind && ++calls_seen == fail_at;
+}
+
+int Open(const char* path, int flags, mode_t mode) {
+  if (FailsNow("open")) {
+    errno = EACCES;
+    return -1;
+  }
+  return real.open(path, flags, mode);
+}
+
+ssize_t Read(int descriptor, void* buffer, std::size_t count) {
+  if (FailsNow("read")) {
+    errno = EIO;
+    return -1;
+  }
+  return real.read(descriptor, buffer, count);
+}
+
+ssize_t Write(int descriptor, const void* buffer, std::size_t count) {
+  if (FailsNow("write")) {
+    errno = EIO;
+    return -1;
+  }
+  if (disk_bytes_left >= 0) {
+    if (disk_bytes_left == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    if (static_cast<std::int64_t>(count) > disk_bytes_left) count = disk_bytes_left;
+  }
+  const ssize_t written = real.write(descriptor, buffer, count);
+  if (written > 0 && disk_bytes_left >= 0) disk_bytes_left -= written;
+  return written;
+}
+
+int Close(int descriptor) {
+  const int result = real.close(descriptor);
+  if (FailsNow("close")) {
+    errno = EIO;
+    return -1;
+  }
+  return result;
+}
+
+int FreeSpace(const char* folder, std::int64_t& bytes) {
+  if (!free_folder.empty() && free_folder == folder) {
+    bytes = free_bytes;
+    return 0;
+  }
+  return real.free_space(folder, bytes);
+}
+
+void InstallSeamsFromEnvironment() {
+  real = bivak::HostCalls();
+  DosHostCalls& calls = bivak::HostCalls();
+  if (const char* folder = std::getenv("BIVAK_TEST_FREE_FOLDER")) {
+    free_folder = folder;
+    const char* bytes = std::getenv("BIVAK_TEST_FREE_BYTES");
+    free_bytes = bytes != nullptr ? std::atoll(bytes) : 0;
+    calls.free_space = FreeSpace;
+  }
+  if (const char* bytes = std::getenv("BIVAK_TEST_DISK_BYTES")) disk_bytes_left = std::atoll(bytes);
+  if (const char* fail = std::getenv("BIVAK_TEST_FAIL")) {
+    const char* colon = std::strchr(fail, ':');
+    if (colon != nullptr) {
+      fail_kind.assign(fail, colon);
+      fail_at = std::atol(colon + 1);
+    }
+  }
+  calls.open = Open;
+  calls.read = Read;
+  calls.write = Write;
+  calls.close = Close;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  InstallSeamsFromEnvironment();
+  return bivak::RunProgram(argc, argv, bivak::InstallerMain);
+}
