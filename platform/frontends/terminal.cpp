@@ -1,8 +1,329 @@
-// Placeholder until the terminal front-end lands.
+// The terminal front-end (ncursesw): the text screen in the terminal's own characters and
+// colours, graphics as half blocks, keys from the terminal, the real clock, the speaker through
+// SDL audio where a sound device opens. The terminal is put back on every way out.
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
 #include "platform/frontends/frontends.h"
+#include "platform/frontends/period_pacing.h"
+#include "platform/frontends/speaker_audio.h"
+#include "platform/frontends/terminal_parts.h"
+#include "platform/machine.h"
+#include "platform/program.h"
+
 
 namespace bivak {
+namespace {
 
-std::unique_ptr<Frontend> MakeTerminalFrontend() { return nullptr; }
+// The VGA blinks text every 16 frames of 70 Hz.
+constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
+// Pictures are written at most this often while the program draws without waiting.
+constexpr std::uint64_t kPictureIntervalUs = 33'000;
+constexpr std::uint64_t kNoDeadline = std::numeric_limits<std::uint64_t>::max();
+
+bool UsesUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+// Curses needs a UTF-8 locale to show and read the Czech letters.
+void ChooseUtf8Locale() {
+  std::setlocale(LC_CTYPE, "");
+  if (UsesUtf8()) return;
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+    if (std::setlocale(LC_CTYPE, name) != nullptr && UsesUtf8()) return;
+}
+
+void AppendCapability(std::string& out, const char* name) {
+  const char* value = tigetstr(name);
+  if (value != nullptr && value != reinterpret_cast<const char*>(-1)) out += value;
+}
+
+void WriteAll(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    done += static_cast<std::size_t>(written);
+  }
+}
+
+TerminalColorDepth PictureColorDepth() {
+  const char* colorterm = std::getenv("COLORTERM");
+  if (colorterm != nullptr &&
+      (std::strstr(colorterm, "truecolor") != nullptr || std::strstr(colorterm, "24bit") != nullptr))
+    return TerminalColorDepth::kTrueColor;
+  if (COLORS >= 256) return TerminalColorDepth::k256;
+  return TerminalColorDepth::k16;
+}
+
+class TerminalFrontend final : public Frontend {
+ public:
+  TerminalFrontend() = default;
+  TerminalFrontend(const TerminalFrontend&) = delete;
+  TerminalFrontend& operator=(const TerminalFrontend&) = delete;
+
+  bool Start() {
+    ChooseUtf8Locale();
+    InstallTerminalSignals();
+    signals_installed_ = true;
+    // Before curses owns the screen: a sound system may have words for standard error.
+    audio_ = OpenSpeakerAudio();
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) return false;
+    set_term(screen_);
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    set_escdelay(25);
+    if (has_colors()) {
+      start_color();
+      use_default_colors();
+    }
+    // Keys are read from a pad: reading it never repaints the screen behind a picture.
+    input_ = newpad(1, 1);
+    keypad(input_, TRUE);
+    nodelay(input_, TRUE);
+    std::string restore;
+    AppendCapability(restore, "sgr0");
+    AppendCapability(restore, "cnorm");
+    AppendCapability(restore, "rmkx");
+    AppendCapability(restore, "rmcup");
+    SetTerminalRestoreSequence(restore);
+    picture_ = std::make_unique<TerminalPicture>(PictureColorDepth());
+    clear();
+    return true;
+  }
+
+  ~TerminalFrontend() override {
+    if (audio_ && quit_signal_ == 0) audio_->Drain();
+    audio_.reset();
+    if (screen_ != nullptr) {
+      if (Machine().graphics_mode) WriteAll("\x1b[0m\x1b[2J");
+      if (input_ != nullptr) delwin(input_);
+      endwin();
+      delscreen(screen_);
+    }
+    if (signals_installed_) RemoveTerminalSignals();
+    // The last text screen stays readable in the terminal after the program.
+    if (screen_ != nullptr && show_last_screen_) WriteAll(TextScreenAsAnsi(Machine()));
+  }
+
+  void PollKeys() override {
+    CheckQuit();
+    if (const std::uint64_t deadline = timeline_.DrawingDeadlineUs()) SleepUntil(deadline);
+    ReadInput();
+    Present(false);
+  }
+
+  bool WaitForKey() override {
+    for (;;) {
+      PollKeys();
+      if (!Machine().keys.empty()) return true;
+      Present(true);
+      WaitForInput(NextWakeUs(kNoDeadline));
+    }
+  }
+
+  void Sleep(int ms) override { SleepUntil(timeline_.PauseDeadlineUs(ms)); }
+
+  // Drawing cost still due is charged here too: the speaker asks the time before it changes,
+  // so a tone starts after the drawing that came before it.
+  std::uint64_t Now() override {
+    if (const std::uint64_t deadline = timeline_.DrawingDeadlineUs()) SleepUntil(deadline);
+    return timeline_.NowMs();
+  }
+
+  void OnSpeakerChange(int hz) override {
+    if (audio_) audio_->Change(hz, timeline_.StampUs());
+  }
+
+  void OnDrawing(int cost_units) override { timeline_.ChargeDrawing(cost_units); }
+
+  void OnProgramEnd(int) override {
+    if (audio_) audio_->Change(0, timeline_.StampUs());
+    if (quit_signal_ != 0) return;
+    if (!Machine().graphics_mode) {
+      show_last_screen_ = true;
+      return;
+    }
+    // A picture has no text to leave behind: it stays until a key.
+    Present(true);
+    ShowEndHint();
+    Machine().keys = KeyQueue{};
+    while (Machine().keys.empty() && PendingQuitSignal() == 0) {
+      ReadInput();
+      if (!Machine().keys.empty()) break;
+      if (resized_) {
+        resized_ = false;
+        Present(true);
+        ShowEndHint();
+      }
+      WaitForInput(kNoDeadline);
+    }
+  }
+
+ private:
+  void CheckQuit() {
+    const int signal_number = PendingQuitSignal();
+    if (signal_number == 0) return;
+    quit_signal_ = signal_number;
+    ExitProgram(128 + signal_number);
+  }
+
+  void ReadInput() {
+    wint_t key = 0;
+    for (;;) {
+      const int status = wget_wch(input_, &key);
+      if (status == ERR) break;
+      switch (DecodeTerminalKey(status, static_cast<std::uint32_t>(key), Machine().keys)) {
+        case TerminalKeyAction::kResize:
+          resized_ = true;
+          break;
+        case TerminalKeyAction::kMute:
+          if (audio_) audio_->ToggleMute();
+          break;
+        case TerminalKeyAction::kNone:
+          break;
+      }
+    }
+  }
+
+  bool BlinkVisible(std::uint64_t now) const { return (now / kBlinkHalfPeriodUs) % 2 == 0; }
+
+  bool HasBlinkingText() const {
+    const MachineState& machine = Machine();
+    if (machine.graphics_mode || !machine.blinking) return false;
+    for (const TextCell& cell : machine.text)
+      if (cell.attribute & 0x80) return true;
+    return false;
+  }
+
+  // The earliest of `deadline`, the next blink edge and a picture held back.
+  std::uint64_t NextWakeUs(std::uint64_t deadline) const {
+    std::uint64_t wake = deadline;
+    if (has_blinking_text_) {
+      const std::uint64_t edge = (SteadyMicros() / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs;
+      wake = std::min(wake, edge);
+    }
+    if (picture_held_back_) wake = std::min(wake, last_picture_us_ + kPictureIntervalUs);
+    return wake;
+  }
+
+  // Waits for a key, a signal or the deadline, without using the processor.
+  void WaitForInput(std::uint64_t deadline) {
+    pollfd descriptors[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
+    timespec timeout{};
+    timespec* timeout_pointer = nullptr;
+    if (deadline != kNoDeadline) {
+      const std::uint64_t now = SteadyMicros();
+      const std::uint64_t wait = deadline > now ? deadline - now : 0;
+      timeout.tv_sec = static_cast<time_t>(wait / 1'000'000);
+      timeout.tv_nsec = static_cast<long>(wait % 1'000'000) * 1000;
+      timeout_pointer = &timeout;
+    }
+    const int count = descriptors[1].fd >= 0 ? 2 : 1;
+    if (ppoll(descriptors, count, timeout_pointer, nullptr) > 0 && (descriptors[0].revents & (POLLHUP | POLLERR)))
+      stdin_closed_ = true;
+    if (stdin_closed_) {
+      // The terminal has gone: nothing can come any more; do not spin on it.
+      if (deadline == kNoDeadline) ExitProgram(128 + SIGHUP);
+    }
+  }
+
+  void SleepUntil(std::uint64_t deadline) {
+    for (;;) {
+      CheckQuit();
+      ReadInput();
+      Present(false);
+      if (SteadyMicros() >= deadline) return;
+      WaitForInput(NextWakeUs(deadline));
+    }
+  }
+
+  // Shows the machine state if it changed. `now_please` skips the holding back of pictures.
+  void Present(bool now_please) {
+    const MachineState& machine = Machine();
+    const std::uint64_t now = SteadyMicros();
+    const bool mode_changed = machine.graphics_mode != shown_graphics_;
+    const bool changed = machine.screen_version != shown_version_ || mode_changed || resized_;
+    if (machine.screen_version != shown_version_ || mode_changed)
+      has_blinking_text_ = HasBlinkingText();
+    if (!machine.graphics_mode) {
+      const bool blink = BlinkVisible(now);
+      if (!changed && !(has_blinking_text_ && blink != shown_blink_)) return;
+      if (mode_changed || resized_) clearok(curscr, TRUE);
+      resized_ = false;
+      DrawTextScreenWithCurses(machine, blink);
+      refresh();
+      shown_blink_ = blink;
+    } else {
+      if (!changed) return;
+      if (!now_please && !mode_changed && now < last_picture_us_ + kPictureIntervalUs) {
+        picture_held_back_ = true;
+        return;
+      }
+      if (mode_changed || resized_) {
+        curs_set(0);
+        refresh();
+        picture_->Invalidate();
+      }
+      resized_ = false;
+      WriteAll(picture_->Update(machine, COLS, LINES));
+      last_picture_us_ = now;
+      picture_held_back_ = false;
+    }
+    shown_graphics_ = machine.graphics_mode;
+    shown_version_ = machine.screen_version;
+  }
+
+  void ShowEndHint() {
+    const std::string hint = "\x1b[0m\x1b[" + std::to_string(LINES) + ";1H\x1b[90m" +
+                             "Konec programu: stiskněte klávesu.\x1b[0m";
+    WriteAll(hint);
+    picture_->Invalidate();
+  }
+
+  SCREEN* screen_ = nullptr;
+  WINDOW* input_ = nullptr;
+  bool signals_installed_ = false;
+  std::unique_ptr<SpeakerAudio> audio_;
+  std::unique_ptr<TerminalPicture> picture_;
+  RealTimeline timeline_;
+
+  std::uint64_t shown_version_ = ~std::uint64_t{0};
+  bool shown_graphics_ = false;
+  bool shown_blink_ = true;
+  bool has_blinking_text_ = false;
+  bool resized_ = false;
+  bool picture_held_back_ = false;
+  std::uint64_t last_picture_us_ = 0;
+  bool stdin_closed_ = false;
+  int quit_signal_ = 0;
+  bool show_last_screen_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Frontend> MakeTerminalFrontend() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
+  auto frontend = std::make_unique<TerminalFrontend>();
+  if (!frontend->Start()) return nullptr;
+  return frontend;
+}
 
 }  // namespace bivak

@@ -1,8 +1,358 @@
-// Placeholder until the window front-end lands.
+// The window front-end (SDL2): one window showing the text or graphics screen at 4:3 in whole
+// multiples, keys from key presses and text input, the real clock, the speaker as sound.
+// Waiting sleeps in SDL's event wait, woken only by events and the edges of blinking.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <thread>
+
 #include "platform/frontends/frontends.h"
+#include "platform/frontends/period_pacing.h"
+#include "platform/frontends/speaker_audio.h"
+#include "platform/frontends/window_parts.h"
+#include "platform/machine.h"
+#include "platform/program.h"
+#include "platform/screen_render.h"
 
 namespace bivak {
+namespace {
 
-std::unique_ptr<Frontend> MakeWindowFrontend() { return nullptr; }
+// The VGA blinks text every 16 frames of 70 Hz, its cursor every 8.
+constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
+constexpr std::uint64_t kCursorHalfPeriodUs = 8'000'000 / 70;
+// The cursor: scan lines 13 and 14 of the 16 of a cell.
+constexpr int kCursorFirstLine = 13;
+constexpr int kCursorLines = 2;
+// While the program draws without waiting, the window is shown at most this often.
+constexpr std::uint64_t kFrameIntervalUs = 10'000;
+constexpr std::uint64_t kNoDeadline = std::numeric_limits<std::uint64_t>::max();
+// Exit codes when the person ends the program from outside it.
+constexpr int kWindowClosedExitCode = 0;
+constexpr int kInterruptedExitCode = 130;  // 128 + SIGINT, as a shell reports Ctrl+C
+
+bool DisplayAvailable() {
+  // Without a display server SDL might take over the console itself; leave that to the
+  // terminal front-end, unless a video driver is asked for by name.
+  return std::getenv("SDL_VIDEODRIVER") != nullptr || std::getenv("DISPLAY") != nullptr ||
+         std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+class WindowFrontend final : public Frontend {
+ public:
+  WindowFrontend() = default;
+  WindowFrontend(const WindowFrontend&) = delete;
+  WindowFrontend& operator=(const WindowFrontend&) = delete;
+
+  bool Start() {
+    if (!DisplayAvailable()) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    video_ = true;
+
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight + 48};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int scale = DefaultWindowScale(usable.w, usable.h);
+    window_ = SDL_CreateWindow("Bivak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kScreenWidth * scale, kScreenHeight * scale,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) return false;
+    SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
+    // No vertical sync: presenting must never hold up the program's own timing.
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) return false;
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
+    if (texture_ == nullptr) return false;
+    SDL_StartTextInput();
+    audio_ = OpenSpeakerAudio();
+    Present(true);
+    return true;
+  }
+
+  ~WindowFrontend() override {
+    if (audio_ && !interrupted_) audio_->Drain();
+    audio_.reset();
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+
+  void PollKeys() override {
+    CheckQuit();
+    if (const std::uint64_t deadline = timeline_.DrawingDeadlineUs()) SleepUntil(deadline);
+    HandleEvents();
+    CheckQuit();
+    Present(false);
+  }
+
+  bool WaitForKey() override {
+    for (;;) {
+      PollKeys();
+      if (!Machine().keys.empty()) return true;
+      Present(true);
+      WaitForEvent(NextWakeUs(kNoDeadline));
+    }
+  }
+
+  void Sleep(int ms) override { SleepUntil(timeline_.PauseDeadlineUs(ms)); }
+
+  // Drawing cost still due is charged here too: the speaker asks the time before it changes,
+  // so a tone starts after the drawing that came before it.
+  std::uint64_t Now() override {
+    if (const std::uint64_t deadline = timeline_.DrawingDeadlineUs()) SleepUntil(deadline);
+    return timeline_.NowMs();
+  }
+
+  void OnSpeakerChange(int hz) override {
+    if (audio_) audio_->Change(hz, timeline_.StampUs());
+  }
+
+  void OnDrawing(int cost_units) override { timeline_.ChargeDrawing(cost_units); }
+
+  void OnProgramEnd(int) override {
+    if (audio_) audio_->Change(0, timeline_.StampUs());
+    if (quit_requested_) return;
+    // The last screen stays until a key is pressed or the window is closed.
+    waiting_at_end_ = true;
+    while (!end_key_pressed_ && !quit_requested_) {
+      HandleEvents();
+      if (end_key_pressed_ || quit_requested_) break;
+      Present(true);
+      WaitForEvent(NextWakeUs(kNoDeadline));
+    }
+  }
+
+ private:
+  void CheckQuit() {
+    if (!quit_requested_) return;
+    ExitProgram(exit_code_);
+  }
+
+  void RequestQuit(int code) {
+    if (quit_requested_) return;
+    quit_requested_ = true;
+    exit_code_ = code;
+    interrupted_ = code != kWindowClosedExitCode;
+  }
+
+  void HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+  }
+
+  void HandleEvent(const SDL_Event& event) {
+    MachineState& machine = Machine();
+    switch (event.type) {
+      case SDL_QUIT:
+        // The window's close button, or SIGINT / SIGTERM turned into an event by SDL.
+        RequestQuit(window_closed_ ? kWindowClosedExitCode : kInterruptedExitCode);
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+          window_closed_ = true;
+          RequestQuit(kWindowClosedExitCode);
+        }
+        needs_frame_ = true;
+        break;
+      case SDL_KEYDOWN: {
+        KeyQueue discarded;
+        KeyQueue& keys = waiting_at_end_ ? discarded : machine.keys;
+        switch (DecodeWindowKey(event.key.keysym, keys)) {
+          case WindowKeyAction::kToggleFullScreen:
+            if (event.key.repeat == 0) ToggleFullScreen();
+            break;
+          case WindowKeyAction::kScreenshot:
+            if (event.key.repeat == 0) SaveScreenshot(machine);
+            break;
+          case WindowKeyAction::kMute:
+            if (audio_ && event.key.repeat == 0) audio_->ToggleMute();
+            break;
+          case WindowKeyAction::kQuit:
+            RequestQuit(kInterruptedExitCode);
+            break;
+          case WindowKeyAction::kNone:
+            if (waiting_at_end_ && event.key.repeat == 0 && !IsModifier(event.key.keysym.sym))
+              end_key_pressed_ = true;
+            break;
+        }
+        break;
+      }
+      case SDL_TEXTINPUT:
+        if (waiting_at_end_)
+          end_key_pressed_ = true;
+        else
+          PushTextInput(event.text.text, machine.keys);
+        break;
+      default:
+        break;
+    }
+  }
+
+  static bool IsModifier(SDL_Keycode key) {
+    switch (key) {
+      case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT:
+      case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: case SDLK_CAPSLOCK:
+      case SDLK_NUMLOCKCLEAR: case SDLK_SCROLLLOCK:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void ToggleFullScreen() {
+    full_screen_ = !full_screen_;
+    SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    needs_frame_ = true;
+  }
+
+  bool HasBlinkingText() const {
+    const MachineState& machine = Machine();
+    if (machine.graphics_mode || !machine.blinking) return false;
+    for (const TextCell& cell : machine.text)
+      if (cell.attribute & 0x80) return true;
+    return false;
+  }
+
+  // The earliest of `deadline` and the next edge of whatever blinks on the screen.
+  std::uint64_t NextWakeUs(std::uint64_t deadline) const {
+    const std::uint64_t now = SteadyMicros();
+    std::uint64_t wake = deadline;
+    if (has_blinking_text_) wake = std::min(wake, (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs);
+    if (!Machine().graphics_mode)
+      wake = std::min(wake, (now / kCursorHalfPeriodUs + 1) * kCursorHalfPeriodUs);
+    if (frame_held_back_) wake = std::min(wake, last_frame_us_ + kFrameIntervalUs);
+    return wake;
+  }
+
+  // Sleeps in SDL's event wait until an event or `deadline`; handles the event.
+  void WaitForEvent(std::uint64_t deadline) {
+    SDL_Event event;
+    if (deadline == kNoDeadline) {
+      if (SDL_WaitEvent(&event)) HandleEvent(event);
+      return;
+    }
+    const std::uint64_t now = SteadyMicros();
+    if (deadline <= now) return;
+    const std::uint64_t wait_us = deadline - now;
+    if (wait_us >= 2000) {
+      // Whole milliseconds in the event wait, the rest in a finer sleep.
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(wait_us / 1000) - 1)) HandleEvent(event);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(wait_us));
+  }
+
+  void SleepUntil(std::uint64_t deadline) {
+    for (;;) {
+      CheckQuit();
+      HandleEvents();
+      CheckQuit();
+      Present(false);
+      if (SteadyMicros() >= deadline) return;
+      WaitForEvent(NextWakeUs(deadline));
+    }
+  }
+
+  // Shows the machine state when anything visible changed. `now_please` skips the holding
+  // back of frames while the program draws.
+  void Present(bool now_please) {
+    const MachineState& machine = Machine();
+    const std::uint64_t now = SteadyMicros();
+    const bool content_changed = machine.screen_version != shown_version_ ||
+                                 machine.graphics_mode != shown_graphics_ || !image_ready_;
+    if (content_changed) has_blinking_text_ = HasBlinkingText();
+    const bool blink = (now / kBlinkHalfPeriodUs) % 2 == 0;
+    const bool cursor = !machine.graphics_mode && (now / kCursorHalfPeriodUs) % 2 == 0;
+    const bool blink_changed = has_blinking_text_ && blink != shown_blink_;
+    if (!content_changed && !blink_changed && cursor == shown_cursor_ && !needs_frame_) return;
+    if (!now_please && content_changed && now < last_frame_us_ + kFrameIntervalUs) {
+      frame_held_back_ = true;
+      return;
+    }
+    if (content_changed || blink_changed) {
+      RenderScreen(machine, blink, image_);
+      SDL_Rect area{0, 0, image_.width, image_.height};
+      SDL_UpdateTexture(texture_, &area, image_.pixels.data(), image_.width * 3);
+      image_ready_ = true;
+    }
+    int drawable_width = 0, drawable_height = 0;
+    SDL_GetRendererOutputSize(renderer_, &drawable_width, &drawable_height);
+    const ViewRect view = FitScreen(drawable_width, drawable_height);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect source{0, 0, image_.width, image_.height};
+    const SDL_Rect target{view.x, view.y, view.width, view.height};
+    SDL_RenderCopy(renderer_, texture_, &source, &target);
+    if (cursor) DrawCursor(machine, view);
+    SDL_RenderPresent(renderer_);
+
+    shown_version_ = machine.screen_version;
+    shown_graphics_ = machine.graphics_mode;
+    shown_blink_ = blink;
+    shown_cursor_ = cursor;
+    needs_frame_ = false;
+    frame_held_back_ = false;
+    last_frame_us_ = now;
+  }
+
+  void DrawCursor(const MachineState& machine, const ViewRect& view) {
+    if (machine.cursor_column < 0 || machine.cursor_column >= kTextColumns ||
+        machine.cursor_row < 0 || machine.cursor_row >= kTextRows)
+      return;
+    const TextCell& cell = machine.text[machine.cursor_row * kTextColumns + machine.cursor_column];
+    const Rgb8 ink = DacToRgb8(machine.dac[machine.palette_registers[cell.attribute & 15]]);
+    const double x_scale = double(view.width) / kTextScreenWidth;
+    const double y_scale = double(view.height) / kTextScreenHeight;
+    auto at_x = [&](int x) { return view.x + static_cast<int>(x * x_scale + 0.5); };
+    auto at_y = [&](int y) { return view.y + static_cast<int>(y * y_scale + 0.5); };
+    const int left = machine.cursor_column * kGlyphWidth;
+    const int top = machine.cursor_row * kGlyphHeight + kCursorFirstLine;
+    const SDL_Rect bar{at_x(left), at_y(top), at_x(left + kGlyphWidth) - at_x(left),
+                       at_y(top + kCursorLines) - at_y(top)};
+    SDL_SetRenderDrawColor(renderer_, ink.red, ink.green, ink.blue, 255);
+    SDL_RenderFillRect(renderer_, &bar);
+  }
+
+  bool video_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<SpeakerAudio> audio_;
+  RealTimeline timeline_;
+  ScreenImage image_;
+
+  std::uint64_t shown_version_ = ~std::uint64_t{0};
+  bool shown_graphics_ = false;
+  bool shown_blink_ = true;
+  bool shown_cursor_ = false;
+  bool image_ready_ = false;
+  bool has_blinking_text_ = false;
+  bool needs_frame_ = true;
+  bool frame_held_back_ = false;
+  std::uint64_t last_frame_us_ = 0;
+  bool full_screen_ = false;
+
+  bool quit_requested_ = false;
+  bool window_closed_ = false;
+  bool interrupted_ = false;
+  int exit_code_ = 0;
+  bool waiting_at_end_ = false;
+  bool end_key_pressed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Frontend> MakeWindowFrontend() {
+  auto frontend = std::make_unique<WindowFrontend>();
+  if (!frontend->Start()) return nullptr;
+  return frontend;
+}
 
 }  // namespace bivak

@@ -1,0 +1,56 @@
+// Real-time timeline of the window and terminal front-ends, with period drawing cost.
+#include "platform/frontends/period_pacing.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace bivak {
+namespace {
+
+// How late a wake-up may be and still count as on time: the program did nothing visible.
+constexpr std::uint64_t kOnTimeSlackUs = 2000;
+// Drawing cost below this waits for the next pause instead of a sleep of its own.
+constexpr std::uint64_t kSmallestDrawingSleepUs = 500;
+
+}  // namespace
+
+std::uint64_t SteadyMicros() {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(
+      duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+bool PeriodPacingEnabled() {
+  const char* pace = std::getenv("BIVAK_PACE");
+  return pace == nullptr || std::strcmp(pace, "none") != 0;
+}
+
+RealTimeline::RealTimeline()
+    : start_us_(SteadyMicros()), timeline_us_(start_us_), pacing_(PeriodPacingEnabled()) {}
+
+std::uint64_t RealTimeline::StampUs() {
+  const std::uint64_t now = SteadyMicros();
+  if (now <= timeline_us_ + kOnTimeSlackUs) return timeline_us_;
+  timeline_us_ = now;
+  return now;
+}
+
+void RealTimeline::ChargeDrawing(int units) {
+  if (!pacing_ || units <= 0) return;
+  drawing_due_us_ += static_cast<std::uint64_t>(units * kMicrosPerDrawingUnit);
+}
+
+std::uint64_t RealTimeline::PauseDeadlineUs(int ms) {
+  const std::uint64_t start = StampUs();
+  timeline_us_ = start + drawing_due_us_ + static_cast<std::uint64_t>(ms > 0 ? ms : 0) * 1000;
+  drawing_due_us_ = 0;
+  return timeline_us_;
+}
+
+std::uint64_t RealTimeline::DrawingDeadlineUs() {
+  if (drawing_due_us_ < kSmallestDrawingSleepUs) return 0;
+  return PauseDeadlineUs(0);
+}
+
+}  // namespace bivak

@@ -1,0 +1,49 @@
+// Real time for the window and terminal: a timeline that pauses advance exactly, and the period
+// drawing cost charged into it.
+#pragma once
+
+#include <cstdint>
+
+namespace bivak {
+
+// Microseconds of the monotonic clock (the same origin in every thread).
+std::uint64_t SteadyMicros();
+
+// Whether drawing is charged its period cost: on unless BIVAK_PACE=none.
+bool PeriodPacingEnabled();
+
+// The clock of a real-time front-end. Pauses are measured from the instant the previous one
+// ended, so a loop of 5 ms pauses keeps a 5 ms cadence however late the process wakes; events
+// (speaker changes) are stamped with that ideal instant while the program does nothing that
+// takes visible time.
+class RealTimeline {
+ public:
+  RealTimeline();
+
+  // The instant of an event happening now, in SteadyMicros.
+  std::uint64_t StampUs();
+
+  // Milliseconds since the timeline started, for Frontend::Now.
+  std::uint64_t NowMs() { return (StampUs() - start_us_) / 1000; }
+
+  // Drawing of `units` period cost units (kernel strokes and pixels) happened.
+  void ChargeDrawing(int units);
+
+  // The deadline to sleep until for a pause of `ms`, with any drawing cost still due.
+  std::uint64_t PauseDeadlineUs(int ms);
+
+  // When enough drawing cost is due to be worth a sleep: its deadline; otherwise 0.
+  std::uint64_t DrawingDeadlineUs();
+
+ private:
+  std::uint64_t start_us_;
+  std::uint64_t timeline_us_;
+  std::uint64_t drawing_due_us_ = 0;
+  bool pacing_;
+};
+
+// Period cost of one drawing unit, in microseconds: a period VGA wrote about a pixel a
+// microsecond through the BGI kernel, so a large stroked caption takes some milliseconds.
+inline constexpr double kMicrosPerDrawingUnit = 1.0;
+
+}  // namespace bivak

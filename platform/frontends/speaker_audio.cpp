@@ -1,0 +1,156 @@
+// PC speaker sound through SDL audio: changes stamped with the front-end's clock are mapped to
+// sample positions a fixed latency ahead of the device, then rendered by SpeakerWave.
+#include "platform/frontends/speaker_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "platform/frontends/period_pacing.h"
+#include "platform/frontends/speaker_audio_wave.h"
+
+namespace bivak {
+namespace {
+
+constexpr int kDefaultVolume = 30;
+constexpr float kFullVolumeAmplitude = 0.5f;  // a square wave is loud; leave headroom
+constexpr int kWantedRate = 48000;
+constexpr int kWantedBlock = 480;            // 10 ms, so the disk driver keeps real time
+constexpr double kMinimumLatencyMs = 30;
+
+struct StampedChange {
+  int hz;
+  std::uint64_t stamp_us;
+};
+
+class SdlSpeakerAudio final : public SpeakerAudio {
+ public:
+  SdlSpeakerAudio() = default;
+  ~SdlSpeakerAudio() override {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    subsystem_ = true;
+    SDL_AudioSpec want{};
+    want.freq = kWantedRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = kWantedBlock;
+    want.callback = [](void* self, Uint8* stream, int length) {
+      static_cast<SdlSpeakerAudio*>(self)->Fill(reinterpret_cast<Sint16*>(stream),
+                                               length / static_cast<int>(sizeof(Sint16)));
+    };
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    if (device_ == 0) return false;
+    rate_ = have.freq;
+    wave_ = std::make_unique<SpeakerWave>(rate_);
+    // A change must still lie ahead of the wave when the next block is made.
+    const double block_ms = 1000.0 * have.samples / rate_;
+    latency_ms_ = std::max(kMinimumLatencyMs, 2.5 * block_ms + 5);
+    amplitude_ = kFullVolumeAmplitude * static_cast<float>(SpeakerVolumeSetting()) / 100.0f;
+    float_buffer_.resize(have.samples > 0 ? have.samples : kWantedBlock);
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+  }
+
+  void Change(int hz, std::uint64_t stamp_us) override {
+    std::lock_guard lock(mutex_);
+    pending_.push_back({hz, stamp_us});
+    last_change_us_ = stamp_us;
+  }
+
+  void ToggleMute() override {
+    std::lock_guard lock(mutex_);
+    muted_ = !muted_;
+  }
+
+  void Drain() override {
+    std::uint64_t last;
+    {
+      std::lock_guard lock(mutex_);
+      last = last_change_us_;
+    }
+    const std::uint64_t until = last + static_cast<std::uint64_t>(latency_ms_ * 2000);
+    const std::uint64_t now = SteadyMicros();
+    if (last != 0 && until > now) SDL_Delay(static_cast<Uint32>((until - now) / 1000));
+  }
+
+ private:
+  // The audio thread: place the changes, render one block.
+  void Fill(Sint16* out, int count) {
+    const std::uint64_t now = SteadyMicros();
+    float amplitude;
+    {
+      std::lock_guard lock(mutex_);
+      // The sample that the change of `now` should sound at: this block's start plus the latency.
+      const double candidate = static_cast<double>(wave_->RenderedSamples()) +
+                               latency_ms_ * rate_ / 1000.0 - now * (rate_ / 1e6);
+      if (!anchored_ || (wave_->Idle() && pending_.empty())) {
+        offset_ = candidate;
+        anchored_ = true;
+      } else {
+        // Follow the device's clock slowly, so tone lengths are not disturbed; jump only when
+        // far off (the device stalled).
+        const double error = candidate - offset_;
+        if (std::abs(error) > latency_ms_ * rate_ / 1000.0)
+          offset_ = candidate;
+        else
+          offset_ += std::clamp(error * 0.05, -0.02 * count, 0.02 * count);
+      }
+      for (const StampedChange& change : pending_)
+        wave_->Change(offset_ + change.stamp_us * (rate_ / 1e6), change.hz);
+      pending_.clear();
+      amplitude = muted_ ? 0.0f : amplitude_;
+    }
+    if (static_cast<int>(float_buffer_.size()) < count) float_buffer_.resize(count);
+    wave_->Render(float_buffer_.data(), count, amplitude);
+    for (int i = 0; i < count; ++i)
+      out[i] = static_cast<Sint16>(std::clamp(float_buffer_[i], -1.0f, 1.0f) * 32767.0f);
+  }
+
+  bool subsystem_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  int rate_ = kWantedRate;
+  double latency_ms_ = kMinimumLatencyMs;
+  float amplitude_ = 0;
+  std::unique_ptr<SpeakerWave> wave_;
+  std::vector<float> float_buffer_;
+
+  std::mutex mutex_;  // guards what follows, shared with the audio thread
+  std::vector<StampedChange> pending_;
+  std::uint64_t last_change_us_ = 0;
+  bool muted_ = false;
+  bool anchored_ = false;
+  double offset_ = 0;  // sample position = offset_ + stamp_us * rate / 1e6
+};
+
+}  // namespace
+
+int SpeakerVolumeSetting() {
+  const char* text = std::getenv("BIVAK_VOLUME");
+  if (text == nullptr) return kDefaultVolume;
+  int volume = -1;
+  const char* end = text + std::strlen(text);
+  const auto [ptr, error] = std::from_chars(text, end, volume);
+  if (error != std::errc() || ptr != end || volume < 0 || volume > 100) return kDefaultVolume;
+  return volume;
+}
+
+std::unique_ptr<SpeakerAudio> OpenSpeakerAudio() {
+  auto audio = std::make_unique<SdlSpeakerAudio>();
+  if (!audio->Open()) return nullptr;
+  return audio;
+}
+
+}  // namespace bivak

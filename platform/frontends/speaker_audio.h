@@ -1,0 +1,31 @@
+// The PC speaker through SDL audio, for the window and terminal front-ends.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace bivak {
+
+class SpeakerAudio {
+ public:
+  virtual ~SpeakerAudio() = default;
+
+  // The speaker changed to `hz` (0: off) at `stamp_us` (SteadyMicros). Played after a small
+  // fixed latency, with the time between changes kept to the sample.
+  virtual void Change(int hz, std::uint64_t stamp_us) = 0;
+
+  // The mute key: silence or sound again.
+  virtual void ToggleMute() = 0;
+
+  // Waits until what has been played so far has left the speaker (before closing).
+  virtual void Drain() = 0;
+};
+
+// Opens the default sound device; nullptr when there is none (the program then runs silent).
+// BIVAK_VOLUME (0-100) sets the volume.
+std::unique_ptr<SpeakerAudio> OpenSpeakerAudio();
+
+// The volume of BIVAK_VOLUME, or the default when it is unset or not a number 0-100.
+int SpeakerVolumeSetting();
+
+}  // namespace bivak

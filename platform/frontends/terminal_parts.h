@@ -1,0 +1,79 @@
+// The pieces of the terminal front-end: key decoding, signal handling, screen drawing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace bivak {
+
+// ---- Keys (terminal_keys.cpp) ----
+
+// What a key read from curses means besides the program's key bytes.
+enum class TerminalKeyAction { kNone, kResize, kMute };
+
+// The mute key of the terminal front-end (F9); it never reaches the program.
+inline constexpr const char* kTerminalMuteKeyName = "F9";
+
+// Turns one result of wget_wch (`status` OK or KEY_CODE_YES, and the key) into program key
+// bytes pushed on `keys`: Kamenický bytes for characters, 0 + scan code for editing keys.
+TerminalKeyAction DecodeTerminalKey(int status, std::uint32_t key, KeyQueue& keys);
+
+// ---- Signals (terminal_signals.cpp) ----
+
+// Catches SIGINT, SIGTERM and SIGHUP (noted, to end the program cleanly at the next wait) and
+// the crash signals (terminal restored at once, then the default action). Saves the terminal
+// modes in effect now, to restore on a crash: call before curses changes them.
+void InstallTerminalSignals();
+
+// The bytes that put the terminal's screen back (normal attributes, cursor, main screen),
+// written on a crash or a second quit signal.
+void SetTerminalRestoreSequence(std::string_view sequence);
+
+// Puts back the signal handlers that were there before.
+void RemoveTerminalSignals();
+
+// The quit signal that has arrived (SIGINT, SIGTERM, SIGHUP), or 0.
+int PendingQuitSignal();
+
+// A descriptor that becomes readable when a quit signal arrives, for waits.
+int SignalWakeDescriptor();
+
+// ---- Screen (terminal_screen.cpp) ----
+
+// How many colours the terminal can show for pictures.
+enum class TerminalColorDepth { k16, k256, kTrueColor };
+
+// Presents the text screen through curses at the terminal's size: the 80 x 25 cells, or as much
+// of them as fits around the cursor with a line that asks for a larger terminal.
+void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible);
+
+// The graphics screen as half blocks, scaled to fit the terminal: only the cells that changed
+// since the last call are written.
+class TerminalPicture {
+ public:
+  explicit TerminalPicture(TerminalColorDepth depth) : depth_(depth) {}
+
+  // The escape sequences that bring the terminal from the last picture to this one.
+  std::string Update(const MachineState& machine, int columns, int rows);
+
+  // Forget what is on the terminal (after text mode or a resize).
+  void Invalidate() { cells_.clear(); }
+
+ private:
+  TerminalColorDepth depth_;
+  int columns_ = 0, rows_ = 0;
+  std::vector<std::uint64_t> cells_;  // per cell: top colour << 24 | bottom colour (RGB)
+};
+
+// Text of the last screen for the ordinary terminal after the program: rows with colours as
+// ANSI sequences, trailing blank rows left out.
+std::string TextScreenAsAnsi(const MachineState& machine);
+
+// The Unicode character shown for a Kamenický byte on the text screen.
+char32_t TextScreenCharacter(std::uint8_t byte);
+
+}  // namespace bivak

@@ -1,0 +1,55 @@
+// The pieces of the window front-end: key decoding, fitting the screen into the window,
+// screenshots.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/machine.h"
+
+namespace bivak {
+
+// ---- Keys (window_keys.cpp) ----
+
+// What a key press means to the window itself; such keys never reach the program.
+enum class WindowKeyAction { kNone, kToggleFullScreen, kScreenshot, kMute, kQuit };
+
+// The window's own keys besides Alt+Enter: full screen, screenshot, mute.
+inline constexpr SDL_Keycode kFullScreenKey = SDLK_F11;
+inline constexpr SDL_Keycode kScreenshotKey = SDLK_F12;
+inline constexpr SDL_Keycode kMuteKey = SDLK_F9;
+
+// A key press: the window's own action, or program keys pushed on `keys` (Enter, Backspace,
+// Escape, Tab, Ctrl+letters; 0 + scan code for the editing and function keys). Characters
+// come from text input instead, so nothing arrives twice.
+WindowKeyAction DecodeWindowKey(const SDL_Keysym& key, KeyQueue& keys);
+
+// Text typed (UTF-8, dead keys already composed): each character that the code page has, as
+// its Kamenický byte.
+void PushTextInput(const char* utf8, KeyQueue& keys);
+
+// ---- Fitting (window_view.cpp) ----
+
+struct ViewRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Where the screen goes in a drawable area of this size: 4:3, the largest whole multiple of
+// 640 x 480 that fits, centred; smaller than 640 x 480, the largest 4:3 that fits.
+ViewRect FitScreen(int drawable_width, int drawable_height);
+
+// The whole multiple of 640 x 480 a new window gets on a desktop with this usable area.
+int DefaultWindowScale(int usable_width, int usable_height);
+
+// ---- Screenshots (window_screenshot.cpp) ----
+
+// The folder F12 saves into: $XDG_PICTURES_DIR/Bivak (from the environment or
+// ~/.config/user-dirs.dirs), else ~/Pictures/Bivak.
+std::string ScreenshotFolder();
+
+// Saves the screen as it is now, unscaled, as a new PNG in ScreenshotFolder(); returns the
+// path, or empty after a message on standard error.
+std::string SaveScreenshot(const MachineState& machine);
+
+}  // namespace bivak
