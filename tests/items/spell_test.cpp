@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"diamant", kDiamondFizzles},
                                  {"klíč", kKeyOpens, Ended::kWin}},
                                 kOpenedByKey,
-                                "listinu|petrklíč|prášek do pečiva|diamant|||||||"},
+                                "listinu|petrklíč|prášek do pečiva|diamant|klíč||||||"},
                       SpellCase{"diamond first spoils the spell",
                                 true,
                                 {{"diamant", kDiamondFizzles},
