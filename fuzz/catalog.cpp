@@ -1,0 +1,59 @@
+// Fuzz target: any bytes as the picture catalogue, searched for a name the input gives, with a
+// store of any bytes behind it.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "pictures/picture_store.h"
+#include "platform/machine.h"
+#include "platform/program_exit.h"
+
+namespace {
+
+void WriteBytes(const char* name, const std::uint8_t* data, std::size_t size) {
+  if (std::FILE* file = std::fopen(name, "wb")) {
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+  }
+}
+
+}  // namespace
+
+// Input: a length byte n and n name bytes, a 16-bit split s, then s catalogue bytes and the
+// rest as the store.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool ready = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bivak-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) std::filesystem::current_path(pattern);
+    bivak::ResetMachine();
+    bivak::Machine().graphics_mode = true;
+    bivak::CatalogName = std::string_view("FUZZ.KTL");
+    bivak::StoreName = std::string_view("FUZZ.PIC");
+    return true;
+  }();
+  (void)ready;
+  if (size < 3) return 0;
+  std::size_t name_length = data[0] % 16;
+  if (name_length > size - 3) name_length = size - 3;
+  const std::string name(reinterpret_cast<const char*>(data + 1), name_length);
+  data += 1 + name_length;
+  size -= 1 + name_length;
+  std::size_t split = static_cast<std::size_t>(data[0] | data[1] << 8);
+  data += 2;
+  size -= 2;
+  if (split > size) split = size;
+  WriteBytes("FUZZ.KTL", data, split);
+  WriteBytes("FUZZ.PIC", data + split, size - split);
+  bivak::PictureX = 0;
+  bivak::PictureY = 0;
+  try {
+    bivak::ShowPicture(name);
+  } catch (const bivak::ProgramExit&) {
+    // a missing name (2) or an unreadable catalogue (100) ends the program: expected
+  }
+  return 0;
+}
