@@ -1,0 +1,124 @@
+// Copying large files through the installer's block copy (with its progress bars) against `cp`
+// of the same files in the same run; reported as cp's time over the installer's (goal >= 0.9).
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "installer/install_copy.h"
+#include "installer/install_state.h"
+#include "platform/frontend.h"
+
+extern char** environ;
+
+namespace bivak {
+namespace {
+
+constexpr int kFiles = 4;
+constexpr int kFileBytes = 32 << 20;
+
+// Shows nothing and lets no time pass: only the copy is measured.
+class QuietFrontend : public Frontend {
+ public:
+  void PollKeys() override {}
+  bool WaitForKey() override { return false; }
+  void Sleep(int) override {}
+  std::uint64_t Now() override { return 0; }
+};
+
+struct Folders {
+  std::filesystem::path root;
+  std::filesystem::path floppy;
+  std::filesystem::path disk;
+};
+
+Folders MakeFolders() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "bivak-bench-XXXXXX").string();
+  Folders folders;
+  folders.root = mkdtemp(pattern.data());
+  folders.floppy = folders.root / "floppy";
+  folders.disk = folders.root / "disk";
+  std::filesystem::create_directories(folders.floppy);
+  std::filesystem::create_directories(folders.disk / "CP");
+  std::mt19937 random(7);
+  std::vector<char> bytes(kFileBytes);
+  for (int i = 0; i < kFiles; ++i) {
+    for (char& b : bytes) b = static_cast<char>(random());
+    std::ofstream(folders.floppy / ("BIG" + std::to_string(i) + ".DAT"), std::ios::binary)
+        .write(bytes.data(), bytes.size());
+  }
+  return folders;
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double TimeCp(const Folders& folders) {
+  std::vector<std::string> args = {"cp"};
+  for (int i = 0; i < kFiles; ++i)
+    args.push_back((folders.floppy / ("BIG" + std::to_string(i) + ".DAT")).string());
+  args.push_back((folders.disk / "CP").string());
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  if (posix_spawnp(&child, "cp", nullptr, nullptr, argv.data(), environ) != 0) std::abort();
+  int status = 0;
+  waitpid(child, &status, 0);
+  return Seconds(start);
+}
+
+double TimeInstaller() {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kFiles; ++i) CopyFileWithProgress(i);
+  return Seconds(start);
+}
+
+void BM_InstallCopyAgainstCp(benchmark::State& state) {
+  const Folders folders = MakeFolders();
+  SetCurrentFrontend(std::make_unique<QuietFrontend>());
+  setenv("BIVAK_DRIVE_D", folders.disk.c_str(), 1);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(folders.floppy);  // the installer reads from where it runs
+  std::filesystem::create_directories(folders.disk / "HRY");
+  for (int i = 0; i < kFiles; ++i) InstallFileList[i] = "BIG" + std::to_string(i) + ".DAT";
+  TargetPath = "D:\\HRY";
+  ExpectedTotalBytes = static_cast<std::int64_t>(kFiles) * kFileBytes;
+
+  double cp_seconds = 0;
+  double installer_seconds = 0;
+  bool cp_first = true;
+  for (auto _ : state) {
+    BytesCopiedTotal = 0;
+    // Alternating the order evens out what the page cache and the disk do for either.
+    double installer = 0;
+    if (cp_first) cp_seconds += TimeCp(folders);
+    installer = TimeInstaller();
+    if (!cp_first) cp_seconds += TimeCp(folders);
+    cp_first = !cp_first;
+    installer_seconds += installer;
+    state.SetIterationTime(installer);
+  }
+  state.counters["ratio_to_cp"] = cp_seconds / installer_seconds;
+  state.SetBytesProcessed(state.iterations() * kFiles * static_cast<std::int64_t>(kFileBytes));
+
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(folders.root);
+}
+BENCHMARK(BM_InstallCopyAgainstCp)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace bivak
+
+BENCHMARK_MAIN();
