@@ -73,10 +73,33 @@ std::vector<GameCase> Cases() {
       // Looking about redraws the location; the ambient line comes before the third command.
       {"look_and_ambient",
        {"s", "r", "prozkoumej clun", "rozhlédni se", "vezmi listinu", "roz", "quit"}},
-      // Items stay where they were left, in their slots, through looks and moves.
-      {"slots_survive_moves", Join({kToDiningHall,
-                                    {"vezmi pivo", "j", "vezmi petrklic", "s", "poloz petrklic",
-                                     "r", "v", "z", "j", "quit"}})},
+      // Items stay where they were left, in their slots, through looks and moves; a dropped
+      // item fills the lowest free slot.
+      {"slots_survive_moves",
+       {"s",
+        "prozkoumej clun",
+        "vezmi listinu",
+        "s",
+        "z",
+        "z",
+        "vezmi petrklic",
+        "z",
+        "vezmi sirky",
+        "v",
+        "v",
+        "v",
+        "j",
+        "j",
+        "poloz listinu",
+        "poloz petrklic",
+        "poloz sirky",
+        "vezmi listinu",
+        "r",
+        "poloz listinu",
+        "s",
+        "j",
+        "i",
+        "quit"}},
       // Object words: cut to three letters, expanded by the alias table, the last word wins.
       {"object_words", Join({kToDiningHall,
                              {"vezmi prasek do peciva", "vezmi prasek", "vezmi", "vezmi ", "pouzij",
@@ -171,7 +194,7 @@ std::vector<GameCase> Cases() {
                                  kThroughSlideShow,
                                  {"f"},
                                  kThroughSlideShow,
-                                 {"a", "", "", "poloz psa", "f", "n"}})},
+                                 {"a", "", "poloz psa", "f", "n"}})},
   };
 }
 
