@@ -146,9 +146,8 @@ TEST_F(InstallerTest, ListNamesOutsideTheTargetAreRefused) {
                                       "\nNázev nesmí obsahovat disk, cestu ani \"..\".\n"
                                       "Instalace programu neúspěšná.\n"));
     EXPECT_FALSE(Contains(run.out, "disketové"));  // refused before any question
-    EXPECT_TRUE(std::filesystem::is_empty(disk.path / "D"));
-    EXPECT_TRUE(std::filesystem::is_empty(disk.path / "C") ||
-                !std::filesystem::exists(disk.path / "C"));
+    for (const char* drive : {"C", "D", "E"})
+      EXPECT_TRUE(std::filesystem::is_empty(disk.path / drive));
   }
 }
 

@@ -47,6 +47,7 @@ class InstallerTest : public ::testing::Test {
     std::string palette;
     for (int i = 0; i < 48; ++i) palette += static_cast<char>((i * 5) % 64);
     WriteHostFile(floppy / "INSTALL.PAL", palette);
+    std::filesystem::create_directory(disk.path / "C");
     std::filesystem::create_directory(disk.path / "D");
     std::filesystem::create_directory(disk.path / "E");
   }

@@ -4,8 +4,10 @@
 //     bytes free (the others report their own).
 //   BIVAK_TEST_DISK_BYTES: the disk is full once the program has written that many bytes.
 //   BIVAK_TEST_FAIL=open:N, read:N, write:N or close:N: the N-th such call fails (EACCES for
-//     an open, EIO for the others).
+//     an open, EIO for the others); at the end, standard error gets "calls: C", the number of
+//     such calls made (N = 0 fails none and just counts).
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -107,5 +109,7 @@ void InstallSeamsFromEnvironment() {
 
 int main(int argc, char** argv) {
   InstallSeamsFromEnvironment();
-  return bivak::RunProgram(argc, argv, bivak::InstallerMain);
+  const int code = bivak::RunProgram(argc, argv, bivak::InstallerMain);
+  if (!fail_kind.empty()) std::fprintf(stderr, "calls: %ld\n", calls_seen);
+  return code;
 }

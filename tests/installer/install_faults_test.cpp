@@ -1,0 +1,47 @@
+// Every open, read, write and close of an installation failing in turn: the installer never
+// claims an installation it has not made, and never crashes.
+#include <gtest/gtest.h>
+
+#include "tests/installer/installer_fixture.h"
+
+namespace bivak::testing {
+namespace {
+
+int CallsCounted(const std::string& err) {
+  const std::size_t at = err.rfind("calls: ");
+  return at == std::string::npos ? -1 : std::stoi(err.substr(at + 7));
+}
+
+TEST_F(InstallerTest, EveryFailingCallIsReportedNotClaimed) {
+  // A short list keeps the runs few: a file of several blocks, an empty one, a small one.
+  const int listed[] = {0, 4, 7};
+  WriteHostFile(floppy / "INSTALL.LST", "FILE1.DAT\nFILE5.DAT\nFILE8.DAT\n");
+  for (const char* kind : {"open", "read", "write", "close"}) {
+    const ProcessResult count_run =
+        Install("1D:\\HRY\n", true, {{"BIVAK_TEST_FAIL", std::string(kind) + ":0"}});
+    ASSERT_EQ(count_run.exit_code, 0) << count_run.err;
+    const int calls = CallsCounted(count_run.err);
+    ASSERT_GT(calls, 0) << kind;
+    for (int k = 1; k <= calls; ++k) {
+      const std::string fault = std::string(kind) + ":" + std::to_string(k);
+      SCOPED_TRACE(fault);
+      std::filesystem::remove_all(disk.path / "D/HRY");
+      const ProcessResult run = Install("1D:\\HRY\n", true, {{"BIVAK_TEST_FAIL", fault}});
+      ASSERT_LT(run.exit_code, 128) << run.err;  // no crash
+      if (run.out.find(kSuccessLine) != std::string::npos) {
+        EXPECT_EQ(run.exit_code, 0);
+        // A failure that did not matter, such as a font's.
+        for (int i : listed)
+          EXPECT_TRUE(ReadHostFile(disk / ("D/HRY/" + TestFileName(i))) == TestFileBytes(i));
+      } else {
+        // Refused with a reason: a run-time error, or a failure line of the installer.
+        const bool reason = run.exit_code != 0 || run.out.find("neúspěšná") != std::string::npos ||
+                            run.out.find("Nenalezen grafický driver.") != std::string::npos;
+        EXPECT_TRUE(reason) << run.out;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bivak::testing
