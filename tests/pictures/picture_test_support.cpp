@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "pictures/captions.h"
+#include "pictures/picture_store.h"
 #include "platform/kamenicky.h"
 
 namespace bivak::testing_pictures {
@@ -37,6 +38,9 @@ void PictureTest::SetUp() {
   Recorded() = {};
   Machine().graphics_mode = true;
   MarksClick = false;
+  PictureX = 0;
+  PictureY = 0;
+  PictureName.Clear();
   previous_ = std::filesystem::current_path();
   std::string pattern = (std::filesystem::temp_directory_path() / "bivak-pic-XXXXXX").string();
   folder_ = mkdtemp(pattern.data());
