@@ -1,0 +1,170 @@
+// The graphics kernel's drawing primitives: pixels, lines, bars with fill patterns, rectangles
+// and circles, all clipped at the screen's edges.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "platform/graph.h"
+#include "platform/graph_state.h"
+
+namespace bivak {
+
+namespace {
+
+using FillPattern = std::array<std::uint8_t, 8>;
+
+// 8 x 8 patterns, one byte a row, bit 7 the leftmost pixel: a set bit takes the fill colour,
+// a clear bit the background colour 0. Rows and columns repeat from the screen's origin.
+constexpr FillPattern kEmptyPattern = {0, 0, 0, 0, 0, 0, 0, 0};
+constexpr FillPattern kSolidPattern = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+// Thin lines falling to the right, four pixels apart.
+constexpr FillPattern kLightBackslashPattern = {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11};
+// Pairs of pixels that alternate from row to row.
+constexpr FillPattern kInterleavePattern = {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33};
+
+const FillPattern& PatternOf(int pattern) {
+  switch (pattern) {
+    case 0:
+      return kEmptyPattern;
+    case kLightBackslashFill:
+      return kLightBackslashPattern;
+    case kInterleaveFill:
+      return kInterleavePattern;
+    default:
+      return kSolidPattern;
+  }
+}
+
+// Bresenham's line from (x1, y1) to (x2, y2), both ends included; gives the pixels drawn.
+int DrawLine(int x1, int y1, int x2, int y2, int color) {
+  // Wholly beside the screen: nothing to draw.
+  if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= kScreenWidth && x2 >= kScreenWidth) ||
+      (y1 >= kScreenHeight && y2 >= kScreenHeight)) {
+    return 0;
+  }
+  MachineState& machine = Machine();
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int step_x = x1 < x2 ? 1 : -1;
+  const int step_y = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  int x = x1;
+  int y = y1;
+  int drawn = 0;
+  for (;;) {
+    PlotClipped(machine, x, y, color);
+    ++drawn;
+    if (x == x2 && y == y2) break;
+    const int doubled = 2 * error;
+    if (doubled >= dy) {
+      error += dy;
+      x += step_x;
+    }
+    if (doubled <= dx) {
+      error += dx;
+      y += step_y;
+    }
+  }
+  return drawn;
+}
+
+}  // namespace
+
+void ClearViewPort() {
+  Machine().framebuffer.fill(0);
+  NoteDrawing(kScreenWidth * kScreenHeight / 8);  // the period cleared planes a byte at a time
+}
+
+void SetFillStyle(int pattern, int color) {
+  Graph().fill_pattern = pattern;
+  Graph().fill_color = color & 15;
+}
+
+void Bar(int x1, int y1, int x2, int y2) {
+  x1 = Coordinate(x1);
+  y1 = Coordinate(y1);
+  x2 = Coordinate(x2);
+  y2 = Coordinate(y2);
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, kScreenWidth - 1);
+  y2 = std::min(y2, kScreenHeight - 1);
+  if (x1 > x2 || y1 > y2) return;
+  const FillPattern& pattern = PatternOf(Graph().fill_pattern);
+  const auto fill = static_cast<std::uint8_t>(Graph().fill_color);
+  MachineState& machine = Machine();
+  for (int y = y1; y <= y2; ++y) {
+    const std::uint8_t bits = pattern[y & 7];
+    std::uint8_t* row = &machine.framebuffer[static_cast<std::size_t>(y) * kScreenWidth];
+    if (bits == 0xFF || bits == 0) {
+      std::fill(row + x1, row + x2 + 1, bits != 0 ? fill : std::uint8_t{0});
+      continue;
+    }
+    for (int x = x1; x <= x2; ++x) row[x] = (bits & (0x80 >> (x & 7))) != 0 ? fill : 0;
+  }
+  NoteDrawing((x2 - x1 + 1) * (y2 - y1 + 1));
+}
+
+void SetColor(int color) {
+  Graph().color = color & 15;
+}
+
+void Line(int x1, int y1, int x2, int y2) {
+  NoteDrawing(
+      DrawLine(Coordinate(x1), Coordinate(y1), Coordinate(x2), Coordinate(y2), Graph().color));
+}
+
+void PutPixel(int x, int y, int color) {
+  PlotClipped(Machine(), Coordinate(x), Coordinate(y), color);
+  NoteDrawing(1);
+}
+
+void Rectangle(int x1, int y1, int x2, int y2) {
+  x1 = Coordinate(x1);
+  y1 = Coordinate(y1);
+  x2 = Coordinate(x2);
+  y2 = Coordinate(y2);
+  const int color = Graph().color;
+  int drawn = DrawLine(x1, y1, x2, y1, color);
+  drawn += DrawLine(x2, y1, x2, y2, color);
+  drawn += DrawLine(x2, y2, x1, y2, color);
+  drawn += DrawLine(x1, y2, x1, y1, color);
+  NoteDrawing(drawn);
+}
+
+void Circle(int x, int y, int radius) {
+  x = Coordinate(x);
+  y = Coordinate(y);
+  radius = std::abs(Coordinate(radius));
+  MachineState& machine = Machine();
+  const int color = Graph().color;
+  // The midpoint circle: one octant computed, mirrored into the other seven.
+  int dx = radius;
+  int dy = 0;
+  int error = 1 - radius;
+  int drawn = 0;
+  while (dx >= dy) {
+    const std::array<std::array<int, 2>, 8> points = {{{x + dx, y + dy},
+                                                       {x - dx, y + dy},
+                                                       {x + dx, y - dy},
+                                                       {x - dx, y - dy},
+                                                       {x + dy, y + dx},
+                                                       {x - dy, y + dx},
+                                                       {x + dy, y - dx},
+                                                       {x - dy, y - dx}}};
+    for (const auto& point : points) PlotClipped(machine, point[0], point[1], color);
+    drawn += 8;
+    ++dy;
+    if (error < 0) {
+      error += 2 * dy + 1;
+    } else {
+      --dx;
+      error += 2 * (dy - dx) + 1;
+    }
+  }
+  NoteDrawing(drawn);
+}
+
+}  // namespace bivak

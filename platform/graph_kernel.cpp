@@ -1,0 +1,111 @@
+// The graphics kernel's start and end: the driver file, graphics mode on and off, its state.
+#include <string>
+
+#include "platform/dos_files.h"
+#include "platform/frontend.h"
+#include "platform/graph.h"
+#include "platform/graph_driver.h"
+#include "platform/graph_state.h"
+
+namespace bivak {
+
+namespace {
+
+constexpr char kDriverFileName[] = "VGA.DRV";
+constexpr int kDriverMaxBytes = 4096;
+
+// `name` inside the DOS directory `directory` (empty: the current directory).
+std::string JoinDosPath(std::string_view directory, std::string_view name) {
+  std::string path(directory);
+  if (!path.empty() && path.back() != '\\' && path.back() != '/' && path.back() != ':') {
+    path += '\\';
+  }
+  path += name;
+  return path;
+}
+
+// Back to the kernel's defaults: white lines and solid white fill, the bitmap font.
+void ResetDrawingState(std::string_view path) {
+  GraphState& graph = Graph();
+  graph = GraphState{};
+  graph.driver_path = std::string(path);
+  ForgetLoadedFonts();
+}
+
+}  // namespace
+
+GraphState& Graph() {
+  static GraphState* state = new GraphState();  // lives until the process ends
+  return *state;
+}
+
+void NoteDrawing(int cost) {
+  ++Machine().screen_version;
+  if (cost > 0) CurrentFrontend().OnDrawing(cost);
+}
+
+bool ReadDriverDirectoryFile(const char* name, int max_bytes, std::vector<std::uint8_t>& bytes) {
+  DosFile file;
+  if (OpenFileForReading(file, JoinDosPath(Graph().driver_path, name)) != kDosOk) return false;
+  const std::int64_t size = FileSizeInRecords(file);
+  if (size < 0 || size > max_bytes) return false;
+  bytes.assign(static_cast<std::size_t>(size), 0);
+  int error = 0;
+  const int read = BlockRead(file, bytes.data(), static_cast<int>(size), error);
+  return error == 0 && read == size;
+}
+
+void InitGraph(int& driver, int& mode, std::string_view path) {
+  ResetDrawingState(path);
+  GraphState& graph = Graph();
+  GraphicsDriver loaded;
+  std::vector<std::uint8_t> bytes;
+  if (driver != kDetectDriver && driver != kVgaDriver) {
+    graph.result = kGraphInvalidDriver;
+  } else if (!CurrentFrontend().CanShowGraphics()) {
+    graph.result = kGraphNotDetected;
+  } else if (!ReadDriverDirectoryFile(kDriverFileName, kDriverMaxBytes, bytes)) {
+    graph.result = kGraphFileNotFound;
+  } else if (!ParseGraphicsDriver(bytes, loaded) || FindHighResolutionMode(loaded) == nullptr) {
+    graph.result = kGraphInvalidDriver;
+  } else {
+    graph.result = kGraphOk;
+  }
+  if (graph.result != kGraphOk) {
+    driver = graph.result;  // as the period kernel reports a failure
+    return;
+  }
+  driver = kVgaDriver;
+  mode = FindHighResolutionMode(loaded)->number;
+
+  // Setting the mode clears video memory and reloads the colour registers.
+  MachineState& machine = Machine();
+  machine.graphics_mode = true;
+  machine.framebuffer.fill(0);
+  machine.palette_registers = loaded.palette_registers;
+  for (int i = 0; i < 256; ++i) {
+    machine.dac[i] = i < kDriverDacColors ? loaded.dac[i] : DacColor{};
+  }
+  machine.blinking = true;
+  NoteDrawing(0);
+}
+
+int GraphResult() {
+  return Graph().result;
+}
+
+void CloseGraph() {
+  MachineState& machine = Machine();
+  if (!machine.graphics_mode) return;
+  // Setting the text mode again clears the text screen and reloads the colours, as the BIOS
+  // does.
+  machine.graphics_mode = false;
+  machine.text.fill(TextCell{});
+  machine.cursor_column = 0;
+  machine.cursor_row = 0;
+  SetVgaPowerOnColors(machine);
+  ResetDrawingState("");
+  NoteDrawing(0);
+}
+
+}  // namespace bivak
