@@ -1,0 +1,253 @@
+// The bonus slide show run headless: its speaker log tone for tone, its ENTER waits, the title
+// set, the page screens, and the failures of missing files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/bonus/slide_show.h"
+#include "game/bonus/slide_show_pages.h"
+#include "game/flow.h"
+#include "pictures/captions.h"
+#include "platform/program.h"
+#include "platform/session_records.h"
+#include "tests/show/show_test_support.h"
+
+namespace bivak::testing_show {
+namespace {
+
+constexpr std::uint8_t kCensoredColor = 1;
+constexpr std::uint8_t kUncensoredColor = 2;
+
+// The pages' pictures in the order they are shown, each 20 x 20 in a colour of its own.
+const std::vector<FixturePicture> kPagePictures = {
+    {"window11", 20, 20, 3}, {"window12", 20, 20, 4}, {"window2", 20, 20, 5},
+    {"window3", 20, 20, 6},  {"window4", 20, 20, 7},  {"window51", 20, 20, 8},
+    {"window52", 20, 20, 9}, {"window6", 20, 20, 10}, {"window7", 20, 20, 11},
+    {"window8", 20, 20, 12}, {"window9", 20, 20, 13}, {"window10", 20, 20, 14}};
+
+class SlideShowTest : public ShowTest {
+ protected:
+  void SetUp() override {
+    ShowTest::SetUp();
+    std::vector<FixturePicture> pictures;
+    for (int k = 1; k <= 3; ++k) {
+      pictures.push_back({"beginc" + std::to_string(k), 320, 160, kCensoredColor});
+      pictures.push_back({"begin" + std::to_string(k), 320, 160, kUncensoredColor});
+    }
+    pictures.insert(pictures.end(), kPagePictures.begin(), kPagePictures.end());
+    WritePictures(pictures);
+    WritePalette("BEGIN.PAL", 40);
+    for (int page = 1; page <= kSlidePageCount; ++page)
+      WritePalette("WINDOW" + std::to_string(page) + ".PAL", static_cast<std::uint8_t>(page));
+    UncensoredPictures = false;
+  }
+
+  // Runs the show with these keys; gives the exit code, -1 when it returned.
+  int Run(std::string keys) {
+    Recorded().pending_keys = std::move(keys);
+    return ExitCodeOf(RunBonusSlideShow);
+  }
+};
+
+const std::string kElevenEnters(11, '\r');
+
+// The show's speaker log as the script gives it.
+ExpectedLog ScriptLog() {
+  ExpectedLog log;
+  log.Typed("JESTRABWARE presents");
+  log.Typed("JESTRABWARE presents");
+  log.Pause(500);
+  log.Typed("slide show");
+  log.Typed("slide show");
+  log.Pause(500);
+  log.Typed("O Jenickovi a Marence");
+  log.Typed("O Jenickovi a Marence");
+  for (int mark = 0; mark < 6; ++mark) log.Click();
+  for (int page = 1; page <= kSlidePageCount; ++page) {
+    for (const CaptionLine& line : SlidePages[page - 1].lines) {
+      log.Typed(line.text);
+      for (int m = 0; m < line.mark_count; ++m) log.Click();
+    }
+    log.Typed("Page " + std::to_string(page) + "/10");
+  }
+  log.Pause(500);
+  log.Typed("KONEC");
+  return log;
+}
+
+TEST_F(SlideShowTest, SpeakerLogIsTheScriptToneForTone) {
+  ASSERT_EQ(Run(kElevenEnters), -1) << Recorded().console;
+  const ExpectedLog expected = ScriptLog();
+  EXPECT_EQ(Recorded().tones, expected.tones);
+  EXPECT_EQ(Machine().clock_ms, expected.ms);
+  // The marks of the ten pages and the title, one click each.
+  int clicks = 0;
+  for (const Tone& tone : Recorded().tones) clicks += tone.hz == 1000;
+  EXPECT_EQ(clicks, 134 + 6);
+  // Back in text mode, after three empty lines and nothing else on the console.
+  EXPECT_FALSE(Machine().graphics_mode);
+  EXPECT_EQ(Recorded().console, "\n\n\n");
+  EXPECT_EQ(Recorded().waits.size(), 11u);
+}
+
+TEST_F(SlideShowTest, OnlyEnterAdvancesAndTypedKeysLeaveNoTrace) {
+  // On the title page: a letter, an extended key whose scan code is 13, and then ENTER.
+  ASSERT_EQ(Run(std::string("x\0\r\r", 4) + std::string(10, '\r')), -1);
+  ASSERT_EQ(Recorded().waits.size(), 14u);
+  EXPECT_TRUE(Recorded().waits[0].pixels == Recorded().waits[3].pixels);
+  EXPECT_EQ(Recorded().console, "\n\n\n");
+  // Ten ENTERs are not enough: the show still waits after page 10.
+  TearDown();
+  SetUp();
+  EXPECT_EQ(Run(std::string(10, '\r')), kEndOfInputExitCode);
+}
+
+TEST_F(SlideShowTest, TheFlagChoosesTheTitlePictures) {
+  for (bool uncensored : {false, true}) {
+    Recorded() = {};
+    UncensoredPictures = uncensored;
+    ASSERT_EQ(Run(kElevenEnters), -1);
+    const Screen& title = Recorded().waits[0];
+    const std::uint8_t color = uncensored ? kUncensoredColor : kCensoredColor;
+    for (int y : {1, 161, 321, 479}) EXPECT_EQ(title.At(160, y), color) << y;
+    EXPECT_EQ(title.At(479, 200), color);
+    EXPECT_EQ(title.At(480, 200), 0);
+    EXPECT_EQ(title.At(159, 200), 0);
+  }
+}
+
+TEST_F(SlideShowTest, EachPageShowsItsPicturesInItsPalette) {
+  ASSERT_EQ(Run(kElevenEnters), -1);
+  std::size_t next_picture = 0;
+  for (int page = 1; page <= kSlidePageCount; ++page) {
+    const Screen& screen = Recorded().waits[page];
+    const SlidePage& script = SlidePages[page - 1];
+    for (int p = 0; p < script.picture_count; ++p) {
+      const FixturePicture& picture = kPagePictures[next_picture++];
+      const PagePicture& place = script.pictures[p];
+      EXPECT_EQ(std::string(place.name), picture.name);
+      EXPECT_EQ(screen.At(place.x, place.y), picture.color) << picture.name;
+      EXPECT_EQ(screen.At(place.x + 19, place.y + 19), picture.color) << picture.name;
+    }
+    for (int i = 0; i < 16; ++i) {
+      const DacColor& c = screen.dac[screen.registers[i]];
+      EXPECT_TRUE(c.red == i && c.green == page && c.blue == 63 - i) << page << " " << i;
+    }
+  }
+  // KONEC is typed over page 10, which is not cleared: its last picture is still there.
+  const Screen& last = Recorded().waits[10];
+  int konec = 0;
+  for (int y = 300; y < 400; ++y)
+    for (int x = 140; x < 500; ++x) konec += last.At(x, y) == 8;
+  EXPECT_GT(konec, 100);
+}
+
+TEST_F(SlideShowTest, ASecondRunShowsEverythingAsTheFirst) {
+  ASSERT_EQ(Run(kElevenEnters), -1);
+  const ShowRecording first = Recorded();
+  const std::uint64_t start = Machine().clock_ms;
+  Recorded() = {};
+  ASSERT_EQ(Run(kElevenEnters), -1);
+  ASSERT_EQ(Recorded().tones.size(), first.tones.size());
+  for (std::size_t i = 0; i < first.tones.size(); ++i)
+    ASSERT_EQ(Recorded().tones[i], (Tone{first.tones[i].ms + start, first.tones[i].hz})) << i;
+  for (std::size_t w = 0; w < first.waits.size(); ++w)
+    EXPECT_TRUE(Recorded().waits[w].pixels == first.waits[w].pixels) << "wait " << w;
+}
+
+const std::string kStoreLines = "Nenalezen soubor s obrázky: BIVAK.PIC\nPožádejte o něj autora.\n";
+const std::string kCatalogLines =
+    "Nenalezen katalog názvů obr. BIVAK.KTL\nPožádejte o něj autora.\n";
+
+std::string Times(const std::string& text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+TEST_F(SlideShowTest, MissingFilesAreReportedAndTheShowGoesOn) {
+  struct Case {
+    const char* removed;
+    std::string console;
+  };
+  const std::vector<Case> cases = {
+      {"WINDOW3.PAL", "Nenalezen soubor palety.\nPožádejte autora o něj.\n\n\n\n"},
+      {"BIVAK.PIC", Times(kStoreLines, 15) + "\n\n\n"},
+      {"BIVAK.KTL", Times(kCatalogLines, 15) + "\n\n\n"},
+  };
+  for (const Case& c : cases) {
+    if (&c != &cases.front()) {
+      TearDown();
+      SetUp();
+    }
+    Remove(c.removed);
+    EXPECT_EQ(Run(kElevenEnters), -1) << c.removed;
+    EXPECT_EQ(Recorded().console, c.console) << c.removed;
+    EXPECT_EQ(Recorded().tones, ScriptLog().tones) << c.removed;
+    if (std::string(c.removed) == "WINDOW3.PAL") {
+      const Screen& page2 = Recorded().waits[2];
+      const Screen& page3 = Recorded().waits[3];
+      for (int d = 0; d < 256; ++d)
+        EXPECT_TRUE(page2.dac[d].red == page3.dac[d].red &&
+                    page2.dac[d].green == page3.dac[d].green &&
+                    page2.dac[d].blue == page3.dac[d].blue)
+            << "page 3 keeps the colours of page 2, DAC " << d;
+    }
+  }
+}
+
+TEST_F(SlideShowTest, APictureMissingFromTheCatalogueEndsWithExitCode2) {
+  std::vector<FixturePicture> pictures;
+  for (int k = 1; k <= 3; ++k) pictures.push_back({"beginc" + std::to_string(k), 8, 8, 1});
+  for (const FixturePicture& p : kPagePictures)
+    if (p.name != "window4") pictures.push_back(p);
+  WritePictures(pictures);
+  EXPECT_EQ(Run(kElevenEnters), 2);
+  EXPECT_EQ(Recorded().console,
+            "WINDOW4 nenalezen v katalogu!\nPožádejte autora o výměnu souboru.\n");
+  EXPECT_TRUE(Machine().graphics_mode);    // left as it was
+  EXPECT_EQ(Recorded().waits.size(), 4u);  // title and pages 1 to 3
+}
+
+TEST_F(SlideShowTest, GraphicsThatCannotStartEndWithExitCode1) {
+  for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry);
+  EXPECT_EQ(Run(kElevenEnters), 1);
+  EXPECT_EQ(Recorded().console, "Inicializace graf. driveru neúspěšná.\n");
+  EXPECT_TRUE(Recorded().tones.empty());
+}
+
+// Snapshots of the real show, for a person to look at: every page as the player sees it
+// before pressing ENTER, with the pictures and palettes of the data folder.
+TEST_F(ShowTest, EveryPageOfTheRealDataIsSnapshot) {
+  const std::filesystem::path data = BIVAK_DATA_DIR;
+  if (!std::filesystem::exists(data / "BIVAK.PIC") || !std::filesystem::exists(data / "VGA.DRV"))
+    GTEST_SKIP() << "the data folder is not built yet";
+  const std::filesystem::path out = std::filesystem::path(BIVAK_SNAPSHOT_DIR);
+  std::filesystem::remove_all(out);
+  std::filesystem::create_directories(out);
+  std::filesystem::current_path(data);
+  for (bool uncensored : {false, true}) {
+    ResetMachine();
+    Recorded() = {};
+    const std::filesystem::path folder = out / (uncensored ? "uncensored" : "censored");
+    std::filesystem::create_directories(folder);
+    setenv("BIVAK_SNAPSHOTS", folder.c_str(), 1);
+    OpenSessionRecords();
+    UncensoredPictures = uncensored;
+    Recorded().pending_keys = kElevenEnters;
+    const int code = ExitCodeOf(RunBonusSlideShow);
+    CloseSessionRecords();
+    unsetenv("BIVAK_SNAPSHOTS");
+    EXPECT_EQ(code, -1);
+    EXPECT_EQ(Recorded().console, "\n\n\n");  // every file was there
+    int snapshots = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+      ++snapshots;
+    EXPECT_GE(snapshots, 11);
+  }
+}
+
+}  // namespace
+}  // namespace bivak::testing_show

@@ -1,0 +1,117 @@
+// The teaser run headless: its rises, clicks and pauses tone for tone, keys that cut rises
+// short, the last screen, and the picture library's failures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "teaser/teaser.h"
+#include "tests/show/show_test_support.h"
+
+namespace bivak::testing_show {
+namespace {
+
+// The y of the five rising captions.
+constexpr std::array<int, 5> kRiseRows = {30, 120, 160, 230, 310};
+
+// The teaser's speaker log; `cut` rises (the first ones) end after their first step.
+ExpectedLog TeaserLog(int cut) {
+  ExpectedLog log;
+  for (int i = 0; i < 5; ++i) {
+    const int last = (kRiseRows[i] + 5) / 10;
+    for (int g = 48; g >= last; --g) {
+      log.tones.push_back({log.ms, 100 * g});
+      log.tones.push_back({log.ms + 1, 0});
+      log.ms += 1;
+      if (i < cut) break;
+    }
+  }
+  log.Click();
+  log.Pause(200);
+  log.Click();
+  log.Pause(500);
+  log.Pause(1000);
+  for (int step = 0; step < 4; ++step) log.Pause(700);
+  return log;
+}
+
+class TeaserTest : public ShowTest {
+ protected:
+  void SetUp() override {
+    ShowTest::SetUp();
+    std::vector<FixturePicture> pictures;
+    std::uint8_t color = 1;
+    for (std::string suffix : {"8", "4", "2", ""})
+      for (int k = 1; k <= 3; ++k)
+        pictures.push_back({"figur" + suffix + std::to_string(k), 320, 154, color++});
+    WritePictures(pictures);
+    WritePalette("REKLAMA.PAL", 30);
+  }
+};
+
+TEST_F(TeaserTest, RisesClicksAndPausesAsTheScriptGives) {
+  EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
+  const ExpectedLog expected = TeaserLog(0);
+  EXPECT_EQ(Recorded().tones, expected.tones);
+  EXPECT_EQ(Machine().clock_ms, expected.ms);
+  EXPECT_EQ(Recorded().tones.size(), 2u * (46 + 37 + 33 + 26 + 18) + 4u);
+  EXPECT_EQ(Recorded().console, "");
+  // The last step's pictures stay, in graphics mode.
+  EXPECT_TRUE(Machine().graphics_mode);
+  EXPECT_EQ(Machine().framebuffer[1 * kScreenWidth + 1], 10);
+  EXPECT_EQ(Machine().framebuffer[155 * kScreenWidth + 320], 11);
+  EXPECT_EQ(Machine().framebuffer[462 * kScreenWidth + 1], 12);
+}
+
+TEST_F(TeaserTest, EachWaitingKeyCutsOneRiseShort) {
+  Machine().keys.Push('a');
+  Machine().keys.Push('b');
+  EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
+  EXPECT_EQ(Recorded().tones, TeaserLog(2).tones);
+  EXPECT_TRUE(Machine().keys.empty());
+}
+
+TEST_F(TeaserTest, AMissingPictureNameEndsWithExitCode2) {
+  WritePictures({{"figur81", 4, 4, 1}, {"figur82", 4, 4, 2}});
+  EXPECT_EQ(ExitCodeOf(TeaserMain), 2);
+  EXPECT_EQ(Recorded().console,
+            "FIGUR83 nenalezen v katalogu!\nPožádejte autora o výměnu souboru.\n");
+}
+
+TEST_F(TeaserTest, MissingFilesAreReportedAndTheTeaserGoesOn) {
+  Remove("REKLAMA.PAL");
+  Remove("BIVAK.PIC");
+  EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
+  std::string expected = "Nenalezen soubor palety.\nPožádejte autora o něj.\n";
+  for (int i = 0; i < 12; ++i)
+    expected += "Nenalezen soubor s obrázky: BIVAK.PIC\nPožádejte o něj autora.\n";
+  EXPECT_EQ(Recorded().console, expected);
+  EXPECT_EQ(Recorded().tones, TeaserLog(0).tones);
+}
+
+// The real program, headless, on the data folder: its speaker log file line for line.
+TEST(TeaserProgram, HeadlessSpeakerLogMatchesTheScript) {
+  const std::filesystem::path data = BIVAK_DATA_DIR;
+  if (!std::filesystem::exists(data / "BIVAK.PIC") || !std::filesystem::exists(data / "VGA.DRV"))
+    GTEST_SKIP() << "the data folder is not built yet";
+  const std::string log = (std::filesystem::temp_directory_path() / "bivak-teaser.log").string();
+  const std::string command = "cd '" + data.string() +
+                              "' && BIVAK_DISPLAY=headless BIVAK_SPEAKER_LOG='" + log +
+                              "' ./teaser </dev/null >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(log);
+  std::stringstream actual;
+  actual << in.rdbuf();
+  std::string expected;
+  for (const Tone& tone : TeaserLog(0).tones)
+    expected += std::to_string(tone.ms) + " " + std::to_string(tone.hz) + "\n";
+  EXPECT_EQ(actual.str(), expected);
+  std::filesystem::remove(log);
+}
+
+}  // namespace
+}  // namespace bivak::testing_show
