@@ -1,0 +1,108 @@
+// The real game program headless: title, tone, the wait for ENTER, the play-again prompt and
+// the farewell, byte for byte against golden transcripts, with the speaker log of the tone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/program.h"
+#include "tests/platform/child_run.h"
+
+namespace bivak {
+namespace {
+
+using testing_support::ChildRun;
+using testing_support::CompareWithGolden;
+using testing_support::ReadWholeFile;
+using testing_support::RunChild;
+using testing_support::TempDirectory;
+
+const std::string kGame = BIVAK_GAME_PROGRAM;
+const std::string kDataDir = BIVAK_GAME_DATA_DIR;
+const std::string kExpectedDir = BIVAK_EXPECTED_DIR;
+
+struct GameRun {
+  ChildRun child;
+  std::string speaker_log;
+};
+
+GameRun RunGame(std::string_view script) {
+  TempDirectory folder;
+  const std::string log = folder.path + "/speaker.log";
+  GameRun run;
+  run.child = RunChild(kGame, {}, script,
+                       {{"BIVAK_TRANSCRIPT_COLOURS", "1"}, {"BIVAK_SPEAKER_LOG", log}}, kDataDir);
+  run.speaker_log = ReadWholeFile(log);
+  return run;
+}
+
+// The speaker log of the tone's first `steps` steps: step i sounds 10 i Hz from 5 (i - 1) ms
+// for 5 ms; the first, 10 Hz, is too low to play.
+std::string ToneLog(int steps) {
+  std::string log;
+  for (int i = 2; i <= steps; ++i)
+    log += std::to_string(5 * (i - 1)) + " " + std::to_string(10 * i) + "\n" +
+           std::to_string(5 * i) + " 0\n";
+  return log;
+}
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+  std::string script;
+  for (std::string_view line : lines) (script += line) += '\n';
+  return script;
+}
+
+TEST(GameRun, EnterStopsTheToneAtOnceAndQuitSaysFarewell) {
+  const GameRun run = RunGame("\n\nquit\n");
+  EXPECT_EQ(run.child.exit_code, 0);
+  EXPECT_EQ(run.speaker_log, "");  // one silent step
+  EXPECT_EQ(CompareWithGolden(kExpectedDir + "/enter_then_quit.txt", run.child.output), "");
+}
+
+TEST(GameRun, WithoutKeysTheToneClimbsTo20000HzThenWaits) {
+  const GameRun run = RunGame("");
+  EXPECT_EQ(run.child.exit_code, kEndOfInputExitCode);
+  EXPECT_EQ(run.speaker_log, ToneLog(2000));
+  EXPECT_TRUE(run.speaker_log.ends_with("9995 20000\n10000 0\n"));
+  EXPECT_EQ(CompareWithGolden(kExpectedDir + "/title_only.txt", run.child.output), "");
+}
+
+TEST(GameRun, KeysDuringTheToneAreDroppedUnseenAndTheWaitEchoes) {
+  const std::string script =
+      std::string("xy\0H", 4) + Lines({"", "abc", "quit"});  // x, y, Up, ENTER
+  const GameRun run = RunGame(script);
+  EXPECT_EQ(run.child.exit_code, 0);
+  EXPECT_EQ(run.speaker_log, ToneLog(4));
+  EXPECT_EQ(CompareWithGolden(kExpectedDir + "/keys_during_tone.txt", run.child.output), "");
+}
+
+TEST(GameRun, AfterADeathThePromptRestartsWithTheWholeTitle) {
+  const std::string to_the_axe =
+      Lines({"s", "s", "z", "s", "z", "z", "z", "vezmi palku", "v", "v", "v", "s", "pouzij palku",
+             "vezmi sekeru", "j", "pouzij sekeru"});
+  // At the prompt: x, ESC, ENTER and F do nothing after a death; a restarts.
+  const GameRun run = RunGame("\n\n" + to_the_axe + "x\x1b\nfa" + "\n\nquit\n");
+  EXPECT_EQ(run.child.exit_code, 0);
+  EXPECT_EQ(CompareWithGolden(kExpectedDir + "/death_then_restart.txt", run.child.output), "");
+}
+
+TEST(GameRun, TheOptionChangesNothingBeforeTheSlideShow) {
+  const ChildRun plain = RunChild(kGame, {}, "\n\nquit\n", {}, kDataDir);
+  const ChildRun option = RunChild(kGame, {"-nocensored"}, "\n\nquit\n", {}, kDataDir);
+  EXPECT_EQ(option.exit_code, 0);
+  EXPECT_EQ(option.output, plain.output);
+}
+
+TEST(GameRun, SnapshotsOfTheTitleAndTheFarewell) {
+  TempDirectory folder;
+  const ChildRun run =
+      RunChild(kGame, {}, "\n\nquit\n", {{"BIVAK_SNAPSHOTS", folder.path}}, kDataDir);
+  EXPECT_EQ(run.exit_code, 0);
+  // The wait for the line after the tone, the river bank's command line, the farewell's
+  // pause, the end.
+  for (const char* name : {"0001.png", "0002.png", "0003.png", "0004.png"})
+    EXPECT_EQ(ReadWholeFile(folder.path + "/" + name).substr(1, 3), "PNG") << name;
+  EXPECT_EQ(ReadWholeFile(folder.path + "/0005.png"), "");
+}
+
+}  // namespace
+}  // namespace bivak
