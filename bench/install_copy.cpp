@@ -92,8 +92,9 @@ void BM_InstallCopyAgainstCp(benchmark::State& state) {
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folders.floppy);  // the installer reads from where it runs
   std::filesystem::create_directories(folders.disk / "HRY");
-  for (int i = 0; i < kFiles; ++i) InstallFileList[i] = "BIG" + std::to_string(i) + ".DAT";
-  TargetPath = "D:\\HRY";
+  for (int i = 0; i < kFiles; ++i)
+    InstallFileList[i] = std::string_view("BIG" + std::to_string(i) + ".DAT");
+  TargetPath = std::string_view("D:\\HRY");
   ExpectedTotalBytes = static_cast<std::int64_t>(kFiles) * kFileBytes;
 
   double cp_seconds = 0;

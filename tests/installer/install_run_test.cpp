@@ -158,9 +158,9 @@ TEST_F(InstallerTest, AShortListInstallsWhatItNames) {
   const ProcessResult run = Install("1D:\\HRY\n");
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(Contains(run.out, kSuccessLine));
-  EXPECT_EQ(ReadHostFile(disk / "D/HRY/FILE1.DAT"), TestFileBytes(0));
+  EXPECT_TRUE(ReadHostFile(disk / "D/HRY/FILE1.DAT") == TestFileBytes(0));
   EXPECT_EQ(ReadHostFile(disk / "D/HRY/LONGNAME.DAT"), "twelve");
-  EXPECT_EQ(ReadHostFile(disk / "D/HRY/FILE3.DAT"), TestFileBytes(2));
+  EXPECT_TRUE(ReadHostFile(disk / "D/HRY/FILE3.DAT") == TestFileBytes(2));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path / "D/HRY"), {}), 3);
 }
 

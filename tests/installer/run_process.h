@@ -23,7 +23,7 @@ struct ProcessResult {
 
 inline ProcessResult RunProcess(const std::string& program, const std::string& folder,
                                 const std::vector<std::pair<std::string, std::string>>& settings,
-                                const std::string& input) {
+                                const std::string& input, std::vector<std::string> arguments = {}) {
   TempFolder io;
   WriteHostFile(io / "in", input);
   const pid_t child = fork();
@@ -36,7 +36,10 @@ inline ProcessResult RunProcess(const std::string& program, const std::string& f
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;

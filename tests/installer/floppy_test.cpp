@@ -1,0 +1,75 @@
+// The built distribution floppy: its layout, an installation from it, and START.BAT starting
+// the installed game from its own folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "tests/installer/run_process.h"
+#include "tests/installer/temp_folder.h"
+
+namespace bivak::testing {
+namespace {
+
+const std::filesystem::path kFloppy = BIVAK_TEST_FLOPPY_DIR;
+
+std::vector<std::string> ListedNames() {
+  std::istringstream list(ReadHostFile((kFloppy / "INSTALL.LST").string()));
+  std::vector<std::string> names;
+  for (std::string line; std::getline(list, line);) names.push_back(line);
+  return names;
+}
+
+bool Executable(const std::filesystem::path& path) {
+  return access(path.c_str(), X_OK) == 0;
+}
+
+TEST(Floppy, HoldsTheInstallerItsListAndTheTwentySixFiles) {
+  const std::vector<std::string> names = ListedNames();
+  ASSERT_EQ(names.size(), 26u);
+  std::set<std::string> expected = {"INSTALL", "INSTALL.LST", "INSTALL.PAL"};
+  const std::regex dos_name("[A-Z0-9_-]{1,8}(\\.[A-Z0-9_-]{1,3})?");
+  for (const std::string& name : names) {
+    EXPECT_TRUE(std::regex_match(name, dos_name)) << name;
+    EXPECT_TRUE(expected.insert(name).second) << name << " listed twice";
+  }
+  std::set<std::string> present;
+  for (const auto& entry : std::filesystem::directory_iterator(kFloppy))
+    present.insert(entry.path().filename().string());
+  EXPECT_EQ(present, expected);
+  for (const char* name : {"VGA.DRV", "TRIP.FNT", "LITT.FNT", "SANS.FNT", "START.BAT"})
+    EXPECT_TRUE(expected.count(name)) << name;  // the installer's graphics, and the start
+  for (const char* program : {"INSTALL", "BIVAK", "REKLAMA", "START.BAT"})
+    EXPECT_TRUE(Executable(kFloppy / program)) << program;
+}
+
+TEST(Floppy, InstallsAndTheInstalledGameStarts) {
+  TempFolder disk;
+  // Run from the floppy's root as meant: drive A: is the current directory by default.
+  const ProcessResult install = RunProcess(
+      (kFloppy / "INSTALL").string(), kFloppy.string(),
+      {{"BIVAK_DISPLAY", "headless"}, {"BIVAK_DRIVE_D", disk.path.string()}}, "1D:\\BIVAK\n");
+  ASSERT_EQ(install.exit_code, 0) << install.out << install.err;
+  EXPECT_NE(install.out.find("Instalace úspěšně ukončena.\nPro spuštění programu zadej\nD:\n"
+                             "CD D:\\BIVAK\nSTART.BAT\n"),
+            std::string::npos);
+  const std::filesystem::path target = disk.path / "BIVAK";
+  for (const std::string& name : ListedNames()) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(ReadHostFile((target / name).string()) == ReadHostFile((kFloppy / name).string()));
+    EXPECT_EQ(Executable(target / name), Executable(kFloppy / name));
+  }
+
+  // START.BAT, started from elsewhere, runs the game in its own folder: the title, then quit.
+  const ProcessResult game =
+      RunProcess("/bin/sh", disk.path.string(), {{"BIVAK_DISPLAY", "headless"}}, "\nquit\n",
+                 {(target / "START.BAT").string()});
+  EXPECT_EQ(game.exit_code, 0) << game.err;
+  EXPECT_NE(game.out.find("JESTRABWARE  presents"), std::string::npos) << game.out;
+}
+
+}  // namespace
+}  // namespace bivak::testing

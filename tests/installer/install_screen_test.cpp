@@ -1,0 +1,182 @@
+// The installer's graphics screen: golden snapshots with the bars part-way and full, and the
+// bar lengths after given byte counts.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "installer/install_screen.h"
+#include "installer/install_state.h"
+#include "platform/frontend.h"
+#include "platform/graph.h"
+#include "platform/machine.h"
+#include "platform/png_file.h"
+#include "platform/screen_render.h"
+#include "tests/installer/expected_file.h"
+
+namespace bivak {
+namespace {
+
+using testing::ExpectedPath;
+using testing::TempFolder;
+
+class QuietFrontend : public Frontend {
+ public:
+  void PollKeys() override {}
+  bool WaitForKey() override { return false; }
+  void Sleep(int) override {}
+  std::uint64_t Now() override { return 0; }
+};
+
+// The pixels of a PNG file as RGB bytes; empty when it cannot be read.
+std::vector<std::uint8_t> ReadPngPixels(const std::string& path, int& width, int& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  return pixels;
+}
+
+// The screen as a person sees it, against tests/expected/installer/`name`.
+void ExpectScreenMatchesGolden(const std::string& name) {
+  ScreenImage screen;
+  RenderScreen(Machine(), true, screen);
+  const std::string golden = ExpectedPath(name);
+  if (testing::UpdatingExpected()) {
+    ASSERT_TRUE(WritePng(golden, screen));
+    return;
+  }
+  int width = 0;
+  int height = 0;
+  const std::vector<std::uint8_t> expected = ReadPngPixels(golden, width, height);
+  ASSERT_FALSE(expected.empty()) << "no golden " << golden << "; run with BIVAK_UPDATE_EXPECTED=1";
+  ASSERT_EQ(width, screen.width);
+  ASSERT_EQ(height, screen.height);
+  int differing = 0;
+  for (std::size_t i = 0; i < screen.pixels.size(); ++i) {
+    const Rgb8 p = screen.pixels[i];
+    if (p.red != expected[3 * i] || p.green != expected[3 * i + 1] || p.blue != expected[3 * i + 2])
+      ++differing;
+  }
+  if (differing > 0) {
+    const std::string actual = ::testing::TempDir() + "/" + name;
+    WritePng(actual, screen);
+    FAIL() << differing << " pixels differ from " << golden << "; this run's screen: " << actual;
+  }
+}
+
+int PixelAt(int x, int y) {
+  return Machine().framebuffer[y * kScreenWidth + x];
+}
+
+class InstallerScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetMachine();
+    SetCurrentFrontend(std::make_unique<QuietFrontend>());
+    // The palette is read from the current directory, the driver and fonts from A:.
+    std::filesystem::copy_file(std::string(BIVAK_TEST_DATA_DIR) + "/INSTALL.PAL",
+                               folder.path / "INSTALL.PAL");
+    previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    setenv("BIVAK_DRIVE_A", BIVAK_TEST_DATA_DIR, 1);
+    int driver = kDetectDriver;
+    int mode = 0;
+    InitGraph(driver, mode, "A:\\");
+    ASSERT_EQ(GraphResult(), 0);
+    InstallFileList = {};
+    InstallFileList[0] = std::string_view("BIVAK.PIC");
+    InstallFileList[1] = std::string_view("START.BAT");
+    DrawInstallerScreen();
+  }
+  void TearDown() override {
+    CloseGraph();
+    std::filesystem::current_path(previous);
+    unsetenv("BIVAK_DRIVE_A");
+  }
+
+  void ShowProgress(std::int64_t file_done, std::int64_t file_size, std::int64_t total_done,
+                    std::int64_t total) {
+    BytesCopiedFile = file_done;
+    SourceSize = file_size;
+    BytesCopiedTotal = total_done;
+    ExpectedTotalBytes = total;
+    UpdateProgressBars();
+  }
+
+  TempFolder folder;
+  std::filesystem::path previous;
+};
+
+TEST_F(InstallerScreenTest, BarsPartWay) {
+  DrawFilePanel(0);
+  ShowProgress(2 * 61'440, 200'000, 500'000, 1'255'394);
+  ExpectScreenMatchesGolden("screen_partway.png");
+}
+
+TEST_F(InstallerScreenTest, BarsFull) {
+  DrawFilePanel(0);
+  ShowProgress(200'000, 200'000, 1'100'000, 1'255'394);
+  DrawFilePanel(1);
+  ShowProgress(155'394, 155'394, 1'255'394, 1'255'394);
+  ExpectScreenMatchesGolden("screen_full.png");
+}
+
+TEST_F(InstallerScreenTest, TheFileBarStartsEmptyWhileTheOverallBarKeepsItsLength) {
+  DrawFilePanel(0);
+  ShowProgress(100, 200, 600, 1'000);  // 215 and 258 pixels
+  EXPECT_EQ(PixelAt(kBarLeft + 215, 260), 11);
+  EXPECT_EQ(PixelAt(kBarLeft + 216, 260), 13);
+  EXPECT_EQ(PixelAt(kBarLeft + 258, 370), 11);
+  EXPECT_EQ(PixelAt(kBarLeft + 259, 370), 13);
+  DrawFilePanel(1);
+  for (int x = kBarLeft; x <= kBarLeft + kBarWidth; ++x) {
+    ASSERT_EQ(PixelAt(x, 260), 13) << x;
+    ASSERT_EQ(PixelAt(x, 370), x <= kBarLeft + 258 ? 11 : 13) << x;
+  }
+}
+
+TEST_F(InstallerScreenTest, ALengthOfZeroStillPaintsTheFirstColumn) {
+  DrawFilePanel(0);
+  ShowProgress(0, 1'000, 0, 100'000);
+  EXPECT_EQ(PixelAt(kBarLeft, 260), 11);
+  EXPECT_EQ(PixelAt(kBarLeft + 1, 260), 13);
+  EXPECT_EQ(PixelAt(kBarLeft, 370), 11);
+  EXPECT_EQ(PixelAt(kBarLeft + 1, 370), 13);
+}
+
+TEST(BarLength, RoundsHalvesAwayFromZero) {
+  const struct {
+    std::int64_t done, total;
+    int length;
+  } cases[] = {
+      {0, 1'000, 0},
+      {1, 860, 1},  // exactly 0.5
+      {1, 861, 0},  // just under
+      {3, 860, 2},  // 1.5
+      {5, 860, 3},  // 2.5
+      {100, 200, 215},
+      {61'440, 1'255'394, 21},  // 21.04
+      {1'255'393, 1'255'394, 430},
+      {1'252'475, 1'255'394, 429},  // 429.0002
+      {1'252'474, 1'255'394, 429},  // 428.9998
+      {1'255'394, 1'255'394, 430},
+      {2'000'000, 1'255'394, 430},          // more than expected stays inside the frame
+      {0, 0, 430},                          // an empty file is done as soon as it is copied
+      {4'000'000'000, 8'000'000'000, 215},  // far beyond 32 bits
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.done) + " of " + std::to_string(c.total));
+    EXPECT_EQ(BarLength(c.done, c.total), c.length);
+  }
+}
+
+}  // namespace
+}  // namespace bivak
