@@ -20,6 +20,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double NanosecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
 // Nanoseconds of one memset of the whole framebuffer, the baseline of the drawing ratios.
 double MemsetNanoseconds() {
   static const double nanoseconds = [] {
@@ -64,15 +68,15 @@ void DrawFullScreen(benchmark::State& state, int min_run, int literal) {
   Machine().graphics_mode = true;
   const std::vector<std::uint8_t> record = FullScreenRecord(min_run, literal);
   const double baseline = MemsetNanoseconds();
+  const auto start = Clock::now();
   for (auto _ : state) {
     DrawRlePicture(0, 0, record);
     benchmark::ClobberMemory();
   }
+  const double per_picture = NanosecondsSince(start) / static_cast<double>(state.iterations());
   // x_memset: the time of one picture over the time of one memset of the same pixels.
   state.counters["memset_ns"] = baseline;
-  state.counters["x_memset"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * baseline * 1e-9,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["x_memset"] = per_picture / baseline;
   state.counters["record_bytes"] = static_cast<double>(record.size());
 }
 
@@ -107,15 +111,14 @@ void BM_TypeCaptionLongestLine(benchmark::State& state) {
   }
   constexpr std::string_view kLine = "digitalnim triedrem obhlizel okoli. Jeho"_k;
   const double pacing_seconds = 0.030 * static_cast<double>(kLine.size());
+  const auto start = Clock::now();
   for (auto _ : state) {
     TypeCaption(13, 0, 235, kTriplexFont, 4, kLine);
     benchmark::ClobberMemory();
   }
-  // Reported as the share of the pacing the drawing itself takes (virtual time: the pauses
-  // cost nothing here).
-  state.counters["x_pacing"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * pacing_seconds,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const double per_caption = NanosecondsSince(start) / static_cast<double>(state.iterations());
+  // The share of its pacing the drawing itself takes (virtual time: the pauses cost nothing).
+  state.counters["percent_of_pacing"] = 100.0 * per_caption / (pacing_seconds * 1e9);
 }
 
 BENCHMARK(BM_TypeCaptionLongestLine)->Unit(benchmark::kMillisecond);
