@@ -2,7 +2,7 @@
 # its INSTALL.LST and INSTALL.PAL, and every file the list names (the graphics driver and fonts
 # among them, so they are in the floppy's root for the installer too).
 set(BIVAK_FLOPPY_DIR ${CMAKE_BINARY_DIR}/floppy)
-add_custom_target(floppy
+add_custom_target(floppy ALL
   COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${BIVAK_DATA_DIR}
           -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}/floppy -DFLOPPY_DIR=${BIVAK_FLOPPY_DIR}
           -P ${CMAKE_CURRENT_SOURCE_DIR}/lay_out_floppy.cmake

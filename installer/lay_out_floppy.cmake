@@ -1,5 +1,6 @@
 # Lays out the distribution floppy (run at build time with DATA_DIR, SOURCE_DIR, FLOPPY_DIR):
 # checks INSTALL.LST and copies each file from the floppy sources or the built data.
+cmake_minimum_required(VERSION 3.25)
 
 # Floppy names of the programs: DOS 8.3 names without the period's .EXE, for they are host
 # programs; the build's own names stand on the right.

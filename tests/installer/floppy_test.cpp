@@ -63,9 +63,10 @@ TEST(Floppy, InstallsAndTheInstalledGameStarts) {
     EXPECT_EQ(Executable(target / name), Executable(kFloppy / name));
   }
 
-  // START.BAT, started from elsewhere, runs the game in its own folder: the title, then quit.
+  // START.BAT, started from elsewhere, runs the game in its own folder: past the title
+  // screens, then quit.
   const ProcessResult game =
-      RunProcess("/bin/sh", disk.path.string(), {{"BIVAK_DISPLAY", "headless"}}, "\nquit\n",
+      RunProcess("/bin/sh", disk.path.string(), {{"BIVAK_DISPLAY", "headless"}}, "\n\nquit\n",
                  {(target / "START.BAT").string()});
   EXPECT_EQ(game.exit_code, 0) << game.err;
   EXPECT_NE(game.out.find("JESTRABWARE  presents"), std::string::npos) << game.out;
