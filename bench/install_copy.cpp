@@ -1,5 +1,8 @@
 // Copying large files through the installer's block copy (with its progress bars) against `cp`
 // of the same files in the same run; reported as cp's time over the installer's (goal >= 0.9).
+// Where cp copies inside the kernel (copy_file_range), the installer's way through its one
+// 61,440-byte buffer costs a second pass over memory; ratio_to_dd, against `dd bs=61440` doing
+// the same block copy, shows what the installer itself adds to that.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -63,19 +66,36 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-double TimeCp(const Folders& folders) {
-  std::vector<std::string> args = {"cp"};
-  for (int i = 0; i < kFiles; ++i)
-    args.push_back((folders.floppy / ("BIG" + std::to_string(i) + ".DAT")).string());
-  args.push_back((folders.disk / "CP").string());
+void Run(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
-  if (posix_spawnp(&child, "cp", nullptr, nullptr, argv.data(), environ) != 0) std::abort();
+  if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) std::abort();
   int status = 0;
   waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+}
+
+std::string Source(const Folders& folders, int i) {
+  return (folders.floppy / ("BIG" + std::to_string(i) + ".DAT")).string();
+}
+
+double TimeCp(const Folders& folders) {
+  std::vector<std::string> args = {"cp"};
+  for (int i = 0; i < kFiles; ++i) args.push_back(Source(folders, i));
+  args.push_back((folders.disk / "CP").string());
+  const auto start = std::chrono::steady_clock::now();
+  Run(args);
+  return Seconds(start);
+}
+
+double TimeDd(const Folders& folders) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kFiles; ++i)
+    Run({"dd", "if=" + Source(folders, i),
+         "of=" + (folders.disk / "CP" / ("DD" + std::to_string(i))).string(), "bs=61440",
+         "status=none"});
   return Seconds(start);
 }
 
@@ -98,20 +118,27 @@ void BM_InstallCopyAgainstCp(benchmark::State& state) {
   ExpectedTotalBytes = static_cast<std::int64_t>(kFiles) * kFileBytes;
 
   double cp_seconds = 0;
+  double dd_seconds = 0;
   double installer_seconds = 0;
-  bool cp_first = true;
+  bool baselines_first = true;
   for (auto _ : state) {
     BytesCopiedTotal = 0;
-    // Alternating the order evens out what the page cache and the disk do for either.
-    double installer = 0;
-    if (cp_first) cp_seconds += TimeCp(folders);
-    installer = TimeInstaller();
-    if (!cp_first) cp_seconds += TimeCp(folders);
-    cp_first = !cp_first;
+    // Alternating the order evens out what the page cache and the disk do for each.
+    if (baselines_first) {
+      cp_seconds += TimeCp(folders);
+      dd_seconds += TimeDd(folders);
+    }
+    const double installer = TimeInstaller();
+    if (!baselines_first) {
+      dd_seconds += TimeDd(folders);
+      cp_seconds += TimeCp(folders);
+    }
+    baselines_first = !baselines_first;
     installer_seconds += installer;
     state.SetIterationTime(installer);
   }
   state.counters["ratio_to_cp"] = cp_seconds / installer_seconds;
+  state.counters["ratio_to_dd"] = dd_seconds / installer_seconds;
   state.SetBytesProcessed(state.iterations() * kFiles * static_cast<std::int64_t>(kFileBytes));
 
   std::filesystem::current_path(previous);
