@@ -2,10 +2,11 @@
 #include "tests/adventure/game_run.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -53,10 +54,29 @@ std::string Visible(std::string_view line) {
   return out;
 }
 
+// VmHWM of a running process, in kB; 0 when it cannot be read or the process has not yet
+// become `program` (before exec it is still a copy of this one).
+long PeakMemoryOf(pid_t process, const std::string& program) {
+  std::array<char, 4096> exe{};
+  const std::string link = "/proc/" + std::to_string(process) + "/exe";
+  const ssize_t length = readlink(link.c_str(), exe.data(), exe.size() - 1);
+  char* resolved = realpath(program.c_str(), nullptr);
+  const bool is_program =
+      resolved != nullptr && length > 0 &&
+      std::string_view(exe.data(), static_cast<std::size_t>(length)) == resolved;
+  std::free(resolved);
+  if (!is_program) return 0;
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return 0;
+}
+
 }  // namespace
 
 GameRun RunHeadless(const std::string& program, const std::string& directory,
-                    std::string_view script, bool keep_transcript) {
+                    std::string_view script, bool keep_transcript, bool watch_memory) {
   TempFile input("bivak-script-");
   TempFile output("bivak-transcript-");
   TempFile errors("bivak-errors-");
@@ -82,10 +102,18 @@ GameRun RunHeadless(const std::string& program, const std::string& directory,
     _exit(127);
   }
   int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status))
-    run.exit_code = WEXITSTATUS(status);
-  run.peak_memory_kb = usage.ru_maxrss;
+  pid_t ended = 0;
+  if (watch_memory) {
+    // The peak of the program's own memory after exec; the rusage of a child would also count
+    // what it shared with this process before exec.
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
+      run.peak_memory_kb = std::max(run.peak_memory_kb, PeakMemoryOf(child, program));
+      usleep(20'000);
+    }
+  } else {
+    ended = waitpid(child, &status, 0);
+  }
+  if (ended == child && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
   run.transcript = ReadWholeFile(output.path);
   run.errors = ReadWholeFile(errors.path);
   return run;

@@ -10,13 +10,15 @@ struct GameRun {
   std::string transcript;   // standard output, UTF-8
   std::string errors;       // standard error
   int exit_code = -1;       // -1 when the program did not end normally
-  long peak_memory_kb = 0;  // the program's peak resident memory
+  long peak_memory_kb = 0;  // the program's peak resident memory, when watched
 };
 
 // Runs `program` in `directory` with BIVAK_DISPLAY=headless and coloured transcripts, feeding
-// `script` as its keys. Without `keep_transcript` the output is thrown away unread.
+// `script` as its keys. Without `keep_transcript` the output is thrown away unread; with
+// `watch_memory` the program's own peak resident memory is sampled while it runs.
 GameRun RunHeadless(const std::string& program, const std::string& directory,
-                    std::string_view script, bool keep_transcript = true);
+                    std::string_view script, bool keep_transcript = true,
+                    bool watch_memory = false);
 
 // Compares `actual` with the golden file `path`, or rewrites the file when
 // BIVAK_UPDATE_EXPECTED=1. Returns an empty string when they agree, else what differs.

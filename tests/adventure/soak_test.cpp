@@ -43,17 +43,19 @@ std::string Commands(int count) {
 
 TEST(SoakTest, MillionCommandsInFlatMemory) {
   const auto baseline = testing_support::RunHeadless(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR,
-                                                     Commands(10'000), false);
+                                                     Commands(10'000), false, true);
   ASSERT_EQ(baseline.exit_code, 0) << baseline.errors;
   const auto soak = testing_support::RunHeadless(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR,
-                                                 Commands(1'000'000), false);
+                                                 Commands(1'000'000), false, true);
   ASSERT_EQ(soak.exit_code, 0) << soak.errors;
   std::printf(
       "peak memory: %ld kB after 10,000 commands, %ld kB after 1,000,000 (ratio %.3f)\n",
       baseline.peak_memory_kb, soak.peak_memory_kb,
       static_cast<double>(soak.peak_memory_kb) / static_cast<double>(baseline.peak_memory_kb));
-  // The script itself is read as it is typed; allow a little for the C library's buffers.
-  EXPECT_LE(soak.peak_memory_kb, baseline.peak_memory_kb + 2048);
+  ASSERT_GT(baseline.peak_memory_kb, 0);
+  // Sampling may miss the last few kB of a peak; a game that kept every location on the stack
+  // would grow by far more than this.
+  EXPECT_LE(soak.peak_memory_kb, baseline.peak_memory_kb + 512);
 }
 
 }  // namespace
