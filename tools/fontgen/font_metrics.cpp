@@ -47,6 +47,10 @@ std::optional<FontMetrics> ReadFontMetrics(const std::string& path, std::string&
                                 : metrics.top) = value;
     } else if (directive == "spacing") {
       if (!(words >> metrics.spacing)) return fail("a whole number must follow spacing");
+    } else if (directive == "min-bearing") {
+      if (!(words >> metrics.min_bearing) || metrics.min_bearing < 0) {
+        return fail("a whole number of 0 or more must follow min-bearing");
+      }
     } else if (directive == "step") {
       int size = 0;
       Magnification step;

@@ -1,5 +1,6 @@
 // bivak-fontgen: builds the graphics kernel's data files: a stroked font from Hershey data
 // and a metrics source, or the VGA driver file from its text source.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -41,6 +42,18 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
   return true;
 }
 
+// Left and right end of a glyph's ink in Hershey units; false when it has none.
+bool InkExtent(const HersheyGlyph& glyph, int& left, int& right) {
+  bool any = false;
+  for (const HersheyPoint& point : glyph.points) {
+    if (point.pen_up) continue;
+    left = any ? std::min(left, point.x) : point.x;
+    right = any ? std::max(right, point.x) : point.x;
+    any = true;
+  }
+  return any;
+}
+
 std::int16_t ToUnits(double value) {
   const long rounded = std::lround(value);
   if (rounded <= INT16_MIN || rounded > INT16_MAX) throw std::range_error("point out of range");
@@ -72,30 +85,44 @@ int MakeFont(const std::string& hershey_path, const std::string& metrics_path,
   try {
     for (int c = kFirstCharacter; c <= kLastCharacter; ++c) {
       const HersheyGlyph& source = (*glyphs)[c - kFirstCharacter];
+      int ink_left = 0;
+      int ink_right = 0;
+      const bool has_ink = InkExtent(source, ink_left, ink_right);
+      // A few glyphs of the data have no width of their own (the triplex J): take the ink's.
+      int left = source.left;
+      int right = source.right;
+      if (right <= left && has_ink) {
+        left = ink_left - 2;
+        right = ink_right + 2;
+      }
       StrokeGlyph glyph;
       const auto advance = metrics->advances.find(c);
       glyph.advance =
           advance != metrics->advances.end()
               ? advance->second
-              : static_cast<int>(std::lround((source.right - source.left) * metrics->x_scale)) +
-                    metrics->spacing;
+              : static_cast<int>(std::lround((right - left) * metrics->x_scale)) + metrics->spacing;
       if (glyph.advance < 0 || glyph.advance > 65535) {
         std::cerr << "bivak-fontgen: advance of character " << c << " out of range\n";
         return 1;
       }
       const auto shift_entry = metrics->shifts.find(c);
       const int shift = shift_entry != metrics->shifts.end() ? shift_entry->second : 0;
-      // The glyph centred in its advance, then moved by its calibrated shift.
-      const double centre_offset =
-          (glyph.advance - (source.right - source.left) * metrics->x_scale) / 2.0;
+      // The glyph centred in its advance, then moved by its calibrated shift; a glyph wider
+      // than its advance allows is narrowed about its ink's centre.
+      const double centre_offset = (glyph.advance - (right - left) * metrics->x_scale) / 2.0;
+      const double ink_centre = (ink_left + ink_right) / 2.0;
+      const double ink_width = (ink_right - ink_left) * metrics->x_scale;
+      const double room = glyph.advance - 2.0 * metrics->min_bearing;
+      const double narrowing = ink_width > room && room > 0 ? room / ink_width : 1.0;
       glyph.first_point = static_cast<int>(font.points.size());
       for (const HersheyPoint& point : source.points) {
         if (point.pen_up) {
           font.points.push_back(StrokePoint{kPenUp, 0});
           continue;
         }
+        const double x = ink_centre + (point.x - ink_centre) * narrowing;
         font.points.push_back(
-            StrokePoint{ToUnits((point.x - source.left) * metrics->x_scale + centre_offset + shift),
+            StrokePoint{ToUnits((x - left) * metrics->x_scale + centre_offset + shift),
                         ToUnits((point.y - metrics->top) * metrics->y_scale)});
       }
       glyph.point_count = static_cast<int>(font.points.size()) - glyph.first_point;
