@@ -63,8 +63,9 @@ void CopyFileWithProgress(int index) {
   while (true) {
     const int read = BlockRead(source, CopyBuffer.data(), kCopyBufferSize, read_error);
     const int written = BlockWrite(target, CopyBuffer.data(), read, write_error);
-    BytesCopiedFile += read;
-    BytesCopiedTotal += read;
+    // What reached the target: on a full disk the bars must not show more than was copied.
+    BytesCopiedFile += written;
+    BytesCopiedTotal += written;
     UpdateProgressBars();
     if (read_error != kDosOk || write_error != kDosOk) break;
     if (written != read) {

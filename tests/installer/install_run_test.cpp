@@ -4,6 +4,7 @@
 
 #include "tests/installer/expected_file.h"
 #include "tests/installer/installer_fixture.h"
+#include "tests/installer/png_pixels.h"
 
 namespace bivak::testing {
 namespace {
@@ -91,6 +92,22 @@ TEST_F(InstallerTest, ExactlyTheNeededRoomIsEnough) {
   ExpectInstalledIn(disk / "E/HRY");
 }
 
+TEST_F(InstallerTest, GraphicsComeFromTheChosenFloppyDrive) {
+  // A: holds no driver, B: does: drive 1 cannot start graphics, drive 2 can.
+  const std::vector<std::pair<std::string, std::string>> no_driver_on_a = {
+      {"BIVAK_DRIVE_A", floppy.path.string()}};
+  const ProcessResult on_a = Install("1D:\\HRY\n", false, no_driver_on_a);
+  EXPECT_EQ(on_a.exit_code, 0);
+  EXPECT_TRUE(Contains(on_a.out, "Nenalezen grafický driver.\nPožádejte firmu o úpravu hry.\n"));
+  EXPECT_FALSE(Contains(on_a.out, kSuccessLine));
+  EXPECT_TRUE(std::filesystem::is_directory(disk / "D/HRY"));  // created before graphics
+  EXPECT_TRUE(std::filesystem::is_empty(disk / "D/HRY"));      // but nothing copied
+
+  const ProcessResult on_b = Install("2D:\\HRY\n", false, no_driver_on_a);
+  EXPECT_EQ(on_b.exit_code, 0) << on_b.err;
+  ExpectInstalledIn(disk / "D/HRY");
+}
+
 TEST_F(InstallerTest, AMissingListEndsAtOnce) {
   std::filesystem::remove(floppy.path / "INSTALL.LST");
   const ProcessResult run = Install("1D:\\HRY\n");
@@ -133,6 +150,39 @@ TEST_F(InstallerTest, AFullDiskIsAnErrorNotASuccess) {
   EXPECT_TRUE(Contains(run.out, "Na cílovém disku došlo místo.\n"));
   EXPECT_TRUE(Contains(run.out, "Runtime error 101\n"));
   EXPECT_FALSE(Contains(run.out, kSuccessLine));
+}
+
+TEST_F(InstallerTest, TheLastSnapshotShowsTheScreenWhereTheCopyStopped) {
+  // The run-time error leaves the graphics screen on: its bars stand part-way.
+  TempFolder snapshots;
+  const ProcessResult run =
+      Install("1D:\\HRY\n", true,
+              {{"BIVAK_TEST_DISK_BYTES", "300000"}, {"BIVAK_SNAPSHOTS", snapshots.path.string()}});
+  EXPECT_EQ(run.exit_code, 101);
+  std::string last;
+  for (const auto& entry : std::filesystem::directory_iterator(snapshots.path))
+    last = std::max(last, entry.path().string());
+  ASSERT_FALSE(last.empty());
+  int width = 0;
+  int height = 0;
+  const std::vector<std::uint8_t> pixels = ReadPngPixels(last, width, height);
+  if (UpdatingExpected()) {
+    std::filesystem::copy_file(last, ExpectedPath("disk_full_last_snapshot.png"),
+                               std::filesystem::copy_options::overwrite_existing);
+    return;
+  }
+  int expected_width = 0;
+  int expected_height = 0;
+  const std::vector<std::uint8_t> expected =
+      ReadPngPixels(ExpectedPath("disk_full_last_snapshot.png"), expected_width, expected_height);
+  ASSERT_FALSE(expected.empty()) << "run with BIVAK_UPDATE_EXPECTED=1";
+  EXPECT_EQ(width, expected_width);
+  EXPECT_EQ(height, expected_height);
+  if (pixels != expected) {
+    const std::string kept = ::testing::TempDir() + "/disk_full_last_snapshot.png";
+    std::filesystem::copy_file(last, kept, std::filesystem::copy_options::overwrite_existing);
+    ADD_FAILURE() << "the last snapshot differs from its golden file; this run's: " << kept;
+  }
 }
 
 TEST_F(InstallerTest, ListNamesOutsideTheTargetAreRefused) {

@@ -1,7 +1,6 @@
 // The installer's graphics screen: golden snapshots with the bars part-way and full, and the
 // bar lengths after given byte counts.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -16,11 +15,13 @@
 #include "platform/png_file.h"
 #include "platform/screen_render.h"
 #include "tests/installer/expected_file.h"
+#include "tests/installer/png_pixels.h"
 
 namespace bivak {
 namespace {
 
 using testing::ExpectedPath;
+using testing::ReadPngPixels;
 using testing::TempFolder;
 
 class QuietFrontend : public Frontend {
@@ -30,19 +31,6 @@ class QuietFrontend : public Frontend {
   void Sleep(int) override {}
   std::uint64_t Now() override { return 0; }
 };
-
-// The pixels of a PNG file as RGB bytes; empty when it cannot be read.
-std::vector<std::uint8_t> ReadPngPixels(const std::string& path, int& width, int& height) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
-  width = static_cast<int>(image.width);
-  height = static_cast<int>(image.height);
-  return pixels;
-}
 
 // The screen as a person sees it, against tests/expected/installer/`name`.
 void ExpectScreenMatchesGolden(const std::string& name) {

@@ -44,9 +44,8 @@ class InstallerTest : public ::testing::Test {
       list += TestFileName(i) + "\r\n";
     }
     WriteHostFile(floppy / "INSTALL.LST", list);
-    std::string palette;
-    for (int i = 0; i < 48; ++i) palette += static_cast<char>((i * 5) % 64);
-    WriteHostFile(floppy / "INSTALL.PAL", palette);
+    std::filesystem::copy_file(std::string(BIVAK_TEST_DATA_DIR) + "/INSTALL.PAL",
+                               floppy.path / "INSTALL.PAL");
     std::filesystem::create_directory(disk.path / "C");
     std::filesystem::create_directory(disk.path / "D");
     std::filesystem::create_directory(disk.path / "E");
