@@ -200,7 +200,11 @@ std::int64_t DiskFree(int drive) {
 int CopyHostPermissions(const DosFile& source, const DosFile& target) {
   if (source.descriptor < 0 || target.descriptor < 0) return kDosFileNotOpen;
   struct stat info;
-  if (fstat(source.descriptor, &info) != 0) return kDosAccessDenied;
+  struct stat target_info;
+  if (fstat(source.descriptor, &info) != 0 || fstat(target.descriptor, &target_info) != 0)
+    return kDosAccessDenied;
+  // Only a plain file takes them: a device or pipe standing in for the target keeps its own.
+  if (!S_ISREG(target_info.st_mode)) return kDosAccessDenied;
   if (fchmod(target.descriptor, info.st_mode & 0777) != 0) return kDosAccessDenied;
   return kDosOk;
 }
