@@ -1,0 +1,337 @@
+"""Helpers of bench/run: Google Benchmark JSON, programs under a pty or Xvfb, CPU and memory of
+a process from /proc, and the table."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import fcntl
+import struct
+import termios
+
+WINDOW_ENV = {"SDL_AUDIODRIVER": "dummy"}  # no sound card here; the same for DOSBox
+
+
+def log(text):
+    print("bench/run: " + text, file=sys.stderr, flush=True)
+
+
+def quiet(command, **kwargs):
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, **kwargs)
+    if result.returncode != 0:
+        sys.stderr.write(result.stdout.decode(errors="replace")[-4000:])
+        raise SystemExit("bench/run: %s failed" % " ".join(command))
+
+
+# --- formatting (every quantity in seconds, bytes in kB) ---
+def _fmt(value, scale, unit, digits=3):
+    return "-" if value is None else ("%.*f %s" % (digits, value * scale, unit))
+
+
+def us(seconds): return _fmt(seconds, 1e6, "us", 1)
+def ms(seconds): return _fmt(seconds, 1e3, "ms")
+def s(seconds): return _fmt(seconds, 1, "s")
+def pct(share): return _fmt(share, 100, "%", 2)
+def kb(kilobytes): return "-" if kilobytes is None else "%d kB" % kilobytes
+
+
+def print_table(rows, rounds):
+    header = ("figure", "ours", "baseline", "ratio", "goal", "met")
+    lines = []
+    for figure, ours, base, ratio, goal, met in rows:
+        if ratio is None:
+            ratio_text = "-"
+        elif ratio < 0.01:
+            ratio_text = "%.5f" % ratio
+        else:
+            ratio_text = "%.3f" % ratio
+        met_text = {True: "yes", False: "NO", None: "-"}[met]
+        lines.append((figure, str(ours), str(base), ratio_text, goal, met_text))
+    widths = [max(len(str(row[i])) for row in lines + [header]) for i in range(6)]
+    print("Bivak benchmarks (median of %d rounds; %s)" % (rounds, time.strftime("%Y-%m-%d")))
+    print("| " + " | ".join(h.ljust(w) for h, w in zip(header, widths)) + " |")
+    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    for line in lines:
+        print("| " + " | ".join(c.ljust(w) for c, w in zip(line, widths)) + " |")
+    sys.stdout.flush()
+
+
+# --- Google Benchmark ---
+def _read_runs(path):
+    with open(path) as file:
+        runs = json.load(file)["benchmarks"]
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+    for run in runs:
+        if "real_time" in run:
+            run["real_time"] *= scale[run.get("time_unit", "ns")]
+    return runs
+
+
+def google_benchmark(program, name_filter, rounds, env=None, runner=None):
+    """Runs the benchmarks matching the filter `rounds` times; gives the JSON runs (with
+    aggregates when rounds > 1). `runner` runs the command line itself (a pty, say)."""
+    with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as out:
+        path = out.name
+    command = [program, "--benchmark_filter=" + name_filter,
+               "--benchmark_repetitions=%d" % rounds, "--benchmark_out_format=json",
+               "--benchmark_out=" + path]
+    try:
+        if runner:
+            runner(command)
+        else:
+            quiet(command, env=dict(os.environ, **(env or {})))
+        return _read_runs(path)
+    finally:
+        os.unlink(path)
+
+
+def median_counter(runs, name, counter):
+    """The median over the repetitions of `name`'s counter (or real_time)."""
+    for run in runs:
+        if run.get("run_name", run["name"]).startswith(name) and \
+                run.get("aggregate_name") == "median":
+            return run.get(counter)
+    values = [run[counter] for run in runs if run["name"].startswith(name) and counter in run
+              and "error_message" not in run]
+    values.sort()
+    return values[len(values) // 2] if values else None
+
+
+# --- /proc ---
+def peak_rss_kb(pid):
+    try:
+        with open("/proc/%d/status" % pid) as file:
+            for line in file:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+def cpu_seconds(pid, skip_prefix=None):
+    """CPU time of all threads of `pid` so far, from their schedstat (nanoseconds); without
+    the threads whose name starts with `skip_prefix`."""
+    total = 0
+    try:
+        for task in os.listdir("/proc/%d/task" % pid):
+            try:
+                if skip_prefix:
+                    with open("/proc/%d/task/%s/comm" % (pid, task)) as file:
+                        if file.read().startswith(skip_prefix):
+                            continue
+                with open("/proc/%d/task/%s/schedstat" % (pid, task)) as file:
+                    total += int(file.read().split()[0])
+            except OSError:
+                pass
+    except OSError:
+        return None
+    return total / 1e9
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(3)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+# --- a program under a pty of 80 x 25 ---
+class PtyProcess:
+    """Runs a command with a pty as its terminal; drains its output in a thread and notes the
+    first moment a given text has appeared in it."""
+
+    def __init__(self, command, cwd=None, env=None, watch_for=None):
+        master, slave = os.openpty()
+        fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        self.master = master
+        self.output = b""
+        self.watch_for = watch_for
+        self.seen_at = None
+        self.peak_at_seen = None
+        self.seen = threading.Event()
+        full_env = dict(os.environ, TERM="xterm-256color", **(env or {}))
+        full_env.pop("DISPLAY", None)
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(command, cwd=cwd, env=full_env, stdin=slave,
+                                        stdout=slave, stderr=slave, start_new_session=True)
+        os.close(slave)
+        self.thread = threading.Thread(target=self._drain, daemon=True)
+        self.thread.start()
+
+    def _drain(self):
+        while True:
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                break
+            if not data:
+                break
+            self.output += data
+            if self.watch_for and self.seen_at is None and self.watch_for in self.output:
+                self.seen_at = time.monotonic()
+                self.peak_at_seen = peak_rss_kb(self.process.pid)
+                self.seen.set()
+
+    def type(self, keys):
+        os.write(self.master, keys)
+
+    def finish(self, timeout=None):
+        try:
+            self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            stop(self.process)
+        self.thread.join(2)
+        os.close(self.master)
+        return self.process.returncode
+
+
+# --- the benchmark session: built programs, Xvfb, DOSBox ---
+class Bench:
+    def __init__(self, build_dir):
+        self.build_dir = build_dir
+        self.data = os.path.join(build_dir, "data")
+        self.xvfb = None
+        self.display = None
+        self.have_dosbox = subprocess.run(["sh", "-c", "command -v dosbox"],
+                                          stdout=subprocess.DEVNULL).returncode == 0
+        self.dosbox_home = os.path.join(build_dir, "dosbox-home")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if self.xvfb:
+            stop(self.xvfb)
+
+    def program(self, name):
+        return os.path.join(self.build_dir, "bench", name)
+
+    def game(self):
+        return os.path.join(self.data, "game")
+
+    def x_env(self):
+        if self.xvfb is None:
+            for number in range(90, 200):
+                if not os.path.exists("/tmp/.X11-unix/X%d" % number) and \
+                        not os.path.exists("/tmp/.X%d-lock" % number):
+                    break
+            self.display = ":%d" % number
+            self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1024x768x24",
+                                          "-br", "-nolisten", "tcp", "-noreset"],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            deadline = time.monotonic() + 10
+            while not os.path.exists("/tmp/.X11-unix/X%d" % number):
+                if time.monotonic() > deadline or self.xvfb.poll() is not None:
+                    raise SystemExit("bench/run: Xvfb did not start")
+                time.sleep(0.05)
+            time.sleep(0.2)
+        return dict(os.environ, DISPLAY=self.display, **WINDOW_ENV)
+
+    # Pacing: the real-clock benchmark in the terminal (a pty) or in a window.
+    def real_pacing(self, front, rounds):
+        program = self.program("bench_real_pacing")
+        if front == "terminal":
+            def in_pty(command):
+                run = PtyProcess(command, env={"BIVAK_DISPLAY": "terminal"})
+                run.finish(rounds * 20 + 60)
+            return google_benchmark(program, ".", rounds, runner=in_pty)
+        env = self.x_env()
+        env["BIVAK_DISPLAY"] = "window"
+        return google_benchmark(program, ".", rounds, env=env)
+
+    # Start to the first screen, and the peak memory then: (seconds, kB) or None.
+    def start_game(self, front):
+        if front == "terminal":
+            run = PtyProcess([self.game()], cwd=self.data, env={"BIVAK_DISPLAY": "terminal"},
+                             watch_for=b"ENTER")
+            seen = run.seen.wait(20)
+            time.sleep(1.0)  # what it holds once settled on that screen
+            result = (run.seen_at - run.started, peak_rss_kb(run.process.pid)) if seen else None
+            stop(run.process)
+            run.finish(5)
+            return result
+        env = self.x_env()
+        env["BIVAK_DISPLAY"] = "window"
+        return self._start_in_window([self.game()], self.data, env)
+
+    def start_dosbox(self):
+        os.makedirs(self.dosbox_home, exist_ok=True)
+        env = self.x_env()
+        env["HOME"] = self.dosbox_home
+        return self._start_in_window(["dosbox"], self.dosbox_home, env)
+
+    def _start_in_window(self, command, cwd, env):
+        watch = subprocess.Popen([self.program("screen_watch"), "30"], env=env,
+                                 stdout=subprocess.PIPE, text=True)
+        if watch.stdout.readline().strip() != "ready":
+            stop(watch)
+            return None
+        started = time.monotonic()
+        process = subprocess.Popen(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        line = watch.stdout.readline().strip()
+        time.sleep(1.0)  # what it holds once settled on that screen
+        peak = peak_rss_kb(process.pid)
+        watch.wait()
+        stop(process)
+        time.sleep(0.3)  # the root turns black again before the next round
+        try:
+            return float(line) - started, peak
+        except ValueError:
+            return None
+
+    # The share of one core `game` uses while it waits at the first command prompt.
+    def idle_share(self, front, seconds=5.0):
+        if front == "terminal":
+            run = PtyProcess([self.game()], cwd=self.data, env={"BIVAK_DISPLAY": "terminal"},
+                             watch_for=b"ENTER")
+            if not run.seen.wait(20):
+                stop(run.process)
+                run.finish(5)
+                return None
+            run.type(b"\r")
+            time.sleep(0.3)
+            run.type(b"\r")
+            share = self._cpu_share(run.process.pid, seconds)
+            stop(run.process)
+            run.finish(5)
+            return share
+        env = self.x_env()
+        env["BIVAK_DISPLAY"] = "window"
+        process = subprocess.Popen([self.game()], cwd=self.data, env=env,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            found = subprocess.run(["xdotool", "search", "--sync", "--name", "^Bivak$"], env=env,
+                                   stdout=subprocess.PIPE, text=True, timeout=20)
+            window = found.stdout.split()[0]
+            time.sleep(0.5)
+            for _ in range(2):
+                subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "Return"],
+                               env=env, timeout=10)
+                time.sleep(0.3)
+            return self._cpu_share(process.pid, seconds)
+        except (subprocess.TimeoutExpired, IndexError):
+            return None
+        finally:
+            stop(process)
+
+    @staticmethod
+    def _cpu_share(pid, seconds):
+        """(all threads, without Mesa's llvmpipe threads) as shares of one core."""
+        time.sleep(1.5)  # the location's text is shown; the prompt waits
+        before = cpu_seconds(pid), cpu_seconds(pid, "llvmpipe")
+        start = time.monotonic()
+        time.sleep(seconds)
+        after = cpu_seconds(pid), cpu_seconds(pid, "llvmpipe")
+        if None in before or None in after:
+            return None
+        elapsed = time.monotonic() - start
+        return (after[0] - before[0]) / elapsed, (after[1] - before[1]) / elapsed

@@ -1,0 +1,112 @@
+// Pacing on the real clock: the title's 2,000-step rising tone played through a real front-end
+// (the terminal, or the window with BIVAK_DISPLAY=window), against its nominal 10 s; and how
+// late Pause(1) returns. Needs a terminal or a display: bench/run starts it under a pty or Xvfb.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "game/flow.h"
+#include "platform/frontend.h"
+#include "platform/frontends/frontends.h"
+#include "platform/frontends/period_pacing.h"
+#include "platform/machine.h"
+#include "platform/timer.h"
+
+namespace bivak {
+namespace {
+
+constexpr double kNominalToneSeconds = 10.0;  // 2000 steps of 5 ms
+
+// The real front-end, except that the first wait for a key after the tone marks the tone's
+// end and types ENTER, so the line read after the tone ends at once.
+class ToneWatch : public Frontend {
+ public:
+  explicit ToneWatch(std::unique_ptr<Frontend> real) : real_(std::move(real)) {}
+  std::uint64_t tone_end_us = 0;
+
+  void PollKeys() override { real_->PollKeys(); }
+  bool WaitForKey() override {
+    if (tone_end_us == 0) {
+      tone_end_us = SteadyMicros();
+      Machine().keys.Push(13);
+      return true;
+    }
+    return real_->WaitForKey();
+  }
+  void Sleep(int ms) override { real_->Sleep(ms); }
+  std::uint64_t Now() override { return real_->Now(); }
+  bool CanShowGraphics() const override { return real_->CanShowGraphics(); }
+  void OnConsoleEvent(const ConsoleEvent& event) override { real_->OnConsoleEvent(event); }
+  void OnSpeakerChange(int hz) override { real_->OnSpeakerChange(hz); }
+  void OnDrawing(int units) override { real_->OnDrawing(units); }
+
+ private:
+  std::unique_ptr<Frontend> real_;
+};
+
+std::unique_ptr<Frontend> RealFrontend() {
+  const char* display = std::getenv("BIVAK_DISPLAY");
+  if (display != nullptr && std::strcmp(display, "window") == 0) return MakeWindowFrontend();
+  return MakeTerminalFrontend();
+}
+
+ToneWatch* StartWatchedFrontend(benchmark::State& state) {
+  std::unique_ptr<Frontend> real = RealFrontend();
+  if (!real) {
+    state.SkipWithError("no terminal or display: run under a pty or Xvfb (bench/run does)");
+    return nullptr;
+  }
+  auto watch = std::make_unique<ToneWatch>(std::move(real));
+  ToneWatch* watched = watch.get();
+  ResetMachine();
+  SetCurrentFrontend(std::move(watch));
+  return watched;
+}
+
+void BM_RealTitleTone(benchmark::State& state) {
+  ToneWatch* watch = StartWatchedFrontend(state);
+  if (watch == nullptr) return;
+  double seconds = 0;
+  for (auto _ : state) {
+    watch->tone_end_us = 0;
+    ShowTitle();
+    const std::uint64_t start = SteadyMicros();
+    WaitForEnter();
+    seconds = static_cast<double>(watch->tone_end_us - start) / 1e6;
+  }
+  SetCurrentFrontend(nullptr);
+  state.counters["tone_seconds"] = seconds;
+  state.counters["ratio_to_nominal"] = seconds / kNominalToneSeconds;
+}
+BENCHMARK(BM_RealTitleTone)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Pause(1) after 3 ms of the program doing nothing of the platform's, so each pause starts
+// afresh instead of keeping a cadence: how late it returns is how late the front-end wakes.
+void BM_RealPauseOneOvershoot(benchmark::State& state) {
+  if (StartWatchedFrontend(state) == nullptr) return;
+  constexpr int kPauses = 500;
+  double overshoot_us = 0;
+  for (auto _ : state) {
+    double total_us = 0;
+    for (int i = 0; i < kPauses; ++i) {
+      usleep(3000);
+      const std::uint64_t start = SteadyMicros();
+      Pause(1);
+      total_us += static_cast<double>(SteadyMicros() - start) - 1000.0;
+    }
+    overshoot_us = total_us / kPauses;
+  }
+  SetCurrentFrontend(nullptr);
+  state.counters["overshoot_ms"] = overshoot_us / 1000.0;
+}
+BENCHMARK(BM_RealPauseOneOvershoot)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bivak
+
+BENCHMARK_MAIN();
