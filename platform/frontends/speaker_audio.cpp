@@ -3,6 +3,8 @@
 #include "platform/frontends/speaker_audio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -20,7 +22,10 @@ namespace {
 constexpr int kDefaultVolume = 30;
 constexpr float kFullVolumeAmplitude = 0.5f;  // a square wave is loud; leave headroom
 constexpr int kWantedRate = 48000;
-constexpr int kWantedBlock = 480;            // 10 ms, so the disk driver keeps real time
+constexpr int kWantedBlock = 512;
+// SDL's disk driver (the tests' recorder) waits whole milliseconds per block; at this rate a
+// block is exactly 8 ms, so the recording keeps real time.
+constexpr int kDiskDriverRate = 64000;
 constexpr double kMinimumLatencyMs = 30;
 
 struct StampedChange {
@@ -40,18 +45,21 @@ class SdlSpeakerAudio final : public SpeakerAudio {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem_ = true;
     SDL_AudioSpec want{};
-    want.freq = kWantedRate;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    want.freq =
+        driver != nullptr && std::strcmp(driver, "disk") == 0 ? kDiskDriverRate : kWantedRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = kWantedBlock;
     want.callback = [](void* self, Uint8* stream, int length) {
       static_cast<SdlSpeakerAudio*>(self)->Fill(reinterpret_cast<Sint16*>(stream),
-                                               length / static_cast<int>(sizeof(Sint16)));
+                                                length / static_cast<int>(sizeof(Sint16)));
     };
     want.userdata = this;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    device_ =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device_ == 0) return false;
     rate_ = have.freq;
     wave_ = std::make_unique<SpeakerWave>(rate_);
@@ -65,9 +73,28 @@ class SdlSpeakerAudio final : public SpeakerAudio {
   }
 
   void Change(int hz, std::uint64_t stamp_us) override {
-    std::lock_guard lock(mutex_);
-    pending_.push_back({hz, stamp_us});
-    last_change_us_ = stamp_us;
+    {
+      std::lock_guard lock(mutex_);
+      pending_.push_back({hz, stamp_us});
+      last_change_us_ = stamp_us;
+      last_hz_ = hz;
+    }
+    if (resting_) {
+      resting_ = false;
+      SDL_PauseAudioDevice(device_, 0);
+    }
+  }
+
+  void Rest() override {
+    if (resting_) return;
+    {
+      std::lock_guard lock(mutex_);
+      const std::uint64_t quiet_since =
+          last_change_us_ + static_cast<std::uint64_t>(latency_ms_ * 4000);
+      if (last_hz_ != 0 || !pending_.empty() || SteadyMicros() < quiet_since) return;
+    }
+    resting_ = true;
+    SDL_PauseAudioDevice(device_, 1);
   }
 
   void ToggleMute() override {
@@ -106,7 +133,7 @@ class SdlSpeakerAudio final : public SpeakerAudio {
         if (std::abs(error) > latency_ms_ * rate_ / 1000.0)
           offset_ = candidate;
         else
-          offset_ += std::clamp(error * 0.05, -0.02 * count, 0.02 * count);
+          offset_ += std::clamp(error * 0.05, -0.03 * count, 0.03 * count);
       }
       for (const StampedChange& change : pending_)
         wave_->Change(offset_ + change.stamp_us * (rate_ / 1e6), change.hz);
@@ -120,6 +147,7 @@ class SdlSpeakerAudio final : public SpeakerAudio {
   }
 
   bool subsystem_ = false;
+  bool resting_ = false;  // the device is paused; only the program's thread touches this
   SDL_AudioDeviceID device_ = 0;
   int rate_ = kWantedRate;
   double latency_ms_ = kMinimumLatencyMs;
@@ -130,6 +158,7 @@ class SdlSpeakerAudio final : public SpeakerAudio {
   std::mutex mutex_;  // guards what follows, shared with the audio thread
   std::vector<StampedChange> pending_;
   std::uint64_t last_change_us_ = 0;
+  int last_hz_ = 0;
   bool muted_ = false;
   bool anchored_ = false;
   double offset_ = 0;  // sample position = offset_ + stamp_us * rate / 1e6
@@ -148,8 +177,19 @@ int SpeakerVolumeSetting() {
 }
 
 std::unique_ptr<SpeakerAudio> OpenSpeakerAudio() {
+  // Sound libraries tell standard error why no device opens; no sound is no error here, and
+  // their words would land on the terminal's screen.
+  const int saved_stderr = dup(STDERR_FILENO);
+  const int null_device = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved_stderr >= 0 && null_device >= 0) dup2(null_device, STDERR_FILENO);
   auto audio = std::make_unique<SdlSpeakerAudio>();
-  if (!audio->Open()) return nullptr;
+  const bool opened = audio->Open();
+  if (saved_stderr >= 0) {
+    dup2(saved_stderr, STDERR_FILENO);
+    close(saved_stderr);
+  }
+  if (null_device >= 0) close(null_device);
+  if (!opened) return nullptr;
   return audio;
 }
 

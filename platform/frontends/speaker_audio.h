@@ -17,6 +17,10 @@ class SpeakerAudio {
   // The mute key: silence or sound again.
   virtual void ToggleMute() = 0;
 
+  // The program waits for a key: once the speaker has been off for a while, the device
+  // stops asking for samples until the next change.
+  virtual void Rest() = 0;
+
   // Waits until what has been played so far has left the speaker (before closing).
   virtual void Drain() = 0;
 };

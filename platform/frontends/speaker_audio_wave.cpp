@@ -11,11 +11,11 @@
 namespace bivak {
 namespace {
 
-constexpr int kHalfTaps = 16;            // a step reaches this many samples to either side
+constexpr int kHalfTaps = 16;  // a step reaches this many samples to either side
 constexpr int kTaps = 2 * kHalfTaps;
-constexpr int kPhases = 256;             // fractional positions of a step
-constexpr double kCutoff = 0.45;         // of the sample rate: just below half of it
-constexpr int kRingSize = 1 << 15;       // power of two, well above a rendered block + taps
+constexpr int kPhases = 256;        // fractional positions of a step
+constexpr double kCutoff = 0.45;    // of the sample rate: just below half of it
+constexpr int kRingSize = 1 << 15;  // power of two, well above a rendered block + taps
 constexpr int kMaxBlock = 8192;
 
 // I0, the modified Bessel function of the first kind, for the Kaiser window.
@@ -41,9 +41,11 @@ const ResidualTable& Residuals() {
     std::vector<double> integral(kPoints, 0.0);
     auto kernel = [](double x) {
       const double w = x / kHalfTaps;
-      const double window = w * w >= 1 ? 0 : BesselI0(kBeta * std::sqrt(1 - w * w)) / BesselI0(kBeta);
+      const double window =
+          w * w >= 1 ? 0 : BesselI0(kBeta * std::sqrt(1 - w * w)) / BesselI0(kBeta);
       const double arg = 2 * kCutoff * x;
-      const double sinc = arg == 0 ? 1 : std::sin(std::numbers::pi * arg) / (std::numbers::pi * arg);
+      const double sinc =
+          arg == 0 ? 1 : std::sin(std::numbers::pi * arg) / (std::numbers::pi * arg);
       return 2 * kCutoff * sinc * window;
     };
     double previous = kernel(-kHalfTaps);
@@ -52,7 +54,8 @@ const ResidualTable& Residuals() {
       const double x0 = -kHalfTaps + (i - 1) / double(kFine);
       const double x1 = -kHalfTaps + i / double(kFine);
       const double current = kernel(x1);
-      integral[i] = integral[i - 1] + (x1 - x0) / 6 * (previous + 4 * kernel((x0 + x1) / 2) + current);
+      integral[i] =
+          integral[i - 1] + (x1 - x0) / 6 * (previous + 4 * kernel((x0 + x1) / 2) + current);
       previous = current;
     }
     const double total = integral[kPoints - 1];

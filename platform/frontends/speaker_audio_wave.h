@@ -46,8 +46,8 @@ class SpeakerWave {
   double phase_ = 0;  // 0..1 of a period; the wave is high in the first half
   double level_ = 0;  // -1, 0 (off) or +1
   std::int64_t rendered_ = 0;
-  double output_level_ = 0;   // the naive wave at the last rendered sample
-  std::int64_t last_step_ = -1;  // the last sample any step touches
+  double output_level_ = 0;         // the naive wave at the last rendered sample
+  std::int64_t last_step_ = -1;     // the last sample any step touches
   std::vector<float> naive_steps_;  // ring: level change taking effect at each sample
   std::vector<float> residuals_;    // ring: band-limiting correction of each sample
 };

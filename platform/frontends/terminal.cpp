@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -21,7 +21,6 @@
 #include "platform/frontends/terminal_parts.h"
 #include "platform/machine.h"
 #include "platform/program.h"
-
 
 namespace bivak {
 namespace {
@@ -62,8 +61,8 @@ void WriteAll(const std::string& bytes) {
 
 TerminalColorDepth PictureColorDepth() {
   const char* colorterm = std::getenv("COLORTERM");
-  if (colorterm != nullptr &&
-      (std::strstr(colorterm, "truecolor") != nullptr || std::strstr(colorterm, "24bit") != nullptr))
+  if (colorterm != nullptr && (std::strstr(colorterm, "truecolor") != nullptr ||
+                               std::strstr(colorterm, "24bit") != nullptr))
     return TerminalColorDepth::kTrueColor;
   if (COLORS >= 256) return TerminalColorDepth::k256;
   return TerminalColorDepth::k16;
@@ -135,6 +134,7 @@ class TerminalFrontend final : public Frontend {
       PollKeys();
       if (!Machine().keys.empty()) return true;
       Present(true);
+      if (audio_) audio_->Rest();
       WaitForInput(NextWakeUs(kNoDeadline));
     }
   }
@@ -237,7 +237,8 @@ class TerminalFrontend final : public Frontend {
       timeout_pointer = &timeout;
     }
     const int count = descriptors[1].fd >= 0 ? 2 : 1;
-    if (ppoll(descriptors, count, timeout_pointer, nullptr) > 0 && (descriptors[0].revents & (POLLHUP | POLLERR)))
+    if (ppoll(descriptors, count, timeout_pointer, nullptr) > 0 &&
+        (descriptors[0].revents & (POLLHUP | POLLERR)))
       stdin_closed_ = true;
     if (stdin_closed_) {
       // The terminal has gone: nothing can come any more; do not spin on it.

@@ -17,12 +17,12 @@ struct ExtendedKey {
 
 // PC scan codes of the editing and function keys.
 constexpr ExtendedKey kExtendedKeys[] = {
-    {KEY_UP, 72},     {KEY_DOWN, 80},   {KEY_LEFT, 75},   {KEY_RIGHT, 77},  {KEY_HOME, 71},
-    {KEY_END, 79},    {KEY_PPAGE, 73},  {KEY_NPAGE, 81},  {KEY_IC, 82},     {KEY_DC, 83},
-    {KEY_A1, 71},     {KEY_A3, 73},     {KEY_B2, 76},     {KEY_C1, 79},     {KEY_C3, 81},
-    {KEY_F(1), 59},   {KEY_F(2), 60},   {KEY_F(3), 61},   {KEY_F(4), 62},   {KEY_F(5), 63},
-    {KEY_F(6), 64},   {KEY_F(7), 65},   {KEY_F(8), 66},   {KEY_F(10), 68},  {KEY_F(11), 133},
-    {KEY_F(12), 134}, {KEY_SLEFT, 75},  {KEY_SRIGHT, 77}, {KEY_SHOME, 71},  {KEY_SEND, 79},
+    {KEY_UP, 72},     {KEY_DOWN, 80},  {KEY_LEFT, 75},   {KEY_RIGHT, 77}, {KEY_HOME, 71},
+    {KEY_END, 79},    {KEY_PPAGE, 73}, {KEY_NPAGE, 81},  {KEY_IC, 82},    {KEY_DC, 83},
+    {KEY_A1, 71},     {KEY_A3, 73},    {KEY_B2, 76},     {KEY_C1, 79},    {KEY_C3, 81},
+    {KEY_F(1), 59},   {KEY_F(2), 60},  {KEY_F(3), 61},   {KEY_F(4), 62},  {KEY_F(5), 63},
+    {KEY_F(6), 64},   {KEY_F(7), 65},  {KEY_F(8), 66},   {KEY_F(10), 68}, {KEY_F(11), 133},
+    {KEY_F(12), 134}, {KEY_SLEFT, 75}, {KEY_SRIGHT, 77}, {KEY_SHOME, 71}, {KEY_SEND, 79},
     {KEY_BTAB, 15},
 };
 
@@ -32,9 +32,8 @@ struct NamedKey {
   std::uint8_t scan_code;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"kLFT5", 115}, {"kRIT5", 116}, {"kHOM5", 119}, {"kEND5", 117},
-    {"kPRV5", 132}, {"kNXT5", 118}, {"kUP5", 141},  {"kDN5", 145},
-    {"kDC5", 147},
+    {"kLFT5", 115}, {"kRIT5", 116}, {"kHOM5", 119}, {"kEND5", 117}, {"kPRV5", 132},
+    {"kNXT5", 118}, {"kUP5", 141},  {"kDN5", 145},  {"kDC5", 147},
 };
 
 }  // namespace

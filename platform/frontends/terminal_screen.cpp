@@ -24,7 +24,9 @@ constexpr char32_t kControlSymbols[32] = {
     U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼',
 };
 
-int AnsiColor(int dos_color) { return kDosToAnsi[dos_color & 7] + (dos_color & 8); }
+int AnsiColor(int dos_color) {
+  return kDosToAnsi[dos_color & 7] + (dos_color & 8);
+}
 
 // Foreground, background and whether the character shows, of a cell at this instant.
 struct CellLook {
@@ -63,7 +65,8 @@ int Nearest256(std::uint32_t rgb) {
       if (std::abs(kLevels[i] - value) < std::abs(kLevels[best] - value)) best = i;
     return best;
   };
-  const int r = nearest_level(channel[0]), g = nearest_level(channel[1]), b = nearest_level(channel[2]);
+  const int r = nearest_level(channel[0]), g = nearest_level(channel[1]),
+            b = nearest_level(channel[2]);
   auto distance = [&](int cr, int cg, int cb) {
     return (cr - channel[0]) * (cr - channel[0]) + (cg - channel[1]) * (cg - channel[1]) +
            (cb - channel[2]) * (cb - channel[2]);
@@ -125,7 +128,8 @@ void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible) {
       }
       int pair = alloc_pair(shown ? foreground : background, background);
       if (pair < 0) pair = 0;
-      wchar_t text[2] = {static_cast<wchar_t>(shown ? TextScreenCharacter(cell.character) : U' '), 0};
+      wchar_t text[2] = {static_cast<wchar_t>(shown ? TextScreenCharacter(cell.character) : U' '),
+                         0};
       cchar_t styled;
       setcchar(&styled, text, attributes, 0, &pair);
       mvadd_wch(row, column, &styled);
@@ -218,7 +222,8 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
                       rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
         break;
       case TerminalColorDepth::k256:
-        std::snprintf(buffer, sizeof buffer, "\x1b[%d;5;%dm", foreground ? 38 : 48, Nearest256(rgb));
+        std::snprintf(buffer, sizeof buffer, "\x1b[%d;5;%dm", foreground ? 38 : 48,
+                      Nearest256(rgb));
         break;
       case TerminalColorDepth::k16: {
         const int ansi = Nearest16(rgb);

@@ -90,7 +90,8 @@ void InstallTerminalSignals() {
 void RemoveTerminalSignals() {
   if (!installed) return;
   installed = false;
-  for (const SavedAction& saved : saved_actions) sigaction(saved.signal_number, &saved.action, nullptr);
+  for (const SavedAction& saved : saved_actions)
+    sigaction(saved.signal_number, &saved.action, nullptr);
   restore_length = 0;
   have_saved_modes = false;
 }
@@ -102,8 +103,12 @@ void SetTerminalRestoreSequence(std::string_view sequence) {
   restore_length = length;
 }
 
-int PendingQuitSignal() { return pending_quit_signal; }
+int PendingQuitSignal() {
+  return pending_quit_signal;
+}
 
-int SignalWakeDescriptor() { return wake_pipe[0]; }
+int SignalWakeDescriptor() {
+  return wake_pipe[0];
+}
 
 }  // namespace bivak

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -20,9 +21,10 @@
 namespace bivak {
 namespace {
 
-// The VGA blinks text every 16 frames of 70 Hz, its cursor every 8.
+// The VGA blinks text every 16 frames of 70 Hz. The cursor keeps the same beat (the VGA's is
+// twice as fast), so a prompt wakes the process only four times a second; without the
+// keyboard focus it stands still and the process sleeps.
 constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
-constexpr std::uint64_t kCursorHalfPeriodUs = 8'000'000 / 70;
 // The cursor: scan lines 13 and 14 of the 16 of a cell.
 constexpr int kCursorFirstLine = 13;
 constexpr int kCursorLines = 2;
@@ -32,6 +34,22 @@ constexpr std::uint64_t kNoDeadline = std::numeric_limits<std::uint64_t>::max();
 // Exit codes when the person ends the program from outside it.
 constexpr int kWindowClosedExitCode = 0;
 constexpr int kInterruptedExitCode = 130;  // 128 + SIGINT, as a shell reports Ctrl+C
+
+// Whether the renderer is OpenGL done by a software rasteriser (llvmpipe and its kin).
+bool RendersOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (get_string == nullptr) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
+  if (name == nullptr) return false;
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (std::strstr(name, software) != nullptr) return true;
+  return false;
+}
 
 bool DisplayAvailable() {
   // Without a display server SDL might take over the console itself; leave that to the
@@ -54,6 +72,28 @@ class WindowFrontend final : public Frontend {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video_ = true;
 
+    if (!CreateWindowAndRenderer()) return false;
+    if (std::getenv("SDL_RENDER_DRIVER") == nullptr && RendersOnTheProcessor(renderer_)) {
+      // A GL that rasterises on the processor keeps a dozen threads busy even for a still
+      // picture; SDL's own software path draws the same at a fraction of the cost.
+      SDL_DestroyRenderer(renderer_);
+      SDL_DestroyWindow(window_);
+      renderer_ = nullptr;
+      window_ = nullptr;
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      if (!CreateWindowAndRenderer()) return false;
+    }
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
+    if (texture_ == nullptr) return false;
+    SDL_StartTextInput();
+    audio_ = OpenSpeakerAudio();
+    Present(true);
+    return true;
+  }
+
+  bool CreateWindowAndRenderer() {
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight + 48};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int scale = DefaultWindowScale(usable.w, usable.h);
@@ -64,14 +104,7 @@ class WindowFrontend final : public Frontend {
     SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
     // No vertical sync: presenting must never hold up the program's own timing.
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) return false;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-    if (texture_ == nullptr) return false;
-    SDL_StartTextInput();
-    audio_ = OpenSpeakerAudio();
-    Present(true);
-    return true;
+    return renderer_ != nullptr;
   }
 
   ~WindowFrontend() override {
@@ -97,6 +130,7 @@ class WindowFrontend final : public Frontend {
       PollKeys();
       if (!Machine().keys.empty()) return true;
       Present(true);
+      if (audio_) audio_->Rest();
       WaitForEvent(NextWakeUs(kNoDeadline));
     }
   }
@@ -155,11 +189,26 @@ class WindowFrontend final : public Frontend {
         RequestQuit(window_closed_ ? kWindowClosedExitCode : kInterruptedExitCode);
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-          window_closed_ = true;
-          RequestQuit(kWindowClosedExitCode);
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            window_closed_ = true;
+            RequestQuit(kWindowClosedExitCode);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            needs_frame_ = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            needs_frame_ = true;
+            break;
+          default:
+            break;
         }
-        needs_frame_ = true;
         break;
       case SDL_KEYDOWN: {
         KeyQueue discarded;
@@ -197,9 +246,18 @@ class WindowFrontend final : public Frontend {
 
   static bool IsModifier(SDL_Keycode key) {
     switch (key) {
-      case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT:
-      case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: case SDLK_CAPSLOCK:
-      case SDLK_NUMLOCKCLEAR: case SDLK_SCROLLLOCK:
+      case SDLK_LSHIFT:
+      case SDLK_RSHIFT:
+      case SDLK_LCTRL:
+      case SDLK_RCTRL:
+      case SDLK_LALT:
+      case SDLK_RALT:
+      case SDLK_LGUI:
+      case SDLK_RGUI:
+      case SDLK_MODE:
+      case SDLK_CAPSLOCK:
+      case SDLK_NUMLOCKCLEAR:
+      case SDLK_SCROLLLOCK:
         return true;
       default:
         return false;
@@ -211,6 +269,8 @@ class WindowFrontend final : public Frontend {
     SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     needs_frame_ = true;
   }
+
+  bool CursorBlinks() const { return focused_ && !Machine().graphics_mode; }
 
   bool HasBlinkingText() const {
     const MachineState& machine = Machine();
@@ -224,9 +284,9 @@ class WindowFrontend final : public Frontend {
   std::uint64_t NextWakeUs(std::uint64_t deadline) const {
     const std::uint64_t now = SteadyMicros();
     std::uint64_t wake = deadline;
-    if (has_blinking_text_) wake = std::min(wake, (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs);
-    if (!Machine().graphics_mode)
-      wake = std::min(wake, (now / kCursorHalfPeriodUs + 1) * kCursorHalfPeriodUs);
+    if (has_blinking_text_)
+      wake = std::min(wake, (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs);
+    if (CursorBlinks()) wake = std::min(wake, (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs);
     if (frame_held_back_) wake = std::min(wake, last_frame_us_ + kFrameIntervalUs);
     return wake;
   }
@@ -269,7 +329,7 @@ class WindowFrontend final : public Frontend {
                                  machine.graphics_mode != shown_graphics_ || !image_ready_;
     if (content_changed) has_blinking_text_ = HasBlinkingText();
     const bool blink = (now / kBlinkHalfPeriodUs) % 2 == 0;
-    const bool cursor = !machine.graphics_mode && (now / kCursorHalfPeriodUs) % 2 == 0;
+    const bool cursor = !machine.graphics_mode && (!CursorBlinks() || blink);
     const bool blink_changed = has_blinking_text_ && blink != shown_blink_;
     if (!content_changed && !blink_changed && cursor == shown_cursor_ && !needs_frame_) return;
     if (!now_please && content_changed && now < last_frame_us_ + kFrameIntervalUs) {
@@ -285,8 +345,10 @@ class WindowFrontend final : public Frontend {
     int drawable_width = 0, drawable_height = 0;
     SDL_GetRendererOutputSize(renderer_, &drawable_width, &drawable_height);
     const ViewRect view = FitScreen(drawable_width, drawable_height);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (view.width != drawable_width || view.height != drawable_height) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
     const SDL_Rect source{0, 0, image_.width, image_.height};
     const SDL_Rect target{view.x, view.y, view.width, view.height};
     SDL_RenderCopy(renderer_, texture_, &source, &target);
@@ -338,6 +400,7 @@ class WindowFrontend final : public Frontend {
   bool frame_held_back_ = false;
   std::uint64_t last_frame_us_ = 0;
   bool full_screen_ = false;
+  bool focused_ = false;
 
   bool quit_requested_ = false;
   bool window_closed_ = false;

@@ -15,20 +15,23 @@ struct ScanKey {
 };
 
 constexpr ScanKey kScanKeys[] = {
-    {SDL_SCANCODE_UP, 72, 141},     {SDL_SCANCODE_DOWN, 80, 145},   {SDL_SCANCODE_LEFT, 75, 115},
-    {SDL_SCANCODE_RIGHT, 77, 116},  {SDL_SCANCODE_HOME, 71, 119},   {SDL_SCANCODE_END, 79, 117},
-    {SDL_SCANCODE_PAGEUP, 73, 132}, {SDL_SCANCODE_PAGEDOWN, 81, 118}, {SDL_SCANCODE_INSERT, 82, 146},
-    {SDL_SCANCODE_DELETE, 83, 147}, {SDL_SCANCODE_F1, 59, 94},      {SDL_SCANCODE_F2, 60, 95},
-    {SDL_SCANCODE_F3, 61, 96},      {SDL_SCANCODE_F4, 62, 97},      {SDL_SCANCODE_F5, 63, 98},
-    {SDL_SCANCODE_F6, 64, 99},      {SDL_SCANCODE_F7, 65, 100},     {SDL_SCANCODE_F8, 66, 101},
+    {SDL_SCANCODE_UP, 72, 141},     {SDL_SCANCODE_DOWN, 80, 145},
+    {SDL_SCANCODE_LEFT, 75, 115},   {SDL_SCANCODE_RIGHT, 77, 116},
+    {SDL_SCANCODE_HOME, 71, 119},   {SDL_SCANCODE_END, 79, 117},
+    {SDL_SCANCODE_PAGEUP, 73, 132}, {SDL_SCANCODE_PAGEDOWN, 81, 118},
+    {SDL_SCANCODE_INSERT, 82, 146}, {SDL_SCANCODE_DELETE, 83, 147},
+    {SDL_SCANCODE_F1, 59, 94},      {SDL_SCANCODE_F2, 60, 95},
+    {SDL_SCANCODE_F3, 61, 96},      {SDL_SCANCODE_F4, 62, 97},
+    {SDL_SCANCODE_F5, 63, 98},      {SDL_SCANCODE_F6, 64, 99},
+    {SDL_SCANCODE_F7, 65, 100},     {SDL_SCANCODE_F8, 66, 101},
     {SDL_SCANCODE_F10, 68, 103},
 };
 
 // The keypad's editing keys, when Num Lock is off.
 constexpr ScanKey kKeypadKeys[] = {
-    {SDL_SCANCODE_KP_8, 72, 141}, {SDL_SCANCODE_KP_2, 80, 145}, {SDL_SCANCODE_KP_4, 75, 115},
-    {SDL_SCANCODE_KP_6, 77, 116}, {SDL_SCANCODE_KP_7, 71, 119}, {SDL_SCANCODE_KP_1, 79, 117},
-    {SDL_SCANCODE_KP_9, 73, 132}, {SDL_SCANCODE_KP_3, 81, 118}, {SDL_SCANCODE_KP_0, 82, 146},
+    {SDL_SCANCODE_KP_8, 72, 141},      {SDL_SCANCODE_KP_2, 80, 145}, {SDL_SCANCODE_KP_4, 75, 115},
+    {SDL_SCANCODE_KP_6, 77, 116},      {SDL_SCANCODE_KP_7, 71, 119}, {SDL_SCANCODE_KP_1, 79, 117},
+    {SDL_SCANCODE_KP_9, 73, 132},      {SDL_SCANCODE_KP_3, 81, 118}, {SDL_SCANCODE_KP_0, 82, 146},
     {SDL_SCANCODE_KP_PERIOD, 83, 147},
 };
 
@@ -74,7 +77,8 @@ WindowKeyAction DecodeWindowKey(const SDL_Keysym& key, KeyQueue& keys) {
       break;
   }
   for (const ScanKey& scan : kScanKeys)
-    if (scan.scancode == key.scancode && PushExtended(scan, control, keys)) return WindowKeyAction::kNone;
+    if (scan.scancode == key.scancode && PushExtended(scan, control, keys))
+      return WindowKeyAction::kNone;
   if (!(key.mod & KMOD_NUM))
     for (const ScanKey& scan : kKeypadKeys)
       if (scan.scancode == key.scancode && PushExtended(scan, control, keys))

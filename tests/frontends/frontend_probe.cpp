@@ -1,0 +1,98 @@
+// A small program on the virtual PC for the front-end tests: it shows what a front-end must
+// present (colours, Czech letters, blinking, line input, a picture) and plays timed tones.
+// The first argument chooses: text, prompt, tones, sweep or picture.
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/kamenicky.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/program.h"
+#include "platform/run_program.h"
+#include "platform/speaker.h"
+#include "platform/timer.h"
+
+namespace bivak {
+namespace {
+
+void TextProbe() {
+  ClearScreen();
+  SetTextColor(14);
+  WriteLine("Žluťoučký kůň úpěl ďábelské ódy"_k);
+  SetTextColor(11);
+  WriteLine("Příliš ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY"_k);
+  SetTextColor(140);
+  WriteLine("bliká"_k);
+  SetTextColor(7);
+  WriteText("> "_k);
+  ShortString line;
+  ReadLine(line);
+  SetTextColor(10);
+  WriteText("přečteno: ["_k);
+  WriteText(line);
+  WriteLine("]"_k);
+  SetTextColor(7);
+  WriteText("> "_k);
+  ReadLine(line);
+}
+
+// A prompt with nothing blinking, as the game waits for a command.
+void PromptProbe() {
+  ClearScreen();
+  WriteLine("Jsi na břehu řeky."_k);
+  WriteText("> "_k);
+  ShortString line;
+  ReadLine(line);
+}
+
+// Tones of known lengths with silences between, for the sound tests.
+void TonesProbe() {
+  Pause(300);
+  for (int ms : {1, 5, 10, 1, 5}) {
+    SpeakerOn(1000);
+    Pause(ms);
+    SpeakerOff();
+    Pause(60);
+  }
+  Pause(300);
+}
+
+// A climb like the title's, in 2 ms steps of 100 Hz up to 20000 Hz.
+void SweepProbe() {
+  Pause(200);
+  for (int hz = 100; hz <= 20000; hz += 100) {
+    SpeakerOn(hz);
+    Pause(2);
+    SpeakerOff();
+  }
+  Pause(200);
+}
+
+// A picture drawn straight into the framebuffer: sixteen colour bars and a white frame.
+void PictureProbe() {
+  MachineState& machine = Machine();
+  machine.graphics_mode = true;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const bool frame = x < 4 || y < 4 || x >= kScreenWidth - 4 || y >= kScreenHeight - 4;
+      machine.framebuffer[y * kScreenWidth + x] = frame ? 15 : static_cast<std::uint8_t>(x / 40);
+    }
+  ++machine.screen_version;
+  ReadKeyPress();
+}
+
+void Probe() {
+  const ShortString mode = ArgumentText(1);
+  if (mode == "text") TextProbe();
+  if (mode == "prompt") PromptProbe();
+  if (mode == "tones") TonesProbe();
+  if (mode == "sweep") SweepProbe();
+  if (mode == "picture") PictureProbe();
+}
+
+}  // namespace
+}  // namespace bivak
+
+int main(int argc, char** argv) {
+  return bivak::RunProgram(argc, argv, bivak::Probe);
+}
