@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -24,19 +26,24 @@ double NanosecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
 }
 
-// Nanoseconds of one memset of the whole framebuffer, the baseline of the drawing ratios.
+// Nanoseconds of one memset of the whole framebuffer, the baseline of the drawing ratios: the
+// median of several batches, measured next to the picture it is compared with, so that one
+// noisy moment of the machine skews neither side.
 double MemsetNanoseconds() {
-  static const double nanoseconds = [] {
-    auto& pixels = Machine().framebuffer;
-    constexpr int kRounds = 2000;
+  auto& pixels = Machine().framebuffer;
+  constexpr int kBatches = 9;
+  constexpr int kRounds = 500;
+  std::array<double, kBatches> batches{};
+  for (double& batch : batches) {
     const auto start = Clock::now();
     for (int i = 0; i < kRounds; ++i) {
       std::memset(pixels.data(), i & 15, pixels.size());
-      benchmark::ClobberMemory();
+      benchmark::ClobberMemory();  // every memset is kept and written out
     }
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kRounds;
-  }();
-  return nanoseconds;
+    batch = NanosecondsSince(start) / kRounds;
+  }
+  std::nth_element(batches.begin(), batches.begin() + kBatches / 2, batches.end());
+  return batches[kBatches / 2];
 }
 
 // A 640 x 480 record in the store's format: rows of runs of `min_run`..127 pixels, with a
@@ -68,6 +75,13 @@ void DrawFullScreen(benchmark::State& state, int min_run, int literal) {
   Machine().graphics_mode = true;
   const std::vector<std::uint8_t> record = FullScreenRecord(min_run, literal);
   const double baseline = MemsetNanoseconds();
+  // The comparison is fair only if the picture writes every pixel the memset writes.
+  Machine().framebuffer.fill(0xFF);
+  DrawRlePicture(0, 0, record);
+  if (std::count(Machine().framebuffer.begin(), Machine().framebuffer.end(), 0xFF) != 0) {
+    state.SkipWithError("the picture does not cover the whole screen");
+    return;
+  }
   const auto start = Clock::now();
   for (auto _ : state) {
     DrawRlePicture(0, 0, record);

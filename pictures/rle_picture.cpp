@@ -2,7 +2,7 @@
 #include <cstddef>
 
 #include "pictures/picture_store.h"
-#include "platform/graph.h"
+#include "platform/graph_state.h"
 
 namespace bivak {
 
@@ -46,6 +46,8 @@ void DrawRlePicture(int x, int y, std::span<const std::uint8_t> data) {
   const long height = data[2] | data[3] << 8;
   const long right = x + width - 1;
   std::size_t p = kHeaderSize;
+  // A picture is thousands of small calls: the kernel's inline ones, told to the front-end once.
+  DrawingBatch kernel;
   for (long row = 0; row < height; ++row) {
     // Only a row the record holds whole is drawn; the first short one ends the picture.
     const std::size_t end = RowEnd(data, p, width);
@@ -59,13 +61,15 @@ void DrawRlePicture(int x, int y, std::span<const std::uint8_t> data) {
         const int length = b - kRunFlag;
         // A run of no pixels draws nothing (Line would still draw its two end points).
         if (length > 0) {
-          SetColor(ColorOf(data[p + 1]));
-          Line(static_cast<int>(c + 1), r, static_cast<int>(c + length), r);
+          kernel.SetColor(ColorOf(data[p + 1]));
+          kernel.Line(static_cast<int>(c + 1), r, static_cast<int>(c + length), r);
         }
         c += length;
         p += 2;
       } else {
-        for (int k = 1; k <= b; ++k) PutPixel(static_cast<int>(c + k), r, ColorOf(data[p + k]));
+        for (int k = 1; k <= b; ++k) {
+          kernel.PutPixel(static_cast<int>(c + k), r, ColorOf(data[p + k]));
+        }
         c += b;
         p += 1u + b;
       }

@@ -35,14 +35,19 @@ const FillPattern& PatternOf(int pattern) {
   }
 }
 
-// Bresenham's line from (x1, y1) to (x2, y2), both ends included; gives the pixels drawn.
+}  // namespace
+
+// Bresenham's line from (x1, y1) to (x2, y2), both ends included, for slanted lines; rows and
+// columns are filled at once. Gives the points of the line.
 int DrawLine(int x1, int y1, int x2, int y2, int color) {
+  MachineState& machine = Machine();
+  if (y1 == y2) return DrawHorizontalLine(machine, x1, x2, y1, color);
+  if (x1 == x2) return DrawVerticalLine(machine, x1, y1, y2, color);
   // Wholly beside the screen: nothing to draw.
   if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= kScreenWidth && x2 >= kScreenWidth) ||
       (y1 >= kScreenHeight && y2 >= kScreenHeight)) {
     return 0;
   }
-  MachineState& machine = Machine();
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int step_x = x1 < x2 ? 1 : -1;
@@ -67,8 +72,6 @@ int DrawLine(int x1, int y1, int x2, int y2, int color) {
   }
   return drawn;
 }
-
-}  // namespace
 
 void ClearViewPort() {
   Machine().framebuffer.fill(0);

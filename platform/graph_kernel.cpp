@@ -44,6 +44,15 @@ void NoteDrawing(int cost) {
   if (cost > 0) CurrentFrontend().OnDrawing(cost);
 }
 
+void EndDrawingBatch(int color, bool drew, long long cost) {
+  Graph().color = color;
+  if (!drew) return;
+  // In pieces that fit the front-end's count (a batch stays far below this in practice).
+  constexpr long long kLargestNote = 1 << 30;
+  for (; cost > kLargestNote; cost -= kLargestNote) CurrentFrontend().OnDrawing(kLargestNote);
+  NoteDrawing(static_cast<int>(cost));
+}
+
 bool ReadDriverDirectoryFile(const char* name, int max_bytes, std::vector<std::uint8_t>& bytes) {
   DosFile file;
   if (OpenFileForReading(file, JoinDosPath(Graph().driver_path, name)) != kDosOk) return false;
