@@ -95,35 +95,38 @@ int MakeFont(const std::string& hershey_path, const std::string& metrics_path,
         left = ink_left - 2;
         right = ink_right + 2;
       }
+      // The natural advance: the ink at the font's scale and the common tracking, so that the
+      // gaps between letters are even; a glyph without ink keeps its Hershey width.
+      const double natural_width =
+          has_ink ? (ink_right - ink_left) * metrics->x_scale : (right - left) * metrics->x_scale;
       StrokeGlyph glyph;
       const auto advance = metrics->advances.find(c);
-      glyph.advance =
-          advance != metrics->advances.end()
-              ? advance->second
-              : static_cast<int>(std::lround((right - left) * metrics->x_scale)) + metrics->spacing;
+      glyph.advance = advance != metrics->advances.end()
+                          ? advance->second
+                          : static_cast<int>(std::lround(natural_width)) + metrics->spacing;
       if (glyph.advance < 0 || glyph.advance > 65535) {
         std::cerr << "bivak-fontgen: advance of character " << c << " out of range\n";
         return 1;
       }
       const auto shift_entry = metrics->shifts.find(c);
       const int shift = shift_entry != metrics->shifts.end() ? shift_entry->second : 0;
-      // The glyph centred in its advance, then moved by its calibrated shift; a glyph wider
-      // than its advance allows is narrowed about its ink's centre.
-      const double centre_offset = (glyph.advance - (right - left) * metrics->x_scale) / 2.0;
+      // Every glyph at the same scale, its ink centred in its advance and then moved by its
+      // calibrated shift; a glyph whose ink would leave less than the least side bearing is
+      // condensed about its ink's centre until it fits.
       const double ink_centre = (ink_left + ink_right) / 2.0;
       const double ink_width = (ink_right - ink_left) * metrics->x_scale;
       const double room = glyph.advance - 2.0 * metrics->min_bearing;
-      const double narrowing = ink_width > room && room > 0 ? room / ink_width : 1.0;
+      const double x_scale =
+          ink_width > room && room > 0 ? metrics->x_scale * room / ink_width : metrics->x_scale;
+      const double centre = glyph.advance / 2.0 + shift;
       glyph.first_point = static_cast<int>(font.points.size());
       for (const HersheyPoint& point : source.points) {
         if (point.pen_up) {
           font.points.push_back(StrokePoint{kPenUp, 0});
           continue;
         }
-        const double x = ink_centre + (point.x - ink_centre) * narrowing;
-        font.points.push_back(
-            StrokePoint{ToUnits((x - left) * metrics->x_scale + centre_offset + shift),
-                        ToUnits((point.y - metrics->top) * metrics->y_scale)});
+        font.points.push_back(StrokePoint{ToUnits(centre + (point.x - ink_centre) * x_scale),
+                                          ToUnits((point.y - metrics->top) * metrics->y_scale)});
       }
       glyph.point_count = static_cast<int>(font.points.size()) - glyph.first_point;
       font.glyphs.push_back(glyph);
