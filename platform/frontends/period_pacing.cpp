@@ -1,6 +1,7 @@
 // Real-time timeline of the window and terminal front-ends, with period drawing cost.
 #include "platform/frontends/period_pacing.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -38,19 +39,28 @@ std::uint64_t RealTimeline::StampUs() {
 
 void RealTimeline::ChargeDrawing(int units) {
   if (!pacing_ || units <= 0) return;
+  // Drawing after a wait starts now; drawing right after a pause starts where it ended.
+  if (drawing_due_us_ == 0) StampUs();
   drawing_due_us_ += static_cast<std::uint64_t>(units * kMicrosPerDrawingUnit);
 }
 
-std::uint64_t RealTimeline::PauseDeadlineUs(int ms) {
-  const std::uint64_t start = StampUs();
-  timeline_us_ = start + drawing_due_us_ + static_cast<std::uint64_t>(ms > 0 ? ms : 0) * 1000;
+std::uint64_t RealTimeline::SettleDrawing() {
+  if (drawing_due_us_ == 0) return StampUs();
+  // The period's drawing took its time from where the timeline stood; what this machine has
+  // spent meanwhile counts towards it.
+  timeline_us_ = std::max(SteadyMicros(), timeline_us_ + drawing_due_us_);
   drawing_due_us_ = 0;
+  return timeline_us_;
+}
+
+std::uint64_t RealTimeline::PauseDeadlineUs(int ms) {
+  timeline_us_ = SettleDrawing() + static_cast<std::uint64_t>(ms > 0 ? ms : 0) * 1000;
   return timeline_us_;
 }
 
 std::uint64_t RealTimeline::DrawingDeadlineUs() {
   if (drawing_due_us_ < kSmallestDrawingSleepUs) return 0;
-  return PauseDeadlineUs(0);
+  return SettleDrawing();
 }
 
 }  // namespace bivak

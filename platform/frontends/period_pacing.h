@@ -36,14 +36,18 @@ class RealTimeline {
   std::uint64_t DrawingDeadlineUs();
 
  private:
+  // Ends the drawing still due: the instant it is done on the period's clock.
+  std::uint64_t SettleDrawing();
+
   std::uint64_t start_us_;
   std::uint64_t timeline_us_;
   std::uint64_t drawing_due_us_ = 0;
   bool pacing_;
 };
 
-// Period cost of one drawing unit, in microseconds: a period VGA wrote about a pixel a
-// microsecond through the BGI kernel, so a large stroked caption takes some milliseconds.
-inline constexpr double kMicrosPerDrawingUnit = 1.0;
+// Period cost of one drawing unit (a pixel the kernel set), in microseconds: the BGI kernel
+// on a period VGA PC. A large stroked caption then takes some 10 ms, so the teaser's first
+// caption climbs its 46 steps, drawn and wiped, in about a second.
+inline constexpr double kMicrosPerDrawingUnit = 5.0;
 
 }  // namespace bivak

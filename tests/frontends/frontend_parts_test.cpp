@@ -1,0 +1,211 @@
+// The pieces of the real front-ends that need no screen: fitting, keys, the timeline, pacing.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/frontends/period_pacing.h"
+#include "platform/frontends/speaker_audio.h"
+#include "platform/frontends/terminal_parts.h"
+#include "platform/frontends/window_parts.h"
+#include "platform/kamenicky.h"
+
+namespace bivak {
+namespace {
+
+std::vector<int> Drain(KeyQueue& keys) {
+  std::vector<int> out;
+  while (!keys.empty()) out.push_back(keys.Pop());
+  return out;
+}
+
+TEST(FitScreen, WholeMultiplesCentredAndFourToThree) {
+  struct Case {
+    int width, height;
+    ViewRect expected;
+  };
+  const Case cases[] = {
+      {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},
+      {1920, 1080, {320, 60, 1280, 960}}, {2560, 1440, {320, 0, 1920, 1440}},
+      {800, 480, {80, 0, 640, 480}},      {400, 300, {0, 0, 400, 300}},
+      {320, 400, {0, 80, 320, 240}},
+  };
+  for (const Case& c : cases) {
+    const ViewRect view = FitScreen(c.width, c.height);
+    EXPECT_EQ(view.x, c.expected.x) << c.width << "x" << c.height;
+    EXPECT_EQ(view.y, c.expected.y) << c.width << "x" << c.height;
+    EXPECT_EQ(view.width, c.expected.width) << c.width << "x" << c.height;
+    EXPECT_EQ(view.height, c.expected.height) << c.width << "x" << c.height;
+  }
+  EXPECT_EQ(DefaultWindowScale(1920, 1053), 2);
+  EXPECT_EQ(DefaultWindowScale(3840, 2160), 4);
+  EXPECT_EQ(DefaultWindowScale(1024, 600), 1);
+  EXPECT_EQ(DefaultWindowScale(300, 200), 1);
+}
+
+TEST(WindowKeys, EditingKeysAreZeroAndScanCode) {
+  struct Case {
+    SDL_Scancode scancode;
+    SDL_Keycode sym;
+    Uint16 mod;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_UP, SDLK_UP, 0, {0, 72}},
+      {SDL_SCANCODE_DOWN, SDLK_DOWN, 0, {0, 80}},
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, 0, {0, 75}},
+      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 0, {0, 77}},
+      {SDL_SCANCODE_HOME, SDLK_HOME, 0, {0, 71}},
+      {SDL_SCANCODE_END, SDLK_END, 0, {0, 79}},
+      {SDL_SCANCODE_DELETE, SDLK_DELETE, 0, {0, 83}},
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_LCTRL, {0, 115}},
+      {SDL_SCANCODE_KP_8, SDLK_KP_8, 0, {0, 72}},
+      {SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM, {}},  // a digit: it comes as text
+      {SDL_SCANCODE_RETURN, SDLK_RETURN, 0, {13}},
+      {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, 0, {13}},
+      {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 0, {8}},
+      {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 0, {27}},
+      {SDL_SCANCODE_A, SDLK_a, 0, {}},  // a letter: it comes as text
+      {SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL, {1}},
+  };
+  for (const Case& c : cases) {
+    KeyQueue keys;
+    SDL_Keysym key{c.scancode, c.sym, c.mod, 0};
+    EXPECT_EQ(DecodeWindowKey(key, keys), WindowKeyAction::kNone)
+        << SDL_GetScancodeName(c.scancode);
+    EXPECT_EQ(Drain(keys), c.keys) << SDL_GetScancodeName(c.scancode);
+  }
+}
+
+TEST(WindowKeys, TheWindowsOwnKeysNeverReachTheProgram) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    WindowKeyAction action;
+  };
+  const Case cases[] = {
+      {SDLK_RETURN, KMOD_LALT, WindowKeyAction::kToggleFullScreen},
+      {SDLK_F11, 0, WindowKeyAction::kToggleFullScreen},
+      {SDLK_F12, 0, WindowKeyAction::kScreenshot},
+      {SDLK_F9, 0, WindowKeyAction::kMute},
+      {SDLK_c, KMOD_LCTRL, WindowKeyAction::kQuit},
+  };
+  for (const Case& c : cases) {
+    KeyQueue keys;
+    SDL_Keysym key{SDL_GetScancodeFromKey(c.sym), c.sym, c.mod, 0};
+    EXPECT_EQ(DecodeWindowKey(key, keys), c.action) << SDL_GetKeyName(c.sym);
+    EXPECT_TRUE(keys.empty()) << SDL_GetKeyName(c.sym);
+  }
+}
+
+TEST(WindowKeys, TextBecomesKamenickyBytes) {
+  KeyQueue keys;
+  PushTextInput("západ", keys);
+  PushTextInput("Ř€\x01", keys);  // the euro sign is not in the code page; control bytes not text
+  const std::string expected = std::string("západ"_k) + std::string("Ř"_k);
+  std::vector<int> bytes;
+  for (unsigned char c : expected) bytes.push_back(c);
+  EXPECT_EQ(Drain(keys), bytes);
+}
+
+TEST(TerminalKeys, CharactersAndKeys) {
+  // wget_wch results: status 0 (OK) with a character, 0400 (KEY_CODE_YES) with a key code.
+  constexpr int kOk = 0, kKeyCode = 0400;
+  struct Case {
+    int status;
+    std::uint32_t key;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {kOk, U'á', {static_cast<unsigned char>("á"_k[0])}},
+      {kOk, U'ů', {static_cast<unsigned char>("ů"_k[0])}},
+      {kOk, U'€', {}},
+      {kOk, '\r', {13}},
+      {kOk, '\n', {13}},
+      {kOk, 127, {8}},
+      {kOk, 27, {27}},
+      {kKeyCode, 0403, {0, 72}},  // KEY_UP
+      {kKeyCode, 0402, {0, 80}},  // KEY_DOWN
+      {kKeyCode, 0404, {0, 75}},  // KEY_LEFT
+      {kKeyCode, 0405, {0, 77}},  // KEY_RIGHT
+      {kKeyCode, 0406, {0, 71}},  // KEY_HOME
+      {kKeyCode, 0550, {0, 79}},  // KEY_END
+      {kKeyCode, 0512, {0, 83}},  // KEY_DC
+      {kKeyCode, 0407, {8}},      // KEY_BACKSPACE
+      {kKeyCode, 0527, {13}},     // KEY_ENTER
+  };
+  for (const Case& c : cases) {
+    KeyQueue keys;
+    EXPECT_EQ(DecodeTerminalKey(c.status, c.key, keys), TerminalKeyAction::kNone) << c.key;
+    EXPECT_EQ(Drain(keys), c.keys) << c.key;
+  }
+  KeyQueue keys;
+  EXPECT_EQ(DecodeTerminalKey(kKeyCode, 0632, keys), TerminalKeyAction::kResize);  // KEY_RESIZE
+  EXPECT_EQ(DecodeTerminalKey(kKeyCode, 0421, keys), TerminalKeyAction::kMute);    // KEY_F(9)
+  EXPECT_TRUE(keys.empty());
+}
+
+TEST(TerminalPicture, HalfBlocksOnlyForWhatChanged) {
+  MachineState machine;
+  SetVgaPowerOnColors(machine);
+  machine.graphics_mode = true;
+  machine.framebuffer.fill(1);  // blue
+  TerminalPicture picture(TerminalColorDepth::kTrueColor);
+  const std::string first = picture.Update(machine, 80, 30);
+  EXPECT_NE(first.find("\x1b[2J"), std::string::npos);
+  EXPECT_NE(first.find("48;2;0;0;170m"), std::string::npos);
+  EXPECT_TRUE(picture.Update(machine, 80, 30).empty());
+  // The top half of the first terminal row turns white: one half block there.
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) machine.framebuffer[y * kScreenWidth + x] = 15;
+  const std::string change = picture.Update(machine, 80, 30);
+  EXPECT_NE(change.find("\u2580"), std::string::npos);
+  EXPECT_NE(change.find("38;2;255;255;255"), std::string::npos);
+  EXPECT_LT(change.size(), 80u);
+}
+
+TEST(Timeline, PausesKeepTheirCadenceAndChargeDrawing) {
+  unsetenv("BIVAK_PACE");
+  RealTimeline timeline;
+  const std::uint64_t start = timeline.StampUs();
+  // Deadlines follow one another exactly while the program keeps up.
+  const std::uint64_t first = timeline.PauseDeadlineUs(5);
+  EXPECT_EQ(first, start + 5000);
+  // Drawing of 20,000 units is due at the next pause, on top of the pause.
+  timeline.ChargeDrawing(20000);
+  const std::uint64_t before = timeline.StampUs();
+  const std::uint64_t second = timeline.PauseDeadlineUs(1);
+  EXPECT_EQ(second - before, static_cast<std::uint64_t>(20000 * kMicrosPerDrawingUnit) + 1000);
+  EXPECT_EQ(timeline.DrawingDeadlineUs(), 0u);  // nothing left due
+
+  setenv("BIVAK_PACE", "none", 1);
+  RealTimeline unpaced;
+  unpaced.ChargeDrawing(1000000);
+  EXPECT_EQ(unpaced.DrawingDeadlineUs(), 0u);
+  unsetenv("BIVAK_PACE");
+}
+
+TEST(SpeakerVolume, SettingIsANumberFrom0To100) {
+  struct Case {
+    const char* text;
+    int volume;
+  };
+  const int fallback = [] {
+    unsetenv("BIVAK_VOLUME");
+    return SpeakerVolumeSetting();
+  }();
+  EXPECT_GT(fallback, 0);
+  EXPECT_LT(fallback, 60);
+  for (const Case& c :
+       {Case{"0", 0}, Case{"100", 100}, Case{"42", 42}, Case{"101", fallback}, Case{"-1", fallback},
+        Case{"loud", fallback}, Case{"5x", fallback}, Case{"", fallback}}) {
+    setenv("BIVAK_VOLUME", c.text, 1);
+    EXPECT_EQ(SpeakerVolumeSetting(), c.volume) << c.text;
+  }
+  unsetenv("BIVAK_VOLUME");
+}
+
+}  // namespace
+}  // namespace bivak
