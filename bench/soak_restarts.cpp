@@ -3,6 +3,8 @@
 // bonus slide show and its files), and a million commands in one game. At checkpoints the
 // process's peak memory, its open files and the stack depth at the keyboard wait are taken;
 // each is reported as a ratio of the last checkpoint to the first, and any growth is an error.
+// Run one of them per process (--benchmark_filter), so one's peak memory hides nothing of the
+// other's; bench/run does.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sys/resource.h>
@@ -176,11 +178,13 @@ void Soak(benchmark::State& state, SoakKeys::Plan plan, long target, long every)
     const Checkpoint& last = keys.checkpoints.back();
     state.counters["done"] = static_cast<double>(target);
     state.counters["slide_show_waits"] = static_cast<double>(keys.graphics_waits);
+    state.counters["peak_rss_first_kb"] = static_cast<double>(first.peak_kb);
     state.counters["peak_rss_kb"] = static_cast<double>(last.peak_kb);
     state.counters["peak_rss_ratio"] =
         static_cast<double>(last.peak_kb) / static_cast<double>(std::max(first.peak_kb, 1L));
     state.counters["open_files_first"] = first.open_files;
     state.counters["open_files_last"] = last.open_files;
+    state.counters["stack_bytes_first"] = static_cast<double>(first.stack_bytes);
     state.counters["stack_bytes"] = static_cast<double>(last.stack_bytes);
     state.counters["stack_ratio"] =
         static_cast<double>(last.stack_bytes + 1) / static_cast<double>(first.stack_bytes + 1);
