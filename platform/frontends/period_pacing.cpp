@@ -9,7 +9,8 @@
 namespace bivak {
 namespace {
 
-// How late a wake-up may be and still count as on time: the program did nothing visible.
+// How long the program may run after a pause and still count as not having moved on: it did
+// nothing that takes visible time.
 constexpr std::uint64_t kOnTimeSlackUs = 2000;
 // Drawing cost below this waits for the next pause instead of a sleep of its own.
 constexpr std::uint64_t kSmallestDrawingSleepUs = 500;
@@ -28,13 +29,20 @@ bool PeriodPacingEnabled() {
 }
 
 RealTimeline::RealTimeline()
-    : start_us_(SteadyMicros()), timeline_us_(start_us_), pacing_(PeriodPacingEnabled()) {}
+    : start_us_(SteadyMicros()),
+      timeline_us_(start_us_),
+      awake_since_us_(start_us_),
+      pacing_(PeriodPacingEnabled()) {}
 
 std::uint64_t RealTimeline::StampUs() {
   const std::uint64_t now = SteadyMicros();
-  if (now <= timeline_us_ + kOnTimeSlackUs) return timeline_us_;
-  timeline_us_ = now;
-  return now;
+  if (now <= awake_since_us_ + kOnTimeSlackUs && timeline_us_ <= now) return timeline_us_;
+  timeline_us_ = std::max(timeline_us_, now);
+  return timeline_us_;
+}
+
+void RealTimeline::Resumed() {
+  awake_since_us_ = SteadyMicros();
 }
 
 void RealTimeline::ChargeDrawing(int units) {

@@ -14,8 +14,8 @@ bool PeriodPacingEnabled();
 
 // The clock of a real-time front-end. Pauses are measured from the instant the previous one
 // ended, so a loop of 5 ms pauses keeps a 5 ms cadence however late the process wakes; events
-// (speaker changes) are stamped with that ideal instant while the program does nothing that
-// takes visible time.
+// (speaker changes) just after a pause are stamped with its ideal end, so tones keep their
+// lengths to the sample.
 class RealTimeline {
  public:
   RealTimeline();
@@ -32,6 +32,10 @@ class RealTimeline {
   // The deadline to sleep until for a pause of `ms`, with any drawing cost still due.
   std::uint64_t PauseDeadlineUs(int ms);
 
+  // The sleep to a deadline has ended (however late the process woke): the program runs again
+  // from the deadline's instant.
+  void Resumed();
+
   // When enough drawing cost is due to be worth a sleep: its deadline; otherwise 0.
   std::uint64_t DrawingDeadlineUs();
 
@@ -41,6 +45,7 @@ class RealTimeline {
 
   std::uint64_t start_us_;
   std::uint64_t timeline_us_;
+  std::uint64_t awake_since_us_;  // when the program last started running on its own
   std::uint64_t drawing_due_us_ = 0;
   bool pacing_;
 };

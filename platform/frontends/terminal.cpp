@@ -251,7 +251,10 @@ class TerminalFrontend final : public Frontend {
       CheckQuit();
       ReadInput();
       Present(false);
-      if (SteadyMicros() >= deadline) return;
+      if (SteadyMicros() >= deadline) {
+        timeline_.Resumed();
+        return;
+      }
       WaitForInput(NextWakeUs(deadline));
     }
   }

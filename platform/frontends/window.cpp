@@ -72,6 +72,7 @@ class WindowFrontend final : public Frontend {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video_ = true;
 
+    // The window is shown only once its renderer is settled, so it appears just once.
     if (!CreateWindowAndRenderer()) return false;
     if (std::getenv("SDL_RENDER_DRIVER") == nullptr && RendersOnTheProcessor(renderer_)) {
       // A GL that rasterises on the processor keeps a dozen threads busy even for a still
@@ -84,6 +85,7 @@ class WindowFrontend final : public Frontend {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       if (!CreateWindowAndRenderer()) return false;
     }
+    SDL_ShowWindow(window_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
                                  kScreenWidth, kScreenHeight);
     if (texture_ == nullptr) return false;
@@ -99,7 +101,7 @@ class WindowFrontend final : public Frontend {
     const int scale = DefaultWindowScale(usable.w, usable.h);
     window_ = SDL_CreateWindow("Bivak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * scale, kScreenHeight * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) return false;
     SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
     // No vertical sync: presenting must never hold up the program's own timing.
@@ -315,7 +317,10 @@ class WindowFrontend final : public Frontend {
       HandleEvents();
       CheckQuit();
       Present(false);
-      if (SteadyMicros() >= deadline) return;
+      if (SteadyMicros() >= deadline) {
+        timeline_.Resumed();
+        return;
+      }
       WaitForEvent(NextWakeUs(deadline));
     }
   }

@@ -1,0 +1,236 @@
+// The window front-end under Xvfb: keys typed with xdotool reach the game, the window shows
+// what the headless snapshot of the same state shows, and the speaker is heard (SDL's disk
+// audio driver records it) with its pitch and tone lengths. Skips when the tools are missing.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "e2e_support.h"
+
+namespace bivak::e2e {
+namespace {
+
+constexpr int kDiskAudioRate = 64000;  // what the window asks of SDL's disk driver
+
+void SleepMs(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// A private X server for the test.
+class XServer {
+ public:
+  XServer() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(fds[1]).c_str(), "-screen", "0",
+             "1280x1024x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  ~XServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "import"})
+      if (!HaveTool(tool)) GTEST_SKIP() << tool << " is not installed";
+    server_ = std::make_unique<XServer>();
+    if (server_->display().empty()) GTEST_SKIP() << "Xvfb did not start";
+  }
+
+  std::string X(const std::string& command) {
+    return Shell("DISPLAY=" + server_->display() + " timeout 10 " + command + " 2>/dev/null");
+  }
+
+  std::map<std::string, std::string> WindowEnvironment(const std::string& audio_file) {
+    return {{"DISPLAY", server_->display()},
+            {"BIVAK_DISPLAY", "window"},
+            {"SDL_AUDIODRIVER", "disk"},
+            {"SDL_DISKAUDIOFILE", audio_file},
+            {"BIVAK_PACE", "none"}};
+  }
+
+  // The id of the Bivak window, waiting for it to appear; empty when it does not.
+  std::string FindWindow() {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string id = X("xdotool search --name '^Bivak$'");
+      if (!id.empty()) {
+        id = id.substr(0, id.find('\n'));
+        X("xdotool windowfocus " + id);
+        SleepMs(200);
+        return id;
+      }
+      SleepMs(100);
+    }
+    return {};
+  }
+
+  RgbImage Screenshot(const std::string& window, const std::string& path) {
+    X("import -window " + window + " PNG24:" + path);
+    return ReadPng(path);
+  }
+
+  // The game run headless with the same keys: its last snapshot.
+  RgbImage HeadlessSnapshot(const std::string& keys, const std::string& folder) {
+    const std::string snapshots = folder + "/snapshots";
+    std::filesystem::create_directories(snapshots);
+    const std::string input = folder + "/keys.txt";
+    std::ofstream(input) << keys;
+    const pid_t game =
+        Spawn({BIVAK_GAME}, BIVAK_DATA,
+              {{"BIVAK_DISPLAY", "headless"}, {"BIVAK_SNAPSHOTS", snapshots}}, input);
+    WaitForExit(game, 20000);
+    std::string last;
+    for (const auto& entry : std::filesystem::directory_iterator(snapshots))
+      last = std::max(last, entry.path().string());
+    return ReadPng(last);
+  }
+
+  // Starts a program of the test; whatever still runs at the end is stopped.
+  pid_t Start(const std::vector<std::string>& argv, const std::string& directory,
+              const std::map<std::string, std::string>& environment) {
+    const pid_t child = Spawn(argv, directory, environment);
+    children_.push_back(child);
+    return child;
+  }
+
+  void TearDown() override {
+    for (pid_t child : children_) {
+      if (kill(child, 0) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+      }
+    }
+  }
+
+  std::unique_ptr<XServer> server_;
+  std::vector<pid_t> children_;
+};
+
+// Pixels of the screen that differ between the window's picture and the raw screen: the
+// window's view is a 4:3 whole multiple, centred; each screen pixel is read at the middle of
+// the window pixels it became.
+int DifferingPixels(const RgbImage& window, const RgbImage& screen) {
+  const int scale = std::min(window.width / 640, window.height / 480);
+  const int view_width = 640 * scale, view_height = 480 * scale;
+  const int x0 = (window.width - view_width) / 2, y0 = (window.height - view_height) / 2;
+  int differing = 0;
+  for (int y = 0; y < screen.height; ++y)
+    for (int x = 0; x < screen.width; ++x) {
+      const int wx = x0 + static_cast<int>((x + 0.5) * view_width / screen.width);
+      const int wy = y0 + static_cast<int>((y + 0.5) * view_height / screen.height);
+      if (!std::equal(screen.At(x, y), screen.At(x, y) + 3, window.At(wx, wy))) ++differing;
+    }
+  return differing;
+}
+
+TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
+  TemporaryDirectory folder;
+  const std::string audio = folder.path() + "/title.raw";
+  const pid_t game = Start({BIVAK_GAME}, BIVAK_DATA, WindowEnvironment(audio));
+  const std::string window = FindWindow();
+  ASSERT_FALSE(window.empty()) << "no window titled Bivak";
+  SleepMs(1500);  // the title tone climbs
+  X("xdotool key Return");
+  SleepMs(400);
+  const RgbImage title = Screenshot(window, folder.path() + "/title.png");
+  X("xdotool key Return");
+  SleepMs(300);
+  X("xdotool type --delay 40 'západ'");
+  X("xdotool key Return");
+  SleepMs(500);
+  const RgbImage west = Screenshot(window, folder.path() + "/west.png");
+  X("xdotool key ctrl+c");  // the window's way to interrupt
+  EXPECT_EQ(WaitForExit(game, 5000), 130);
+
+  ASSERT_FALSE(title.empty());
+  EXPECT_EQ(title.width * 3, title.height * 4) << "the window is 4:3";
+  const RgbImage headless_title = HeadlessSnapshot("\n", folder.path() + "/a");
+  const RgbImage headless_west = HeadlessSnapshot("\n\nzápad\n", folder.path() + "/b");
+  ASSERT_FALSE(headless_title.empty());
+  ASSERT_FALSE(headless_west.empty());
+  // The cursor (8 x 2 pixels) is the window's own.
+  EXPECT_LE(DifferingPixels(title, headless_title), 16);
+  EXPECT_LE(DifferingPixels(west, headless_west), 16);
+  EXPECT_GT(DifferingPixels(west, headless_title), 1000) << "the typed command changed nothing";
+
+  // The title tone as heard: its pitch climbs by 10 Hz every 5 ms, about 2000 Hz a second.
+  const std::vector<double> pitch = PitchTrack(ReadSamples(audio), kDiskAudioRate, 3200);
+  std::vector<double> sounding;
+  for (double hz : pitch)
+    if (hz > 0) sounding.push_back(hz);
+  ASSERT_GE(sounding.size(), 12u) << "no tone recorded";
+  // The windows where the tone starts and where ENTER cut it are only partly tone.
+  sounding = std::vector<double>(sounding.begin() + 1, sounding.end() - 1);
+  for (std::size_t i = 1; i < sounding.size(); ++i)
+    EXPECT_GT(sounding[i], sounding[i - 1]) << "window " << i;
+  const double climb_per_second =
+      (sounding.back() - sounding.front()) / ((sounding.size() - 1) * 0.05);
+  EXPECT_NEAR(climb_per_second, 2000, 200);
+}
+
+TEST_F(WindowTest, ShortTonesKeepTheirLengthAndHighTonesClimbToTheTop) {
+  TemporaryDirectory folder;
+  const std::string tones = folder.path() + "/tones.raw";
+  const pid_t probe = Start({BIVAK_PROBE, "tones"}, "", WindowEnvironment(tones));
+  const std::string window = FindWindow();
+  ASSERT_FALSE(window.empty());
+  SleepMs(1500);
+  X("xdotool key space");  // the ended program's last screen goes with a key
+  EXPECT_EQ(WaitForExit(probe, 5000), 0);
+  const std::vector<int> lengths = ToneLengths(ReadSamples(tones), 640);
+  ASSERT_EQ(lengths.size(), 5u);
+  const double expected_ms[] = {1, 5, 10, 1, 5};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_NEAR(lengths[i] * 1000.0 / kDiskAudioRate, expected_ms[i], 0.25) << "tone " << i;
+
+  const std::string sweep = folder.path() + "/sweep.raw";
+  const pid_t climb = Start({BIVAK_PROBE, "sweep"}, "", WindowEnvironment(sweep));
+  ASSERT_FALSE(FindWindow().empty());
+  SleepMs(1200);
+  X("xdotool key space");
+  EXPECT_EQ(WaitForExit(climb, 5000), 0);
+  // 200 steps of 2 ms from 100 Hz to 20,000 Hz: in 10 ms windows the pitch keeps rising to
+  // the top, where the band-limited wave still sounds.
+  const std::vector<double> pitch = PitchTrack(ReadSamples(sweep), kDiskAudioRate, 640);
+  std::vector<double> sounding;
+  for (double hz : pitch)
+    if (hz > 0) sounding.push_back(hz);
+  ASSERT_GE(sounding.size(), 30u);
+  EXPECT_LT(sounding.front(), 1500);
+  EXPECT_GT(*std::max_element(sounding.begin(), sounding.end()), 17000);
+  int falls = 0;
+  for (std::size_t i = 1; i < sounding.size(); ++i)
+    if (sounding[i] < sounding[i - 1] - 300) ++falls;
+  EXPECT_LE(falls, 1);
+}
+
+}  // namespace
+}  // namespace bivak::e2e
