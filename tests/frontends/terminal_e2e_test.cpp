@@ -1,0 +1,162 @@
+// The terminal front-end under tmux, as a new user would see it: the title's colours and Czech
+// letters, keys reaching the game, the terminal sane after every way out, a picture in half
+// blocks, and a clear word when the terminal is too small. Skips when tmux is missing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "e2e_support.h"
+
+namespace bivak::e2e {
+namespace {
+
+void SleepMs(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One tmux server of the test's own, with one pane running `command` under `sh`; after the
+// command the pane records its exit code and the terminal modes, then stays.
+class TmuxPane {
+ public:
+  TmuxPane(const std::string& command, int columns, int rows, const std::string& folder)
+      : socket_("bivak-test-" + std::to_string(getpid())), folder_(folder) {
+    const std::string script = folder + "/run.sh";
+    // The shell outlives a Ctrl+C meant for the program, as an interactive one does.
+    std::ofstream(script) << "trap : INT\n"
+                          << command << "\necho $? > " << folder << "/exit\n"
+                          << "stty -a > " << folder << "/modes\nsleep 60\n";
+    Tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sh " +
+         script + "'");
+  }
+  ~TmuxPane() { Tmux("kill-server"); }
+
+  std::string Tmux(const std::string& arguments) {
+    return Shell("timeout 10 tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
+  }
+  // The pane's text, with its colours as escape sequences when `colours`.
+  std::string Capture(bool colours) {
+    return Tmux(std::string("capture-pane -p") + (colours ? " -e" : ""));
+  }
+  void Keys(const std::string& keys) { Tmux("send-keys " + keys); }
+
+  // Waits until the command has ended; its exit code, or -1.
+  int WaitForExit(int timeout_ms) {
+    for (int waited = 0; waited < timeout_ms; waited += 100) {
+      const std::string code = ReadFile(folder_ + "/exit");
+      if (!code.empty()) return std::stoi(code);
+      SleepMs(100);
+    }
+    return -1;
+  }
+  std::string Modes() { return ReadFile(folder_ + "/modes"); }
+
+ private:
+  std::string socket_;
+  std::string folder_;
+};
+
+class TerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveTool("tmux")) GTEST_SKIP() << "tmux is not installed";
+  }
+
+  static std::string Program(const std::string& program, const std::string& environment = "") {
+    return std::string("cd ") + BIVAK_DATA +
+           " && env BIVAK_DISPLAY=terminal SDL_AUDIODRIVER=dummy " + environment + " " + program;
+  }
+
+  static void ExpectSaneModes(const std::string& modes) {
+    EXPECT_NE(modes.find(" icanon"), std::string::npos) << modes;
+    EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
+    EXPECT_EQ(modes.find("-icanon"), std::string::npos) << modes;
+  }
+
+  TemporaryDirectory folder_;
+};
+
+TEST_F(TerminalTest, TitleInColoursAndCzechThenCtrlCLeavesTheTerminalSane) {
+  TmuxPane pane(Program(BIVAK_GAME), 100, 30, folder_.path());
+  SleepMs(1200);
+  const std::string title = pane.Capture(true);
+  // Yellow (bright 93), light magenta (95), then light grey (37) for the story.
+  EXPECT_NE(title.find("\x1b[93m"), std::string::npos) << title;
+  EXPECT_NE(title.find("\x1b[95m"), std::string::npos) << title;
+  const std::string text = pane.Capture(false);
+  EXPECT_NE(text.find("JESTRABWARE  presents"), std::string::npos) << text;
+  EXPECT_NE(text.find("Po šťastném nalezení Vrbovcova multimetru"), std::string::npos) << text;
+  EXPECT_NE(text.find("ZMÁČKNI ENTER."), std::string::npos) << text;
+
+  pane.Keys("Enter");
+  SleepMs(300);
+  pane.Keys("Enter");
+  SleepMs(500);
+  EXPECT_EQ(pane.Capture(false).find("JESTRABWARE"), std::string::npos) << "still the title";
+  pane.Keys("C-c");
+  EXPECT_EQ(pane.WaitForExit(5000), 130);
+  ExpectSaneModes(pane.Modes());
+}
+
+TEST_F(TerminalTest, TypedCzechReachesTheProgramAndTheLastScreenStays) {
+  TmuxPane pane(Program(BIVAK_PROBE " text"), 100, 30, folder_.path());
+  SleepMs(800);
+  pane.Keys("'západ' Enter");
+  SleepMs(300);
+  EXPECT_NE(pane.Capture(false).find("přečteno: [západ]"), std::string::npos)
+      << pane.Capture(false);
+  pane.Keys("Enter");
+  EXPECT_EQ(pane.WaitForExit(5000), 0);
+  ExpectSaneModes(pane.Modes());
+  // After the program the screen it left is still readable, in the terminal's main screen.
+  EXPECT_NE(pane.Capture(false).find("Žluťoučký kůň úpěl ďábelské ódy"), std::string::npos);
+}
+
+TEST_F(TerminalTest, TerminationAndHangUpRestoreTheTerminal) {
+  for (const char* signal : {"TERM", "HUP"}) {
+    TemporaryDirectory folder;
+    TmuxPane pane(Program(BIVAK_PROBE " text"), 100, 30, folder.path());
+    SleepMs(800);
+    const std::string shell = pane.Tmux("list-panes -F '#{pane_pid}'");
+    Shell("pkill -" + std::string(signal) + " -P " + shell.substr(0, shell.find('\n')));
+    EXPECT_EQ(pane.WaitForExit(5000), std::string(signal) == "TERM" ? 143 : 129) << signal;
+    ExpectSaneModes(pane.Modes());
+  }
+}
+
+TEST_F(TerminalTest, APictureIsShownInHalfBlocks) {
+  TmuxPane pane(Program(BIVAK_PROBE " picture"), 100, 30, folder_.path());
+  SleepMs(1000);
+  const std::string picture = pane.Capture(false);
+  EXPECT_NE(picture.find("▀"), std::string::npos) << picture;
+  pane.Keys("x");
+  SleepMs(300);
+  pane.Keys("x");  // the ended program's picture stays until a key
+  EXPECT_EQ(pane.WaitForExit(5000), 0);
+  ExpectSaneModes(pane.Modes());
+}
+
+TEST_F(TerminalTest, ASmallTerminalGetsAClearWordAndTheProgramRuns) {
+  TmuxPane pane(Program(BIVAK_PROBE " text"), 60, 20, folder_.path());
+  SleepMs(800);
+  EXPECT_NE(pane.Capture(false).find("Terminál je menší než 80 × 25"), std::string::npos)
+      << pane.Capture(false);
+  pane.Keys("abc Enter");
+  SleepMs(300);
+  EXPECT_NE(pane.Capture(false).find("přečteno: [abc]"), std::string::npos) << pane.Capture(false);
+  pane.Keys("Enter");
+  EXPECT_EQ(pane.WaitForExit(5000), 0);
+}
+
+}  // namespace
+}  // namespace bivak::e2e
