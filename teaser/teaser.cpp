@@ -69,7 +69,9 @@ void TeaserMain() {
   DrawCaron(495, 245, 10);
   Click();
   Pause(200);
-  DrawAcute(483, 325, 8);
+  // The acute of Bivák stands on its a; the period screen had it 32 pixels to the left, over
+  // the i and the v, where it reads as no Czech letter at all.
+  DrawAcute(515, 325, 8);
   Click();
   Pause(500);
   SetColor(8);
