@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"BackspaceOnEmptyDoesNothing", "\b\ba\r", "a", "a\n"},
                       LineCase{"ControlKeysAreNoPartOfALine", "a\x1b\tb\r", "ab", "ab\n"},
                       LineCase{"ExtendedKeysAreSkippedWhole",
-                               std::string("a\0\x4b\0\x0d"
+                               std::string("a\0\x3b\0\x0d"
                                            "b\r",
                                            8),
                                "ab", "ab\n"},
