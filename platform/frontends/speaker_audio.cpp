@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -28,6 +29,22 @@ constexpr int kWantedBlock = 512;
 constexpr int kDiskDriverRate = 64000;
 constexpr double kMinimumLatencyMs = 30;
 
+// Runs `action` with standard error sent nowhere: sound libraries tell it why no device opens,
+// and no sound is no error here; their words would land on the terminal's screen.
+template <typename Action>
+void WithQuietStandardError(Action action) {
+  std::fflush(stderr);
+  const int saved_stderr = dup(STDERR_FILENO);
+  const int null_device = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved_stderr >= 0 && null_device >= 0) dup2(null_device, STDERR_FILENO);
+  action();
+  if (saved_stderr >= 0) {
+    dup2(saved_stderr, STDERR_FILENO);
+    close(saved_stderr);
+  }
+  if (null_device >= 0) close(null_device);
+}
+
 struct StampedChange {
   int hz;
   std::uint64_t stamp_us;
@@ -44,6 +61,11 @@ class SdlSpeakerAudio final : public SpeakerAudio {
   bool Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem_ = true;
+    return OpenDevice();
+  }
+
+  // Opens the device and starts a fresh wave on it.
+  bool OpenDevice() {
     SDL_AudioSpec want{};
     const char* driver = SDL_GetCurrentAudioDriver();
     want.freq =
@@ -63,6 +85,7 @@ class SdlSpeakerAudio final : public SpeakerAudio {
     if (device_ == 0) return false;
     rate_ = have.freq;
     wave_ = std::make_unique<SpeakerWave>(rate_);
+    anchored_ = false;
     // A change must still lie ahead of the wave when the next block is made.
     const double block_ms = 1000.0 * have.samples / rate_;
     latency_ms_ = std::max(kMinimumLatencyMs, 2.5 * block_ms + 5);
@@ -73,28 +96,30 @@ class SdlSpeakerAudio final : public SpeakerAudio {
   }
 
   void Change(int hz, std::uint64_t stamp_us) override {
-    {
-      std::lock_guard lock(mutex_);
-      pending_.push_back({hz, stamp_us});
-      last_change_us_ = stamp_us;
-      last_hz_ = hz;
-    }
     if (resting_) {
+      if (hz == 0) return;  // off already
       resting_ = false;
-      SDL_PauseAudioDevice(device_, 0);
+      WithQuietStandardError([this] { OpenDevice(); });
+      if (device_ == 0) return;  // the device has gone: silent from now on
     }
+    std::lock_guard lock(mutex_);
+    pending_.push_back({hz, stamp_us});
+    last_change_us_ = stamp_us;
+    last_hz_ = hz;
   }
 
   void Rest() override {
-    if (resting_) return;
+    if (resting_ || device_ == 0) return;
     {
       std::lock_guard lock(mutex_);
       const std::uint64_t quiet_since =
           last_change_us_ + static_cast<std::uint64_t>(latency_ms_ * 4000);
       if (last_hz_ != 0 || !pending_.empty() || SteadyMicros() < quiet_since) return;
     }
+    // Closed, not paused: a paused SDL device still wakes its thread a hundred times a second.
     resting_ = true;
-    SDL_PauseAudioDevice(device_, 1);
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
   }
 
   void ToggleMute() override {
@@ -103,6 +128,7 @@ class SdlSpeakerAudio final : public SpeakerAudio {
   }
 
   void Drain() override {
+    if (device_ == 0) return;
     std::uint64_t last;
     {
       std::lock_guard lock(mutex_);
@@ -147,7 +173,7 @@ class SdlSpeakerAudio final : public SpeakerAudio {
   }
 
   bool subsystem_ = false;
-  bool resting_ = false;  // the device is paused; only the program's thread touches this
+  bool resting_ = false;  // the device is closed; only the program's thread touches this
   SDL_AudioDeviceID device_ = 0;
   int rate_ = kWantedRate;
   double latency_ms_ = kMinimumLatencyMs;
@@ -177,18 +203,9 @@ int SpeakerVolumeSetting() {
 }
 
 std::unique_ptr<SpeakerAudio> OpenSpeakerAudio() {
-  // Sound libraries tell standard error why no device opens; no sound is no error here, and
-  // their words would land on the terminal's screen.
-  const int saved_stderr = dup(STDERR_FILENO);
-  const int null_device = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (saved_stderr >= 0 && null_device >= 0) dup2(null_device, STDERR_FILENO);
   auto audio = std::make_unique<SdlSpeakerAudio>();
-  const bool opened = audio->Open();
-  if (saved_stderr >= 0) {
-    dup2(saved_stderr, STDERR_FILENO);
-    close(saved_stderr);
-  }
-  if (null_device >= 0) close(null_device);
+  bool opened = false;
+  WithQuietStandardError([&] { opened = audio->Open(); });
   if (!opened) return nullptr;
   return audio;
 }

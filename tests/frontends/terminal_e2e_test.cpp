@@ -34,8 +34,8 @@ class TmuxPane {
     const std::string script = folder + "/run.sh";
     // The shell outlives a Ctrl+C meant for the program, as an interactive one does.
     std::ofstream(script) << "trap : INT\n"
-                          << command << "\necho $? > " << folder << "/exit\n"
-                          << "stty -a > " << folder << "/modes\nsleep 60\n";
+                          << command << "\ncode=$?\nstty -a > " << folder << "/modes\n"
+                          << "echo $code > " << folder << "/exit\nsleep 60\n";
     Tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sh " +
          script + "'");
   }
