@@ -24,8 +24,9 @@ void EndLine();
 // Writes text followed by a line end.
 void WriteLine(std::string_view text);
 
-// Echoed line input ended by ENTER: at most 126 characters, Backspace deletes the last one.
-// The result holds the typed characters without the line end.
+// Echoed line input ended by ENTER: at most 126 characters; Backspace deletes the character
+// before the cursor, Delete the one at it; Left, Right, Home and End move the cursor, Up and
+// Down recall earlier lines. The result holds the typed characters without the line end.
 void ReadLine(ShortString& line);
 
 inline constexpr int kMaxTypedLine = 126;
