@@ -2,7 +2,7 @@
 #include <cstddef>
 
 #include "pictures/picture_store.h"
-#include "platform/graph_state.h"
+#include "platform/graph_batch.h"
 
 namespace bivak {
 

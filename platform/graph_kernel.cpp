@@ -44,6 +44,10 @@ void NoteDrawing(int cost) {
   if (cost > 0) CurrentFrontend().OnDrawing(cost);
 }
 
+int BeginDrawingBatch() {
+  return Graph().color;
+}
+
 void EndDrawingBatch(int color, bool drew, long long cost) {
   Graph().color = color;
   if (!drew) return;

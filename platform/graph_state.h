@@ -1,13 +1,13 @@
-// The graphics kernel's own state and inline primitives, shared by its files (the programs use
-// platform/graph.h; the run-length picture reader also draws through DrawingBatch).
+// The graphics kernel's own state and helpers, shared by its files (the programs use
+// platform/graph.h and platform/graph_batch.h).
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/graph_batch.h"
 #include "platform/machine.h"
 
 namespace bivak {
@@ -30,54 +30,8 @@ inline constexpr int kGraphNotDetected = -2;
 inline constexpr int kGraphFileNotFound = -3;
 inline constexpr int kGraphInvalidDriver = -4;
 
-// Sets one pixel when it lies on the screen (colour taken as 0..15).
-inline void PlotClipped(MachineState& machine, int x, int y, int color) {
-  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
-  machine.framebuffer[static_cast<std::size_t>(y) * kScreenWidth + x] =
-      static_cast<std::uint8_t>(color & 15);
-}
-
 // Tells the front-end that `cost` pixels were drawn and the screen changed.
 void NoteDrawing(int cost);
-
-// A coordinate as the kernel takes it: a signed 16-bit integer.
-inline int Coordinate(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
-// Fills `count` pixels from `pixel` on with `color`, with overlapping 16- and 8-byte stores.
-// A span of 16 to 128 pixels (a picture's run) always takes eight stores, the last ones
-// repeating the end, so its length decides no branch; a library or `rep stos` fill costs more
-// to start than such a run takes.
-inline void FillPixels(std::uint8_t* pixel, std::size_t count, std::uint8_t color) {
-  const std::uint64_t word = 0x0101010101010101ull * color;
-  const std::uint64_t pair[2] = {word, word};
-  if (count >= 16 && count <= 128) {
-    for (std::size_t i = 0; i < 128; i += 16)
-      std::memcpy(pixel + std::min(i, count - 16), pair, 16);
-  } else if (count > 128) {
-    for (std::size_t i = 0; i + 16 < count; i += 16) std::memcpy(pixel + i, pair, 16);
-    std::memcpy(pixel + count - 16, pair, 16);
-  } else if (count >= 8) {
-    std::memcpy(pixel, &word, 8);
-    std::memcpy(pixel + count - 8, &word, 8);
-  } else {
-    for (std::size_t i = 0; i < count; ++i) pixel[i] = color;
-  }
-}
-
-// The line from (x1, y) to (x2, y), both ends included, in either direction: the part on the
-// screen filled at once. Gives its cost, every point of the line, or 0 when it lies wholly
-// beside the screen (as the general line).
-inline int DrawHorizontalLine(MachineState& machine, int x1, int x2, int y, int color) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y < 0 || y >= kScreenHeight || x2 < 0 || x1 >= kScreenWidth) return 0;
-  const int from = std::max(x1, 0);
-  const int to = std::min(x2, kScreenWidth - 1);
-  FillPixels(&machine.framebuffer[static_cast<std::size_t>(y) * kScreenWidth + from],
-             static_cast<std::size_t>(to - from + 1), static_cast<std::uint8_t>(color & 15));
-  return x2 - x1 + 1;
-}
 
 // The line from (x, y1) to (x, y2) in the same way.
 inline int DrawVerticalLine(MachineState& machine, int x, int y1, int y2, int color) {
@@ -90,47 +44,6 @@ inline int DrawVerticalLine(MachineState& machine, int x, int y1, int y2, int co
     *pixel = static_cast<std::uint8_t>(color & 15);
   return y2 - y1 + 1;
 }
-
-// Any line of already 16-bit coordinates, clipped; gives its cost (see DrawHorizontalLine).
-int DrawLine(int x1, int y1, int x2, int y2, int color);
-
-// Ends a DrawingBatch: the colour it left set, and its drawing told to the front-end.
-void EndDrawingBatch(int color, bool drew, long long cost);
-
-// Many small kernel calls in one go, as a run-length picture makes them: Line, PutPixel and
-// SetColor exactly as the kernel's own, inline, with the drawing told to the front-end once,
-// when the batch ends. Nothing may show the screen while a batch is open.
-class DrawingBatch {
- public:
-  DrawingBatch() : machine_(Machine()), color_(Graph().color) {}
-  ~DrawingBatch() { EndDrawingBatch(color_, drew_, cost_); }
-  DrawingBatch(const DrawingBatch&) = delete;
-  DrawingBatch& operator=(const DrawingBatch&) = delete;
-
-  void SetColor(int color) { color_ = color & 15; }
-
-  void Line(int x1, int y1, int x2, int y2) {
-    x1 = Coordinate(x1);
-    y1 = Coordinate(y1);
-    x2 = Coordinate(x2);
-    y2 = Coordinate(y2);
-    cost_ += y1 == y2 ? DrawHorizontalLine(machine_, x1, x2, y1, color_)
-                      : DrawLine(x1, y1, x2, y2, color_);
-    drew_ = true;
-  }
-
-  void PutPixel(int x, int y, int color) {
-    PlotClipped(machine_, Coordinate(x), Coordinate(y), color);
-    ++cost_;
-    drew_ = true;
-  }
-
- private:
-  MachineState& machine_;
-  int color_;
-  bool drew_ = false;
-  long long cost_ = 0;
-};
 
 // Reads the whole file `name` of the driver directory, at most `max_bytes`; false when it
 // cannot be opened or read, or is longer.
