@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "tests/installer/run_process.h"
 #include "tests/installer/temp_folder.h"
@@ -23,6 +24,20 @@ std::vector<std::string> ListedNames() {
   return names;
 }
 
+// An upper-case DOS 8.3 name: one to eight of A-Z, 0-9, '_' and '-', then optionally a dot and
+// one to three more.
+bool IsDosName(std::string_view name) {
+  const auto is_part = [](std::string_view part, std::size_t longest) {
+    if (part.empty() || part.size() > longest) return false;
+    for (char c : part)
+      if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-')) return false;
+    return true;
+  };
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return is_part(name, 8);
+  return is_part(name.substr(0, dot), 8) && is_part(name.substr(dot + 1), 3);
+}
+
 bool Executable(const std::filesystem::path& path) {
   return access(path.c_str(), X_OK) == 0;
 }
@@ -31,9 +46,8 @@ TEST(Floppy, HoldsTheInstallerItsListAndTheTwentySixFiles) {
   const std::vector<std::string> names = ListedNames();
   ASSERT_EQ(names.size(), 26u);
   std::set<std::string> expected = {"INSTALL", "INSTALL.LST", "INSTALL.PAL"};
-  const std::regex dos_name("[A-Z0-9_-]{1,8}(\\.[A-Z0-9_-]{1,3})?");
   for (const std::string& name : names) {
-    EXPECT_TRUE(std::regex_match(name, dos_name)) << name;
+    EXPECT_TRUE(IsDosName(name)) << name;
     EXPECT_TRUE(expected.insert(name).second) << name << " listed twice";
   }
   std::set<std::string> present;
