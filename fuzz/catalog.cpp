@@ -1,34 +1,19 @@
 // Fuzz target: any bytes as the picture catalogue, searched for a name the input gives, with a
 // store of any bytes behind it.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "fuzz/fuzz_files.h"
 #include "pictures/picture_store.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
-
-namespace {
-
-void WriteBytes(const char* name, const std::uint8_t* data, std::size_t size) {
-  if (std::FILE* file = std::fopen(name, "wb")) {
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-  }
-}
-
-}  // namespace
 
 // Input: a length byte n and n name bytes, a 16-bit split s, then s catalogue bytes and the
 // rest as the store.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool ready = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bivak-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) std::filesystem::current_path(pattern);
+    bivak::fuzzing::EnterFreshDirectory();
     bivak::ResetMachine();
     bivak::Machine().graphics_mode = true;
     bivak::CatalogName = std::string_view("FUZZ.KTL");
@@ -46,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   data += 2;
   size -= 2;
   if (split > size) split = size;
-  WriteBytes("FUZZ.KTL", data, split);
-  WriteBytes("FUZZ.PIC", data + split, size - split);
+  bivak::fuzzing::WriteBytes("FUZZ.KTL", data, split);
+  bivak::fuzzing::WriteBytes("FUZZ.PIC", data + split, size - split);
   bivak::PictureX = 0;
   bivak::PictureY = 0;
   try {

@@ -67,17 +67,16 @@ CommandResult GoSouth(LocationId here) {
   return Go(here, Direction::kSouth);
 }
 
+// Where a fixed answer to a take or use leaves the game.
+CommandResult AfterAnswer(AnswerOutcome answer) {
+  return answer == AnswerOutcome::GameOver ? kGoToPlayAgain : kNextCommand;
+}
+
 CommandResult Take(LocationId here) {
   CheckTake(Object());
   if (TakeSlot == NoSlot) return kNextCommand;
-  switch (TakeAnswers(Object())) {
-    case AnswerOutcome::Answered:
-      return kNextCommand;
-    case AnswerOutcome::GameOver:
-      return kGoToPlayAgain;
-    case AnswerOutcome::NoAnswer:
-      break;
-  }
+  if (const AnswerOutcome answer = TakeAnswers(Object()); answer != AnswerOutcome::NoAnswer)
+    return AfterAnswer(answer);
   if (LocationTakeRefusal(here, Object())) return kNextCommand;
   CompleteTake(Object());
   return kNextCommand;
@@ -93,14 +92,8 @@ CommandResult Drop(LocationId here) {
 CommandResult Use(LocationId here) {
   CheckUse(Object());
   if (UseSlot == NoSlot) return kNextCommand;
-  switch (UseAnswers(Object())) {
-    case AnswerOutcome::Answered:
-      return kNextCommand;
-    case AnswerOutcome::GameOver:
-      return kGoToPlayAgain;
-    case AnswerOutcome::NoAnswer:
-      break;
-  }
+  if (const AnswerOutcome answer = UseAnswers(Object()); answer != AnswerOutcome::NoAnswer)
+    return AfterAnswer(answer);
   switch (LocationUseAction(here, Object())) {
     case UseOutcome::kNextCommand:
       return kNextCommand;

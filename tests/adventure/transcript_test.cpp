@@ -2,33 +2,17 @@
 // equal its golden file in tests/expected/adventure/.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "tests/adventure/game_run.h"
+#include "tests/adventure/scripted_game.h"
 
 namespace bivak {
 namespace {
 
-using testing_support::CompareWithGolden;
-using testing_support::RunHeadless;
-
-// A script: the lines the player types, one ENTER after each.
-using Lines = std::vector<std::string>;
-
-Lines Join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-// ENTER stops the title's tone, one more ENTER leaves the title; then the game.
-std::string Script(const Lines& lines) {
-  std::string script = "\n\n";
-  for (const std::string& line : lines) script += line + "\n";
-  return script;
-}
+using testing_support::Join;
+using testing_support::Lines;
+using testing_support::ScriptedGame;
 
 // Routes from the river bank, where every game starts.
 const Lines kToDiningHall = {"s", "s", "z", "s", "z"};
@@ -42,12 +26,7 @@ const Lines kFetchAxe = {
 // before it. Spare ENTERs at the play-again prompt are ignored.
 const Lines kThroughSlideShow(12, "");
 
-struct GameCase {
-  const char* name;  // also the golden file's name
-  Lines lines;
-};
-
-std::vector<GameCase> Cases() {
+std::vector<ScriptedGame> Cases() {
   return {
       // Verbs: only the exact lower-case prefixes count.
       {"quit", {"quit"}},
@@ -198,21 +177,15 @@ std::vector<GameCase> Cases() {
   };
 }
 
-class TranscriptTest : public testing::TestWithParam<GameCase> {};
+class TranscriptTest : public testing::TestWithParam<ScriptedGame> {};
 
 TEST_P(TranscriptTest, MatchesGolden) {
-  const GameCase& game = GetParam();
-  const auto run = RunHeadless(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR, Script(game.lines));
-  EXPECT_EQ(run.exit_code, 0) << run.errors;
-  const std::string golden = std::string(BIVAK_EXPECTED_DIR) + "/" + game.name + ".txt";
-  const std::string difference = CompareWithGolden(golden, run.transcript);
-  EXPECT_TRUE(difference.empty()) << difference;
+  testing_support::ExpectGameMatchesGolden(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR,
+                                           BIVAK_EXPECTED_DIR, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, TranscriptTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<GameCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing_support::GameTestName);
 
 }  // namespace
 }  // namespace bivak

@@ -5,78 +5,68 @@
 #include <string>
 #include <vector>
 
-#include "tests/adventure/game_run.h"
+#include "tests/adventure/scripted_game.h"
 
 namespace bivak {
 namespace {
 
-using testing_support::CompareWithGolden;
-using testing_support::RunHeadless;
-
-struct ScriptCase {
-  const char* name;                // also the golden file's name
-  std::vector<std::string> lines;  // typed after the title, one ENTER after each
-};
+using testing_support::Join;
+using testing_support::Lines;
+using testing_support::ScriptedGame;
 
 // Everything the pool needs, gathered from the river bank: the scroll, the primrose, the
 // matches, the bat (which frees the axe), firewood, the fire (which frees the powder), the beer
 // given to Kvido and his key; ends at the pool.
-const std::vector<std::string> kGatherForThePool = {"s",
-                                                    "prozkoumej clun",
-                                                    "vezmi listinu",
-                                                    "s",
-                                                    "z",
-                                                    "z",
-                                                    "vezmi petrklic",
-                                                    "z",
-                                                    "vezmi sirky",
-                                                    "s",
-                                                    "z",
-                                                    "vezmi palku",
-                                                    "v",
-                                                    "v",
-                                                    "v",
-                                                    "s",
-                                                    "pouzij palku",
-                                                    "vezmi sekeru",
-                                                    "j",
-                                                    "j",
-                                                    "v",
-                                                    "j",
-                                                    "j",
-                                                    "pouzij sekeru",
-                                                    "vezmi drivi",
-                                                    "s",
-                                                    "s",
-                                                    "z",
-                                                    "s",
-                                                    "z",
-                                                    "pouzij drivi",
-                                                    "pouzij sirky",
-                                                    "vezmi prasek",
-                                                    "vezmi pivo",
-                                                    "z",
-                                                    "pouzij pivo",
-                                                    "vezmi klic",
-                                                    "v",
-                                                    "v",
-                                                    "j",
-                                                    "j"};
+const Lines kGatherForThePool = {"s",
+                                 "prozkoumej clun",
+                                 "vezmi listinu",
+                                 "s",
+                                 "z",
+                                 "z",
+                                 "vezmi petrklic",
+                                 "z",
+                                 "vezmi sirky",
+                                 "s",
+                                 "z",
+                                 "vezmi palku",
+                                 "v",
+                                 "v",
+                                 "v",
+                                 "s",
+                                 "pouzij palku",
+                                 "vezmi sekeru",
+                                 "j",
+                                 "j",
+                                 "v",
+                                 "j",
+                                 "j",
+                                 "pouzij sekeru",
+                                 "vezmi drivi",
+                                 "s",
+                                 "s",
+                                 "z",
+                                 "s",
+                                 "z",
+                                 "pouzij drivi",
+                                 "pouzij sirky",
+                                 "vezmi prasek",
+                                 "vezmi pivo",
+                                 "z",
+                                 "pouzij pivo",
+                                 "vezmi klic",
+                                 "v",
+                                 "v",
+                                 "j",
+                                 "j"};
 
-std::vector<std::string> Then(std::vector<std::string> first,
-                              const std::vector<std::string>& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
-
-std::vector<ScriptCase> Cases() {
+std::vector<ScriptedGame> Cases() {
   return {
       // The powder first spoils the spell for good; without the scroll only its line; the key
       // still opens the pool.
       {"pool_spell_out_of_order_then_key",
-       Then(kGatherForThePool,
-            {"i", "pouzij prasek", "pouzij petrklic", "poloz listinu", "pouzij petrklic",
-             "vezmi listinu", "pouzij petrklic", "pouzij klic", "n"})},
+       Join({kGatherForThePool,
+             {"i", "pouzij prasek", "pouzij petrklic", "poloz listinu", "pouzij petrklic",
+              "vezmi listinu", "pouzij petrklic", "pouzij klic", "n"}})},
       // A refused drop of firewood in the dining hall counts as laid wood: the matches then
       // light a safe fire, and the cook's meat and powder can be taken.
       {"dining_refused_wood_drop_lights_safely",
@@ -90,23 +80,15 @@ std::vector<ScriptCase> Cases() {
   };
 }
 
-class ItemScriptTest : public testing::TestWithParam<ScriptCase> {};
+class ItemScriptTest : public testing::TestWithParam<ScriptedGame> {};
 
 TEST_P(ItemScriptTest, MatchesGolden) {
-  const ScriptCase& c = GetParam();
-  std::string script = "\n\n";  // stops the title's tone, leaves the title
-  for (const std::string& line : c.lines) script += line + "\n";
-  const auto run = RunHeadless(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR, script);
-  EXPECT_EQ(run.exit_code, 0) << run.errors;
-  const std::string golden = std::string(BIVAK_EXPECTED_DIR) + "/" + c.name + ".txt";
-  const std::string difference = CompareWithGolden(golden, run.transcript);
-  EXPECT_TRUE(difference.empty()) << difference;
+  testing_support::ExpectGameMatchesGolden(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR,
+                                           BIVAK_EXPECTED_DIR, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ItemScriptTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<ScriptCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing_support::GameTestName);
 
 }  // namespace
 }  // namespace bivak

@@ -4,10 +4,12 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/picstore/indexed_png.h"
 #include "tools/picstore/store_files.h"
+#include "tools/picstore/tool_commands.h"
 
 namespace bivak::palette {
 namespace {
@@ -26,9 +28,10 @@ constexpr char kUsage[] =
     "      The 16 colours of a palette file, as 6-bit levels and as #rrggbb.\n"
     "  bivak-palette --help\n";
 
+constexpr std::string_view kToolName = "bivak-palette";
+
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "bivak-palette: %s\n", message.c_str());
-  return 1;
+  return picstore::ToolFailure(kToolName, message);
 }
 
 std::uint8_t SixBit(std::uint8_t level) {
@@ -114,18 +117,7 @@ int Print(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   using namespace bivak::palette;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) {
-    std::fputs(kUsage, stderr);
-    return 1;
-  }
-  const std::string command = args[0];
-  args.erase(args.begin());
-  if (command == "--help" || command == "-h" || command == "help") {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (command == "make") return Make(args);
-  if (command == "print") return Print(args);
-  return Fail("unknown command \"" + command + "\" (see --help)");
+  constexpr std::array<bivak::picstore::ToolCommand, 2> kCommands = {
+      {{"make", Make}, {"print", Print}}};
+  return bivak::picstore::RunToolCommand(kToolName, kUsage, argc, argv, kCommands);
 }

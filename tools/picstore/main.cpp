@@ -6,11 +6,13 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/picstore/indexed_png.h"
 #include "tools/picstore/rle_codec.h"
 #include "tools/picstore/store_files.h"
+#include "tools/picstore/tool_commands.h"
 
 namespace bivak::picstore {
 namespace {
@@ -30,9 +32,10 @@ constexpr char kUsage[] =
     "      indexed PNG, in the colours of FILE.PAL or else the VGA's default colours.\n"
     "  bivak-picstore --help\n";
 
+constexpr std::string_view kToolName = "bivak-picstore";
+
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "bivak-picstore: %s\n", message.c_str());
-  return 1;
+  return picstore::ToolFailure(kToolName, message);
 }
 
 int Pack(const std::vector<std::string>& args) {
@@ -134,7 +137,8 @@ bool PaletteColors(const std::string& path, std::array<Rgb8Color, 16>& colors, s
   return true;
 }
 
-int Extract(std::vector<std::string> args) {
+int Extract(const std::vector<std::string>& given) {
+  std::vector<std::string> args = given;
   std::array<Rgb8Color, 16> colors = kDefaultColors;
   if (!args.empty() && args[0] == "--palette") {
     if (args.size() < 2) return Fail("--palette needs a file");
@@ -183,19 +187,7 @@ int Extract(std::vector<std::string> args) {
 
 int main(int argc, char** argv) {
   using namespace bivak::picstore;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) {
-    std::fputs(kUsage, stderr);
-    return 1;
-  }
-  const std::string command = args[0];
-  args.erase(args.begin());
-  if (command == "--help" || command == "-h" || command == "help") {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (command == "pack") return Pack(args);
-  if (command == "list") return List(args);
-  if (command == "extract") return Extract(args);
-  return Fail("unknown command \"" + command + "\" (see --help)");
+  constexpr std::array<ToolCommand, 3> kCommands = {
+      {{"pack", Pack}, {"list", List}, {"extract", Extract}}};
+  return RunToolCommand(kToolName, kUsage, argc, argv, kCommands);
 }
