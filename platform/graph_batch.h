@@ -54,8 +54,9 @@ inline int DrawHorizontalLine(MachineState& machine, int x1, int x2, int y, int 
   if (y < 0 || y >= kScreenHeight || x2 < 0 || x1 >= kScreenWidth) return 0;
   const int from = std::max(x1, 0);
   const int to = std::min(x2, kScreenWidth - 1);
+  const int count = to - from + 1;
   FillPixels(&machine.framebuffer[static_cast<std::size_t>(y) * kScreenWidth + from],
-             static_cast<std::size_t>(to - from + 1), static_cast<std::uint8_t>(color & 15));
+             static_cast<std::size_t>(count), static_cast<std::uint8_t>(color & 15));
   return x2 - x1 + 1;
 }
 

@@ -73,6 +73,8 @@ void InitGraph(int& driver, int& mode, std::string_view path) {
   GraphState& graph = Graph();
   GraphicsDriver loaded;
   std::vector<std::uint8_t> bytes;
+  // The failures in the order they are tested; two of them are an invalid driver.
+  // NOLINTNEXTLINE(bugprone-branch-clone)
   if (driver != kDetectDriver && driver != kVgaDriver) {
     graph.result = kGraphInvalidDriver;
   } else if (!CurrentFrontend().CanShowGraphics()) {

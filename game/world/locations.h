@@ -17,10 +17,9 @@ inline constexpr LocationId kBlocked = 0;
 // The neighbour of `location` in `direction`, or kBlocked.
 LocationId Neighbour(LocationId location, Direction direction);
 
-// Loads the Scene, clears the screen, prints the description, the scene list and the exits
-// line, then runs the location's command loop; gives where the player goes next.
-// (Declared in game/flow.h as well: the dispatcher calls it.)
-Destination EnterLocation(LocationId location);
+// EnterLocation (declared in game/flow.h, which the dispatcher calls) loads the Scene, clears
+// the screen, prints the description, the scene list and the exits line, then runs the
+// location's command loop; it gives where the player goes next.
 
 // Prints what the player sees on entering: description, surroundings, scene list, exits line.
 void DescribeLocation(LocationId location);
