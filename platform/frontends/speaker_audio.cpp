@@ -27,7 +27,7 @@ constexpr int kWantedBlock = 512;
 // SDL's disk driver (the tests' recorder) waits whole milliseconds per block; at this rate a
 // block is exactly 8 ms, so the recording keeps real time.
 constexpr int kDiskDriverRate = 64000;
-constexpr double kMinimumLatencyMs = 30;
+constexpr double kMinimumLatencyMs = 40;
 
 // Runs `action` with standard error sent nowhere: sound libraries tell it why no device opens,
 // and no sound is no error here; their words would land on the terminal's screen.

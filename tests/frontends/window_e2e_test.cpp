@@ -57,6 +57,23 @@ class XServer {
   std::string display_;
 };
 
+// Pixels of the screen that differ between the window's picture and the raw screen: the
+// window's view is a 4:3 whole multiple, centred; each screen pixel is read at the middle of
+// the window pixels it became.
+int DifferingPixels(const RgbImage& window, const RgbImage& screen) {
+  const int scale = std::min(window.width / 640, window.height / 480);
+  const int view_width = 640 * scale, view_height = 480 * scale;
+  const int x0 = (window.width - view_width) / 2, y0 = (window.height - view_height) / 2;
+  int differing = 0;
+  for (int y = 0; y < screen.height; ++y)
+    for (int x = 0; x < screen.width; ++x) {
+      const int wx = x0 + static_cast<int>((x + 0.5) * view_width / screen.width);
+      const int wy = y0 + static_cast<int>((y + 0.5) * view_height / screen.height);
+      if (!std::equal(screen.At(x, y), screen.At(x, y) + 3, window.At(wx, wy))) ++differing;
+    }
+  return differing;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,7 +101,7 @@ class WindowTest : public ::testing::Test {
 
   // The id of the Bivak window, waiting for it to appear; empty when it does not.
   std::string FindWindow() {
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
       std::string id = X("xdotool search --name '^Bivak$'");
       if (!id.empty()) {
         id = id.substr(0, id.find('\n'));
@@ -97,9 +114,30 @@ class WindowTest : public ::testing::Test {
     return {};
   }
 
+  // The window's pixels, cut from the whole screen (asking for the window itself can stall).
   RgbImage Screenshot(const std::string& window, const std::string& path) {
-    X("import -window " + window + " PNG24:" + path);
+    const std::string geometry = X("xdotool getwindowgeometry --shell " + window);
+    auto value = [&](const std::string& key) {
+      const std::size_t at = geometry.find(key + "=");
+      return at == std::string::npos ? 0 : std::stoi(geometry.substr(at + key.size() + 1));
+    };
+    const std::string crop = std::to_string(value("WIDTH")) + "x" +
+                             std::to_string(value("HEIGHT")) + "+" + std::to_string(value("X")) +
+                             "+" + std::to_string(value("Y"));
+    X("import -silent -window root -crop " + crop + " +repage PNG24:" + path);
     return ReadPng(path);
+  }
+
+  // Screenshots of the window until one shows `expected`, for some seconds at most.
+  RgbImage ScreenshotLike(const std::string& window, const RgbImage& expected,
+                          const std::string& path) {
+    RgbImage shot;
+    for (int attempt = 0; attempt < 25; ++attempt) {
+      SleepMs(200);
+      shot = Screenshot(window, path);
+      if (!shot.empty() && DifferingPixels(shot, expected) <= 16) break;
+    }
+    return shot;
   }
 
   // The game run headless with the same keys: its last snapshot.
@@ -139,52 +177,34 @@ class WindowTest : public ::testing::Test {
   std::vector<pid_t> children_;
 };
 
-// Pixels of the screen that differ between the window's picture and the raw screen: the
-// window's view is a 4:3 whole multiple, centred; each screen pixel is read at the middle of
-// the window pixels it became.
-int DifferingPixels(const RgbImage& window, const RgbImage& screen) {
-  const int scale = std::min(window.width / 640, window.height / 480);
-  const int view_width = 640 * scale, view_height = 480 * scale;
-  const int x0 = (window.width - view_width) / 2, y0 = (window.height - view_height) / 2;
-  int differing = 0;
-  for (int y = 0; y < screen.height; ++y)
-    for (int x = 0; x < screen.width; ++x) {
-      const int wx = x0 + static_cast<int>((x + 0.5) * view_width / screen.width);
-      const int wy = y0 + static_cast<int>((y + 0.5) * view_height / screen.height);
-      if (!std::equal(screen.At(x, y), screen.At(x, y) + 3, window.At(wx, wy))) ++differing;
-    }
-  return differing;
-}
-
 TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
   TemporaryDirectory folder;
+  const RgbImage headless_title = HeadlessSnapshot("\n", folder.path() + "/a");
+  const RgbImage headless_west = HeadlessSnapshot("\n\nzápad\n", folder.path() + "/b");
+  ASSERT_FALSE(headless_title.empty());
+  ASSERT_FALSE(headless_west.empty());
+
   const std::string audio = folder.path() + "/title.raw";
   const pid_t game = Start({BIVAK_GAME}, BIVAK_DATA, WindowEnvironment(audio));
   const std::string window = FindWindow();
   ASSERT_FALSE(window.empty()) << "no window titled Bivak";
   SleepMs(1500);  // the title tone climbs
   X("xdotool key Return");
-  SleepMs(400);
-  const RgbImage title = Screenshot(window, folder.path() + "/title.png");
+  // The window shows what the headless run shows, but for the cursor (8 x 2 pixels) that
+  // the window draws; a busy machine may take a moment.
+  const RgbImage title = ScreenshotLike(window, headless_title, folder.path() + "/title.png");
+  ASSERT_FALSE(title.empty());
+  EXPECT_EQ(title.width * 3, title.height * 4) << "the window is 4:3";
+  EXPECT_LE(DifferingPixels(title, headless_title), 16);
   X("xdotool key Return");
   SleepMs(300);
   X("xdotool type --delay 40 'západ'");
   X("xdotool key Return");
-  SleepMs(500);
-  const RgbImage west = Screenshot(window, folder.path() + "/west.png");
-  X("xdotool key ctrl+c");  // the window's way to interrupt
-  EXPECT_EQ(WaitForExit(game, 5000), 130);
-
-  ASSERT_FALSE(title.empty());
-  EXPECT_EQ(title.width * 3, title.height * 4) << "the window is 4:3";
-  const RgbImage headless_title = HeadlessSnapshot("\n", folder.path() + "/a");
-  const RgbImage headless_west = HeadlessSnapshot("\n\nzápad\n", folder.path() + "/b");
-  ASSERT_FALSE(headless_title.empty());
-  ASSERT_FALSE(headless_west.empty());
-  // The cursor (8 x 2 pixels) is the window's own.
-  EXPECT_LE(DifferingPixels(title, headless_title), 16);
+  const RgbImage west = ScreenshotLike(window, headless_west, folder.path() + "/west.png");
   EXPECT_LE(DifferingPixels(west, headless_west), 16);
   EXPECT_GT(DifferingPixels(west, headless_title), 1000) << "the typed command changed nothing";
+  X("xdotool key ctrl+c");  // the window's way to interrupt
+  EXPECT_EQ(WaitForExit(game, 5000), 130);
 
   // The title tone as heard: its pitch climbs by 10 Hz every 5 ms, about 2000 Hz a second.
   const std::vector<double> pitch = PitchTrack(ReadSamples(audio), kDiskAudioRate, 3200);
