@@ -102,7 +102,7 @@ class WindowTest : public ::testing::Test {
   // The id of the Bivak window, waiting for it to appear; empty when it does not.
   std::string FindWindow() {
     for (int attempt = 0; attempt < 200; ++attempt) {
-      std::string id = X("xdotool search --name '^Bivak$'");
+      std::string id = X("xdotool search --onlyvisible --name '^Bivak$'");
       if (!id.empty()) {
         id = id.substr(0, id.find('\n'));
         X("xdotool windowfocus " + id);
