@@ -132,7 +132,8 @@ class WindowTest : public ::testing::Test {
   RgbImage ScreenshotLike(const std::string& window, const RgbImage& expected,
                           const std::string& path) {
     RgbImage shot;
-    for (int attempt = 0; attempt < 25; ++attempt) {
+    // Up to 20 s: a sanitizer build on a loaded machine draws its first frames slowly.
+    for (int attempt = 0; attempt < 100; ++attempt) {
       SleepMs(200);
       shot = Screenshot(window, path);
       if (!shot.empty() && DifferingPixels(shot, expected) <= 16) break;
