@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -141,20 +142,43 @@ std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples, int rat
   return track;
 }
 
-std::vector<int> ToneLengths(const std::vector<std::int16_t>& samples, int gap) {
-  std::vector<int> lengths;
+std::vector<Stretch> SoundingStretches(const std::vector<std::int16_t>& samples, int gap) {
+  std::vector<Stretch> stretches;
   int first = -1, last = -1;
   for (int i = 0; i < static_cast<int>(samples.size()); ++i) {
     if (std::abs(samples[i]) < 1000) continue;
     if (first >= 0 && i - last > gap) {
-      lengths.push_back(last - first + 1);
+      stretches.push_back({first, last - first + 1});
       first = -1;
     }
     if (first < 0) first = i;
     last = i;
   }
-  if (first >= 0) lengths.push_back(last - first + 1);
+  if (first >= 0) stretches.push_back({first, last - first + 1});
+  return stretches;
+}
+
+std::vector<int> ToneLengths(const std::vector<std::int16_t>& samples, int gap) {
+  std::vector<int> lengths;
+  for (const Stretch& stretch : SoundingStretches(samples, gap)) lengths.push_back(stretch.length);
   return lengths;
+}
+
+double ShareAtFrequency(const std::vector<std::int16_t>& samples, int first, int count, int rate,
+                        double hz) {
+  const double coefficient = 2 * std::cos(2 * M_PI * hz / rate);
+  double previous = 0, before = 0, energy = 0;
+  for (int i = first; i < first + count && i < static_cast<int>(samples.size()); ++i) {
+    const double current = samples[i] + coefficient * previous - before;
+    before = previous;
+    previous = current;
+    energy += double(samples[i]) * samples[i];
+  }
+  if (energy <= 0) return 0;
+  // |X(hz)|^2 of the window; a sine of amplitude A over N samples gives (A N / 2)^2 against an
+  // energy of A^2 N / 2, hence the 2 / N.
+  const double power = previous * previous + before * before - coefficient * previous * before;
+  return 2 * power / (count * energy);
 }
 
 }  // namespace bivak::e2e

@@ -61,4 +61,18 @@ std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples, int rat
 // Lengths in samples of the sounding stretches (silence of at least `gap` samples between).
 std::vector<int> ToneLengths(const std::vector<std::int16_t>& samples, int gap);
 
+// A sounding stretch of a recording: its first sample and its length.
+struct Stretch {
+  int first = 0;
+  int length = 0;
+};
+
+// The sounding stretches (silence of at least `gap` samples between).
+std::vector<Stretch> SoundingStretches(const std::vector<std::int16_t>& samples, int gap);
+
+// The share (0 to 1) of the energy of `count` samples from `first` that lies at `hz` (Goertzel,
+// so a pure sine or square at `hz` gives about 1 or 0.81, other pitches next to 0).
+double ShareAtFrequency(const std::vector<std::int16_t>& samples, int first, int count, int rate,
+                        double hz);
+
 }  // namespace bivak::e2e

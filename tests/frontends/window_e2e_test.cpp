@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -256,6 +257,121 @@ TEST_F(WindowTest, ShortTonesKeepTheirLengthAndHighTonesClimbToTheTop) {
   for (std::size_t i = 1; i < sounding.size(); ++i)
     if (sounding[i] < sounding[i - 1] - 300) ++falls;
   EXPECT_LE(falls, 1);
+}
+
+// The long win along the shortest route, ending at the bonus slide show.
+const char* const kSpellWin[] = {"s",
+                                 "prozkoumej clun",
+                                 "vezmi listinu",
+                                 "s",
+                                 "z",
+                                 "z",
+                                 "vezmi petrklic",
+                                 "z",
+                                 "vezmi sirky",
+                                 "s",
+                                 "z",
+                                 "vezmi palku",
+                                 "v",
+                                 "v",
+                                 "v",
+                                 "s",
+                                 "pouzij palku",
+                                 "r",
+                                 "vezmi sekeru",
+                                 "j",
+                                 "j",
+                                 "v",
+                                 "j",
+                                 "j",
+                                 "pouzij sekeru",
+                                 "r",
+                                 "vezmi drivi",
+                                 "s",
+                                 "s",
+                                 "z",
+                                 "s",
+                                 "z",
+                                 "pouzij drivi",
+                                 "pouzij sirky",
+                                 "r",
+                                 "vezmi maso",
+                                 "vezmi prasek",
+                                 "v",
+                                 "j",
+                                 "v",
+                                 "pouzij maso",
+                                 "r",
+                                 "vezmi lopatu",
+                                 "j",
+                                 "j",
+                                 "pouzij lopatu",
+                                 "vezmi diamant",
+                                 "s",
+                                 "s",
+                                 "z",
+                                 "j",
+                                 "pouzij petrklic",
+                                 "pouzij prasek",
+                                 "pouzij diamant"};
+
+// The lengths in ms of the sounding stretches at 1000 Hz in a recording (each 10 ms of them
+// mostly at that pitch). Clicks drawn one right after another sound as one stretch: the
+// speaker is switched off and on again at the same instant.
+std::vector<double> ClickStretchesMs(const std::vector<std::int16_t>& samples) {
+  constexpr int kClickSamples = kDiskAudioRate / 100;
+  std::vector<double> lengths;
+  for (const Stretch& stretch : SoundingStretches(samples, 2)) {
+    if (stretch.length < kClickSamples / 2) continue;
+    bool at_1000_hz = true;
+    for (int first = stretch.first; first + kClickSamples / 2 <= stretch.first + stretch.length;
+         first += kClickSamples) {
+      const int count = std::min(kClickSamples, stretch.first + stretch.length - first);
+      if (ShareAtFrequency(samples, first, count, kDiskAudioRate, 1000) < 0.6) at_1000_hz = false;
+    }
+    if (at_1000_hz) lengths.push_back(stretch.length * 1000.0 / kDiskAudioRate);
+  }
+  return lengths;
+}
+
+double TotalMs(const std::vector<double>& lengths) {
+  double total = 0;
+  for (double ms : lengths) total += ms;
+  return total;
+}
+
+TEST_F(WindowTest, TheSlideShowsTitleMarksClickAt1000Hz) {
+  TemporaryDirectory folder;
+  const std::string audio = folder.path() + "/show.raw";
+  const pid_t game = Start({BIVAK_GAME}, BIVAK_DATA, WindowEnvironment(audio));
+  const std::string window = FindWindow();
+  ASSERT_FALSE(window.empty()) << "no window titled Bivak";
+  // One xdotool for all the keys, by their names (xdotool types a line feed as a key the
+  // window does not know): ENTER stops the title's tone, ENTER leaves the title, the commands
+  // of the win, and ENTER after the win's words starts the slide show.
+  std::string keys = "xdotool key --delay 4 Return Return";
+  for (const char* line : kSpellWin) {
+    for (const char* c = line; *c != '\0'; ++c)
+      keys += *c == ' ' ? std::string(" space") : std::string(" ") + *c;
+    keys += " Return";
+  }
+  X(keys + " Return");
+  // The title page's three marks and their shadows: six clicks of 10 ms at its end.
+  std::vector<std::int16_t> samples;
+  for (int attempt = 0; attempt < 100 && TotalMs(ClickStretchesMs(samples)) < 50; ++attempt) {
+    SleepMs(200);
+    samples = ReadSamples(audio);
+  }
+  SleepMs(300);  // the stretch may still have been coming in
+  samples = ReadSamples(audio);
+  // Back to back, the six sound as one stretch at 1000 Hz of about 60 ms; the real clock and
+  // the sound device's blocks shift each edge by a few ms at most.
+  const std::vector<double> stretches = ClickStretchesMs(samples);
+  ASSERT_FALSE(stretches.empty()) << "no 1000 Hz clicks in the recording";
+  EXPECT_LE(stretches.size(), 6u);
+  EXPECT_NEAR(TotalMs(stretches), 60, 10) << "six clicks of about 10 ms";
+  X("xdotool key ctrl+c");
+  EXPECT_EQ(WaitForExit(game, 5000), 130);
 }
 
 }  // namespace
