@@ -35,22 +35,6 @@ constexpr std::uint64_t kNoDeadline = std::numeric_limits<std::uint64_t>::max();
 constexpr int kWindowClosedExitCode = 0;
 constexpr int kInterruptedExitCode = 130;  // 128 + SIGINT, as a shell reports Ctrl+C
 
-// Whether the renderer is OpenGL done by a software rasteriser (llvmpipe and its kin).
-bool RendersOnTheProcessor(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
-  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned);
-  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (get_string == nullptr) return false;
-  constexpr unsigned kGlRenderer = 0x1F01;
-  const auto* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
-  if (name == nullptr) return false;
-  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
-    if (std::strstr(name, software) != nullptr) return true;
-  return false;
-}
-
 bool DisplayAvailable() {
   // Without a display server SDL might take over the console itself; leave that to the
   // terminal front-end, unless a video driver is asked for by name.
@@ -66,54 +50,34 @@ class WindowFrontend final : public Frontend {
 
   bool Start() {
     if (!DisplayAvailable()) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A program waiting at a prompt is no film: the screen may blank as it would otherwise.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video_ = true;
 
-    // The window is shown only once its renderer is settled, so it appears just once.
-    if (!CreateWindowAndRenderer()) return false;
-    if (std::getenv("SDL_RENDER_DRIVER") == nullptr && RendersOnTheProcessor(renderer_)) {
-      // A GL that rasterises on the processor keeps a dozen threads busy even for a still
-      // picture; SDL's own software path draws the same at a fraction of the cost.
-      SDL_DestroyRenderer(renderer_);
-      SDL_DestroyWindow(window_);
-      renderer_ = nullptr;
-      window_ = nullptr;
-      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      if (!CreateWindowAndRenderer()) return false;
-    }
-    SDL_ShowWindow(window_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-    if (texture_ == nullptr) return false;
-    SDL_StartTextInput();
-    audio_ = OpenSpeakerAudio();
-    Present(true);
-    return true;
-  }
-
-  bool CreateWindowAndRenderer() {
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight + 48};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int scale = DefaultWindowScale(usable.w, usable.h);
+    // Shown only once its way of drawing is settled, so that it appears just once.
     window_ = SDL_CreateWindow("Bivak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * scale, kScreenHeight * scale,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) return false;
     SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
-    // No vertical sync: presenting must never hold up the program's own timing.
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    return renderer_ != nullptr;
+    canvas_ = MakeWindowCanvas(window_);
+    if (canvas_ == nullptr) return false;
+    SDL_ShowWindow(window_);
+    SDL_StartTextInput();
+    Present(true);
+    return true;
   }
 
   ~WindowFrontend() override {
     if (audio_ && !interrupted_) audio_->Drain();
     audio_.reset();
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    canvas_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
@@ -147,6 +111,15 @@ class WindowFrontend final : public Frontend {
   }
 
   void OnSpeakerChange(int hz) override {
+    if (!audio_tried_) {
+      if (hz == 0) return;  // silent so far: nothing to switch off
+      // The sound device opens with the first tone, so a program that never sounds never
+      // waits for a sound server. What was drawn before the tone is shown first; the tone is
+      // stamped after the opening, so that the time it took is not added to the tone.
+      audio_tried_ = true;
+      Present(true);
+      audio_ = OpenSpeakerAudio();
+    }
     if (audio_) audio_->Change(hz, timeline_.StampUs());
   }
 
@@ -341,24 +314,15 @@ class WindowFrontend final : public Frontend {
       frame_held_back_ = true;
       return;
     }
+    const bool whole = content_changed || blink_changed || needs_frame_;
     if (content_changed || blink_changed) {
       RenderScreen(machine, blink, image_);
-      SDL_Rect area{0, 0, image_.width, image_.height};
-      SDL_UpdateTexture(texture_, &area, image_.pixels.data(), image_.width * 3);
       image_ready_ = true;
     }
-    int drawable_width = 0, drawable_height = 0;
-    SDL_GetRendererOutputSize(renderer_, &drawable_width, &drawable_height);
-    const ViewRect view = FitScreen(drawable_width, drawable_height);
-    if (view.width != drawable_width || view.height != drawable_height) {
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderClear(renderer_);
-    }
-    const SDL_Rect source{0, 0, image_.width, image_.height};
-    const SDL_Rect target{view.x, view.y, view.width, view.height};
-    SDL_RenderCopy(renderer_, texture_, &source, &target);
-    if (cursor) DrawCursor(machine, view);
-    SDL_RenderPresent(renderer_);
+    SDL_Rect bar{0, 0, 0, 0};
+    Rgb8 ink{0, 0, 0};
+    if (cursor) CursorBar(machine, bar, ink);
+    canvas_->Show(image_, whole, bar, ink);
 
     shown_version_ = machine.screen_version;
     shown_graphics_ = machine.graphics_mode;
@@ -369,29 +333,22 @@ class WindowFrontend final : public Frontend {
     last_frame_us_ = now;
   }
 
-  void DrawCursor(const MachineState& machine, const ViewRect& view) {
+  // The cursor's bar in screen pixels, in the colour of the text under it.
+  static void CursorBar(const MachineState& machine, SDL_Rect& bar, Rgb8& ink) {
     if (machine.cursor_column < 0 || machine.cursor_column >= kTextColumns ||
         machine.cursor_row < 0 || machine.cursor_row >= kTextRows)
       return;
     const TextCell& cell = machine.text[machine.cursor_row * kTextColumns + machine.cursor_column];
-    const Rgb8 ink = DacToRgb8(machine.dac[machine.palette_registers[cell.attribute & 15]]);
-    const double x_scale = double(view.width) / kTextScreenWidth;
-    const double y_scale = double(view.height) / kTextScreenHeight;
-    auto at_x = [&](int x) { return view.x + static_cast<int>(x * x_scale + 0.5); };
-    auto at_y = [&](int y) { return view.y + static_cast<int>(y * y_scale + 0.5); };
-    const int left = machine.cursor_column * kGlyphWidth;
-    const int top = machine.cursor_row * kGlyphHeight + kCursorFirstLine;
-    const SDL_Rect bar{at_x(left), at_y(top), at_x(left + kGlyphWidth) - at_x(left),
-                       at_y(top + kCursorLines) - at_y(top)};
-    SDL_SetRenderDrawColor(renderer_, ink.red, ink.green, ink.blue, 255);
-    SDL_RenderFillRect(renderer_, &bar);
+    ink = DacToRgb8(machine.dac[machine.palette_registers[cell.attribute & 15]]);
+    bar = {machine.cursor_column * kGlyphWidth,
+           machine.cursor_row * kGlyphHeight + kCursorFirstLine, kGlyphWidth, kCursorLines};
   }
 
   bool video_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<WindowCanvas> canvas_;
   std::unique_ptr<SpeakerAudio> audio_;
+  bool audio_tried_ = false;
   RealTimeline timeline_;
   ScreenImage image_;
 

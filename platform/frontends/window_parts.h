@@ -1,12 +1,14 @@
 // The pieces of the window front-end: key decoding, fitting the screen into the window,
-// screenshots.
+// drawing into it, screenshots.
 #pragma once
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/machine.h"
+#include "platform/screen_render.h"
 
 namespace bivak {
 
@@ -41,6 +43,26 @@ ViewRect FitScreen(int drawable_width, int drawable_height);
 
 // The whole multiple of 640 x 480 a new window gets on a desktop with this usable area.
 int DefaultWindowScale(int usable_width, int usable_height);
+
+// ---- Drawing (window_canvas.cpp) ----
+
+class WindowCanvas {
+ public:
+  virtual ~WindowCanvas() = default;
+
+  // Shows `image` fitted into the window (FitScreen) with the `cursor` bar (screen pixels;
+  // empty for none) in `ink` over it. `whole` false promises that the image is the one shown
+  // last and the window unharmed since: only the cursor may have changed.
+  virtual void Show(const ScreenImage& image, bool whole, const SDL_Rect& cursor, Rgb8 ink) = 0;
+};
+
+// BIVAK_RENDERER=accelerated: draw through SDL's GPU renderer rather than the processor.
+bool AcceleratedRendererWanted();
+
+// Drawing for `window` (created hidden; SDL may recreate it for a renderer): straight onto
+// the window's surface, or through SDL's renderer when that is asked for or the window system
+// has no surfaces. nullptr when neither works.
+std::unique_ptr<WindowCanvas> MakeWindowCanvas(SDL_Window* window);
 
 // ---- Screenshots (window_screenshot.cpp) ----
 

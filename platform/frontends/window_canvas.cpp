@@ -1,0 +1,258 @@
+// Drawing the screen into the window: by default straight onto the window's own surface,
+// scaled by the processor; through an SDL renderer (the GPU) when asked for or when the window
+// has no surface of its own.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/frontends/window_parts.h"
+
+namespace bivak {
+namespace {
+
+// Nearest neighbour: a window pixel shows the screen pixel under its centre, as a GPU samples.
+int SourceOf(int offset, int source_size, int view_size) {
+  return static_cast<int>((2LL * offset + 1) * source_size / (2LL * view_size));
+}
+
+// The first window pixel (from the view's edge) that shows screen pixel `source` or a later one.
+int EdgeOf(int source, int source_size, int view_size) {
+  const long long numerator = 2LL * source * view_size - source_size;
+  if (numerator <= 0) return 0;
+  return static_cast<int>((numerator + 2LL * source_size - 1) / (2LL * source_size));
+}
+
+// The window pixels that show `area` of a screen of this size fitted into `view`.
+SDL_Rect InView(const SDL_Rect& area, const ViewRect& view, int width, int height) {
+  const int left = EdgeOf(area.x, width, view.width);
+  const int top = EdgeOf(area.y, height, view.height);
+  return {view.x + left, view.y + top, EdgeOf(area.x + area.w, width, view.width) - left,
+          EdgeOf(area.y + area.h, height, view.height) - top};
+}
+
+bool IsEmpty(const SDL_Rect& rect) {
+  return rect.w <= 0 || rect.h <= 0;
+}
+
+// Onto the window's surface (X11's shared-memory image): no graphics driver is loaded, which
+// for a 640 x 480 picture saves tens of megabytes and milliseconds at every start. Between
+// pictures, only the cursor's few pixels are drawn and sent.
+class SurfaceCanvas final : public WindowCanvas {
+ public:
+  explicit SurfaceCanvas(SDL_Window* window) : window_(window) {}
+
+  void Show(const ScreenImage& image, bool whole, const SDL_Rect& cursor, Rgb8 ink) override {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    const ViewRect view = FitScreen(surface->w, surface->h);
+    // A resize makes a new surface, which may come at the old one's address.
+    whole = whole || surface != surface_ || surface->w != surface_width_ ||
+            surface->h != surface_height_ || surface->format->format != format_ ||
+            image.width != width_ || image.height != height_ || view.width != view_.width ||
+            view.height != view_.height || view.x != view_.x || view.y != view_.y;
+    if (whole && !Convert(image, surface->format)) return;
+    surface_ = surface;
+    surface_width_ = surface->w;
+    surface_height_ = surface->h;
+    view_ = view;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+
+    const SDL_Rect old_cursor = cursor_;
+    if (!IsEmpty(old_cursor)) CopyArea(converted_, painted_, old_cursor);
+    cursor_ = cursor;
+    if (!IsEmpty(cursor_)) PaintCursor(surface->format, ink);
+    if (whole) {
+      if (view.width != surface->w || view.height != surface->h)
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+      Scale(surface, {view.x, view.y, view.width, view.height});
+    } else {
+      SDL_Rect changed[2];
+      int count = 0;
+      for (const SDL_Rect& area : {old_cursor, cursor_}) {
+        if (IsEmpty(area)) continue;
+        changed[count] = InView(area, view, width_, height_);
+        Scale(surface, changed[count]);
+        ++count;
+      }
+      if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+      if (count > 0) SDL_UpdateWindowSurfaceRects(window_, changed, count);
+      return;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+ private:
+  // The picture in the surface's own pixel format; the cursor is painted over a copy.
+  bool Convert(const ScreenImage& image, const SDL_PixelFormat* format) {
+    if (format->BytesPerPixel < 1 || format->BytesPerPixel > 4) return false;
+    bytes_ = format->BytesPerPixel;
+    format_ = format->format;
+    width_ = image.width;
+    height_ = image.height;
+    converted_.resize(static_cast<std::size_t>(width_) * height_ * bytes_);
+    if (bytes_ == 4 && !SDL_ISPIXELFORMAT_INDEXED(format_)) {
+      // The usual case, done here: SDL's general converter takes milliseconds for a picture.
+      for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const Uint32 pixel = MapRgb(format, image.pixels[i]);
+        std::memcpy(&converted_[i * 4], &pixel, 4);
+      }
+    } else if (SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
+                                 width_ * 3, format_, converted_.data(), width_ * bytes_) != 0) {
+      return false;
+    }
+    painted_ = converted_;
+    cursor_ = {0, 0, 0, 0};
+    return true;
+  }
+
+  // A colour as a pixel of a 32-bit format (what SDL_MapRGB does, without a call per pixel).
+  static Uint32 MapRgb(const SDL_PixelFormat* format, Rgb8 colour) {
+    return (static_cast<Uint32>(colour.red >> format->Rloss) << format->Rshift) |
+           (static_cast<Uint32>(colour.green >> format->Gloss) << format->Gshift) |
+           (static_cast<Uint32>(colour.blue >> format->Bloss) << format->Bshift) | format->Amask;
+  }
+
+  void CopyArea(const std::vector<Uint8>& from, std::vector<Uint8>& to, const SDL_Rect& area) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      const std::size_t at = (static_cast<std::size_t>(y) * width_ + area.x) * bytes_;
+      std::memcpy(to.data() + at, from.data() + at, static_cast<std::size_t>(area.w) * bytes_);
+    }
+  }
+
+  void PaintCursor(const SDL_PixelFormat* format, Rgb8 ink) {
+    SDL_Rect bounds{0, 0, width_, height_};
+    SDL_IntersectRect(&cursor_, &bounds, &cursor_);
+    // The ink as one pixel of the surface's format, converted as the picture was.
+    Uint8 pixel[4] = {};
+    if (bytes_ == 4 && !SDL_ISPIXELFORMAT_INDEXED(format_)) {
+      const Uint32 value = MapRgb(format, ink);
+      std::memcpy(pixel, &value, 4);
+    } else {
+      SDL_ConvertPixels(1, 1, SDL_PIXELFORMAT_RGB24, &ink, 3, format_, pixel, 4);
+    }
+    for (int y = cursor_.y; y < cursor_.y + cursor_.h; ++y)
+      for (int x = cursor_.x; x < cursor_.x + cursor_.w; ++x)
+        std::memcpy(&painted_[(static_cast<std::size_t>(y) * width_ + x) * bytes_], pixel, bytes_);
+  }
+
+  // Nearest-neighbour scaling of the painted picture into `area` (window pixels) of the view.
+  void Scale(SDL_Surface* surface, SDL_Rect area) {
+    const SDL_Rect view{view_.x, view_.y, view_.width, view_.height};
+    if (!SDL_IntersectRect(&area, &view, &area)) return;
+    if (static_cast<int>(columns_.size()) != view_.width || columns_width_ != width_) {
+      columns_.resize(view_.width);
+      for (int x = 0; x < view_.width; ++x) columns_[x] = SourceOf(x, width_, view_.width);
+      columns_width_ = width_;
+    }
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    const std::size_t row_bytes = static_cast<std::size_t>(area.w) * bytes_;
+    int previous_source = -1;
+    const Uint8* previous_row = nullptr;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      Uint8* out = pixels + static_cast<std::size_t>(y) * surface->pitch +
+                   static_cast<std::size_t>(area.x) * bytes_;
+      const int source_y = SourceOf(y - view_.y, height_, view_.height);
+      if (source_y == previous_source) {
+        std::memcpy(out, previous_row, row_bytes);  // the same screen row again
+        continue;
+      }
+      const Uint8* in = painted_.data() + static_cast<std::size_t>(source_y) * width_ * bytes_;
+      const int* column = columns_.data() + (area.x - view_.x);
+      if (bytes_ == 4) {  // the usual case, with a constant size the compiler makes one move
+        for (int x = 0; x < area.w; ++x)
+          std::memcpy(out + static_cast<std::size_t>(x) * 4,
+                      in + static_cast<std::size_t>(column[x]) * 4, 4);
+      } else {
+        for (int x = 0; x < area.w; ++x)
+          std::memcpy(out + static_cast<std::size_t>(x) * bytes_,
+                      in + static_cast<std::size_t>(column[x]) * bytes_, bytes_);
+      }
+      previous_source = source_y;
+      previous_row = out;
+    }
+  }
+
+  SDL_Window* window_;
+  SDL_Surface* surface_ = nullptr;  // the window's surface the last picture went to
+  Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
+  int surface_width_ = 0, surface_height_ = 0;
+  int bytes_ = 4;
+  int width_ = 0, height_ = 0;
+  ViewRect view_;
+  std::vector<Uint8> converted_;  // the picture as it is
+  std::vector<Uint8> painted_;    // the picture with the cursor
+  SDL_Rect cursor_{0, 0, 0, 0};   // where the cursor is painted, screen pixels
+  std::vector<int> columns_;      // the screen column of each window column of the view
+  int columns_width_ = 0;
+};
+
+// Through SDL's 2D renderer, which picks OpenGL or the like.
+class RendererCanvas final : public WindowCanvas {
+ public:
+  RendererCanvas(SDL_Renderer* renderer, SDL_Texture* texture)
+      : renderer_(renderer), texture_(texture) {}
+  ~RendererCanvas() override {
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+  }
+
+  void Show(const ScreenImage& image, bool whole, const SDL_Rect& cursor, Rgb8 ink) override {
+    const SDL_Rect source{0, 0, image.width, image.height};
+    if (whole) SDL_UpdateTexture(texture_, &source, image.pixels.data(), image.width * 3);
+    int drawable_width = 0, drawable_height = 0;
+    SDL_GetRendererOutputSize(renderer_, &drawable_width, &drawable_height);
+    const ViewRect view = FitScreen(drawable_width, drawable_height);
+    if (view.width != drawable_width || view.height != drawable_height) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
+    const SDL_Rect target{view.x, view.y, view.width, view.height};
+    SDL_RenderCopy(renderer_, texture_, &source, &target);
+    if (!IsEmpty(cursor)) {
+      const SDL_Rect bar = InView(cursor, view, image.width, image.height);
+      SDL_SetRenderDrawColor(renderer_, ink.red, ink.green, ink.blue, 255);
+      SDL_RenderFillRect(renderer_, &bar);
+    }
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_;
+};
+
+std::unique_ptr<WindowCanvas> MakeRendererCanvas(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // No vertical sync: presenting must never hold up the program's own timing.
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(
+      renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+  if (texture == nullptr) {
+    SDL_DestroyRenderer(renderer);
+    return nullptr;
+  }
+  return std::make_unique<RendererCanvas>(renderer, texture);
+}
+
+}  // namespace
+
+bool AcceleratedRendererWanted() {
+  const char* setting = std::getenv("BIVAK_RENDERER");
+  return setting != nullptr && std::strcmp(setting, "accelerated") == 0;
+}
+
+std::unique_ptr<WindowCanvas> MakeWindowCanvas(SDL_Window* window) {
+  if (AcceleratedRendererWanted()) {
+    if (auto canvas = MakeRendererCanvas(window)) return canvas;
+  }
+  // SDL would otherwise put the window's surface on an OpenGL texture itself.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_GetWindowSurface(window) != nullptr) return std::make_unique<SurfaceCanvas>(window);
+  return MakeRendererCanvas(window);  // a window system without surfaces (Wayland)
+}
+
+}  // namespace bivak
