@@ -5,6 +5,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,10 @@ namespace {
 constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
 // Pictures are written at most this often while the program draws without waiting.
 constexpr std::uint64_t kPictureIntervalUs = 33'000;
+// A sixel picture is sent whole: less often.
+constexpr std::uint64_t kSixelIntervalUs = 100'000;
+// How long the terminal may take to answer the start-up queries.
+constexpr int kQueryTimeoutMs = 150;
 constexpr std::uint64_t kNoDeadline = std::numeric_limits<std::uint64_t>::max();
 
 bool UsesUtf8() {
@@ -104,6 +109,7 @@ class TerminalFrontend final : public Frontend {
     AppendCapability(restore, "rmcup");
     SetTerminalRestoreSequence(restore);
     picture_ = std::make_unique<TerminalPicture>(PictureColorDepth());
+    AskTheTerminal();
     clear();
     return true;
   }
@@ -178,6 +184,27 @@ class TerminalFrontend final : public Frontend {
   }
 
  private:
+  // Whether the terminal shows sixel pictures, and its pixels: asked once, with the terminal
+  // neither echoing nor waiting for lines. Keys typed meanwhile go back to curses in order.
+  void AskTheTerminal() {
+    termios saved{};
+    const bool have_modes = tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (have_modes) {
+      termios quiet = saved;
+      quiet.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+      quiet.c_cc[VMIN] = 1;
+      quiet.c_cc[VTIME] = 0;
+      tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    const TerminalReplies replies = QueryTerminal(STDIN_FILENO, STDOUT_FILENO, kQueryTimeoutMs);
+    if (have_modes) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    for (auto byte = replies.other_bytes.rbegin(); byte != replies.other_bytes.rend(); ++byte)
+      ungetch(static_cast<unsigned char>(*byte));
+    if (replies.sixel)
+      sixel_ = std::make_unique<TerminalSixelPicture>(replies.pixel_width, replies.pixel_height,
+                                                      COLS, LINES);
+  }
+
   void CheckQuit() {
     const int signal_number = PendingQuitSignal();
     if (signal_number == 0) return;
@@ -220,7 +247,7 @@ class TerminalFrontend final : public Frontend {
       const std::uint64_t edge = (SteadyMicros() / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs;
       wake = std::min(wake, edge);
     }
-    if (picture_held_back_) wake = std::min(wake, last_picture_us_ + kPictureIntervalUs);
+    if (picture_held_back_) wake = std::min(wake, last_picture_us_ + PictureIntervalUs());
     return wake;
   }
 
@@ -277,7 +304,7 @@ class TerminalFrontend final : public Frontend {
       shown_blink_ = blink;
     } else {
       if (!changed) return;
-      if (!now_please && !mode_changed && now < last_picture_us_ + kPictureIntervalUs) {
+      if (!now_please && !mode_changed && now < last_picture_us_ + PictureIntervalUs()) {
         picture_held_back_ = true;
         return;
       }
@@ -285,9 +312,11 @@ class TerminalFrontend final : public Frontend {
         curs_set(0);
         refresh();
         picture_->Invalidate();
+        if (sixel_) sixel_->Invalidate();
       }
       resized_ = false;
-      WriteAll(picture_->Update(machine, COLS, LINES));
+      WriteAll(sixel_ ? sixel_->Update(machine, COLS, LINES)
+                      : picture_->Update(machine, COLS, LINES));
       last_picture_us_ = now;
       picture_held_back_ = false;
     }
@@ -302,11 +331,14 @@ class TerminalFrontend final : public Frontend {
     picture_->Invalidate();
   }
 
+  std::uint64_t PictureIntervalUs() const { return sixel_ ? kSixelIntervalUs : kPictureIntervalUs; }
+
   SCREEN* screen_ = nullptr;
   WINDOW* input_ = nullptr;
   bool signals_installed_ = false;
   std::unique_ptr<SpeakerAudio> audio_;
   std::unique_ptr<TerminalPicture> picture_;
+  std::unique_ptr<TerminalSixelPicture> sixel_;  // when the terminal shows sixel
   RealTimeline timeline_;
 
   std::uint64_t shown_version_ = ~std::uint64_t{0};

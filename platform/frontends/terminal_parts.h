@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/frontends/sixel.h"
 #include "platform/machine.h"
 
 namespace bivak {
@@ -42,6 +43,12 @@ int PendingQuitSignal();
 // A descriptor that becomes readable when a quit signal arrives, for waits.
 int SignalWakeDescriptor();
 
+// ---- Queries (terminal_query.cpp) ----
+
+// Asks the terminal on `output` (in raw mode) for its device attributes and text-area size and
+// reads the answers from `input`, waiting at most `timeout_ms` for them.
+TerminalReplies QueryTerminal(int input, int output, int timeout_ms);
+
 // ---- Screen (terminal_screen.cpp) ----
 
 // How many colours the terminal can show for pictures.
@@ -67,6 +74,25 @@ class TerminalPicture {
   TerminalColorDepth depth_;
   int columns_ = 0, rows_ = 0;
   std::vector<std::uint64_t> cells_;  // per cell: top colour << 24 | bottom colour (RGB)
+};
+
+// The graphics screen as one sixel picture, scaled to fit the terminal, its last row left
+// free (a picture reaching it would scroll the screen).
+class TerminalSixelPicture {
+ public:
+  // `pixel_width` x `pixel_height`: the text area in pixels when known (else 0), for
+  // `columns` x `rows` cells.
+  TerminalSixelPicture(int pixel_width, int pixel_height, int columns, int rows);
+
+  // The sequences that show `machine`'s screen in a terminal of `columns` x `rows`.
+  std::string Update(const MachineState& machine, int columns, int rows);
+
+  // The terminal's screen must be cleared before the next picture.
+  void Invalidate() { shown_columns_ = 0; }
+
+ private:
+  int cell_width_, cell_height_;  // pixels of a character cell
+  int shown_columns_ = 0, shown_rows_ = 0;
 };
 
 // Text of the last screen for the ordinary terminal after the program: rows with colours as
