@@ -71,6 +71,9 @@ class WindowFrontend final : public Frontend {
     SDL_ShowWindow(window_);
     SDL_StartTextInput();
     Present(true);
+    // Opened now, not at the first tone: a device that has just started may play the first
+    // changes late, and the title's tone starts at once anyway.
+    audio_ = OpenSpeakerAudio();
     return true;
   }
 
@@ -111,15 +114,6 @@ class WindowFrontend final : public Frontend {
   }
 
   void OnSpeakerChange(int hz) override {
-    if (!audio_tried_) {
-      if (hz == 0) return;  // silent so far: nothing to switch off
-      // The sound device opens with the first tone, so a program that never sounds never
-      // waits for a sound server. What was drawn before the tone is shown first; the tone is
-      // stamped after the opening, so that the time it took is not added to the tone.
-      audio_tried_ = true;
-      Present(true);
-      audio_ = OpenSpeakerAudio();
-    }
     if (audio_) audio_->Change(hz, timeline_.StampUs());
   }
 
@@ -348,7 +342,6 @@ class WindowFrontend final : public Frontend {
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WindowCanvas> canvas_;
   std::unique_ptr<SpeakerAudio> audio_;
-  bool audio_tried_ = false;
   RealTimeline timeline_;
   ScreenImage image_;
 

@@ -92,15 +92,22 @@ class SurfaceCanvas final : public WindowCanvas {
     format_ = format->format;
     width_ = image.width;
     height_ = image.height;
-    converted_.resize(static_cast<std::size_t>(width_) * height_ * bytes_);
+    converted_.resize((static_cast<std::size_t>(width_) * height_ * bytes_ + 3) / 4);
     if (bytes_ == 4 && !SDL_ISPIXELFORMAT_INDEXED(format_)) {
       // The usual case, done here: SDL's general converter takes milliseconds for a picture.
-      for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const Uint32 pixel = MapRgb(format, image.pixels[i]);
-        std::memcpy(&converted_[i * 4], &pixel, 4);
-      }
+      // Plain pointers and locals: this stays fast in a build without optimisation too.
+      const Rgb8* in = image.pixels.data();
+      Uint32* out = converted_.data();
+      const int red_loss = format->Rloss, green_loss = format->Gloss, blue_loss = format->Bloss;
+      const int red_shift = format->Rshift, green_shift = format->Gshift;
+      const int blue_shift = format->Bshift;
+      const Uint32 alpha = format->Amask;
+      for (std::size_t i = 0, count = image.pixels.size(); i < count; ++i)
+        out[i] = (static_cast<Uint32>(in[i].red >> red_loss) << red_shift) |
+                 (static_cast<Uint32>(in[i].green >> green_loss) << green_shift) |
+                 (static_cast<Uint32>(in[i].blue >> blue_loss) << blue_shift) | alpha;
     } else if (SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
-                                 width_ * 3, format_, converted_.data(), width_ * bytes_) != 0) {
+                                 width_ * 3, format_, Bytes(converted_), width_ * bytes_) != 0) {
       return false;
     }
     painted_ = converted_;
@@ -115,10 +122,15 @@ class SurfaceCanvas final : public WindowCanvas {
            (static_cast<Uint32>(colour.blue >> format->Bloss) << format->Bshift) | format->Amask;
   }
 
-  void CopyArea(const std::vector<Uint8>& from, std::vector<Uint8>& to, const SDL_Rect& area) {
+  // The pixel buffers hold whole 32-bit words; other pixel sizes are packed into their bytes.
+  static Uint8* Bytes(std::vector<Uint32>& pixels) {
+    return reinterpret_cast<Uint8*>(pixels.data());
+  }
+
+  void CopyArea(std::vector<Uint32>& from, std::vector<Uint32>& to, const SDL_Rect& area) {
     for (int y = area.y; y < area.y + area.h; ++y) {
       const std::size_t at = (static_cast<std::size_t>(y) * width_ + area.x) * bytes_;
-      std::memcpy(to.data() + at, from.data() + at, static_cast<std::size_t>(area.w) * bytes_);
+      std::memcpy(Bytes(to) + at, Bytes(from) + at, static_cast<std::size_t>(area.w) * bytes_);
     }
   }
 
@@ -135,7 +147,8 @@ class SurfaceCanvas final : public WindowCanvas {
     }
     for (int y = cursor_.y; y < cursor_.y + cursor_.h; ++y)
       for (int x = cursor_.x; x < cursor_.x + cursor_.w; ++x)
-        std::memcpy(&painted_[(static_cast<std::size_t>(y) * width_ + x) * bytes_], pixel, bytes_);
+        std::memcpy(Bytes(painted_) + (static_cast<std::size_t>(y) * width_ + x) * bytes_, pixel,
+                    bytes_);
   }
 
   // Nearest-neighbour scaling of the painted picture into `area` (window pixels) of the view.
@@ -151,6 +164,8 @@ class SurfaceCanvas final : public WindowCanvas {
     const std::size_t row_bytes = static_cast<std::size_t>(area.w) * bytes_;
     int previous_source = -1;
     const Uint8* previous_row = nullptr;
+    const Uint32* painted_words = painted_.data();
+    const Uint8* painted_bytes = Bytes(painted_);
     for (int y = area.y; y < area.y + area.h; ++y) {
       Uint8* out = pixels + static_cast<std::size_t>(y) * surface->pitch +
                    static_cast<std::size_t>(area.x) * bytes_;
@@ -159,12 +174,14 @@ class SurfaceCanvas final : public WindowCanvas {
         std::memcpy(out, previous_row, row_bytes);  // the same screen row again
         continue;
       }
-      const Uint8* in = painted_.data() + static_cast<std::size_t>(source_y) * width_ * bytes_;
+      const Uint8* in = painted_bytes + static_cast<std::size_t>(source_y) * width_ * bytes_;
       const int* column = columns_.data() + (area.x - view_.x);
-      if (bytes_ == 4) {  // the usual case, with a constant size the compiler makes one move
-        for (int x = 0; x < area.w; ++x)
-          std::memcpy(out + static_cast<std::size_t>(x) * 4,
-                      in + static_cast<std::size_t>(column[x]) * 4, 4);
+      if (bytes_ == 4) {
+        // The usual case, in whole words (a 32-bit surface's rows are word-aligned): fast
+        // even in a build without optimisation, where a call per pixel would be too slow.
+        const Uint32* in_words = painted_words + static_cast<std::size_t>(source_y) * width_;
+        Uint32* out_words = reinterpret_cast<Uint32*>(out);
+        for (int x = 0; x < area.w; ++x) out_words[x] = in_words[column[x]];
       } else {
         for (int x = 0; x < area.w; ++x)
           std::memcpy(out + static_cast<std::size_t>(x) * bytes_,
@@ -182,10 +199,10 @@ class SurfaceCanvas final : public WindowCanvas {
   int bytes_ = 4;
   int width_ = 0, height_ = 0;
   ViewRect view_;
-  std::vector<Uint8> converted_;  // the picture as it is
-  std::vector<Uint8> painted_;    // the picture with the cursor
-  SDL_Rect cursor_{0, 0, 0, 0};   // where the cursor is painted, screen pixels
-  std::vector<int> columns_;      // the screen column of each window column of the view
+  std::vector<Uint32> converted_;  // the picture as it is
+  std::vector<Uint32> painted_;    // the picture with the cursor
+  SDL_Rect cursor_{0, 0, 0, 0};    // where the cursor is painted, screen pixels
+  std::vector<int> columns_;       // the screen column of each window column of the view
   int columns_width_ = 0;
 };
 
