@@ -109,7 +109,6 @@ class TerminalFrontend final : public Frontend {
     AppendCapability(restore, "rmcup");
     SetTerminalRestoreSequence(restore);
     picture_ = std::make_unique<TerminalPicture>(PictureColorDepth());
-    AskTheTerminal();
     clear();
     return true;
   }
@@ -304,6 +303,12 @@ class TerminalFrontend final : public Frontend {
       shown_blink_ = blink;
     } else {
       if (!changed) return;
+      // Asked at the first picture, not at start: a terminal that never answers then costs
+      // the text-only game nothing.
+      if (!asked_terminal_) {
+        asked_terminal_ = true;
+        AskTheTerminal();
+      }
       if (!now_please && !mode_changed && now < last_picture_us_ + PictureIntervalUs()) {
         picture_held_back_ = true;
         return;
@@ -339,6 +344,7 @@ class TerminalFrontend final : public Frontend {
   std::unique_ptr<SpeakerAudio> audio_;
   std::unique_ptr<TerminalPicture> picture_;
   std::unique_ptr<TerminalSixelPicture> sixel_;  // when the terminal shows sixel
+  bool asked_terminal_ = false;
   RealTimeline timeline_;
 
   std::uint64_t shown_version_ = ~std::uint64_t{0};
