@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "e2e_support.h"
 
@@ -64,13 +65,16 @@ class PtyProgram {
   // The program's exit code once it has ended, reading its output meanwhile; -1 when it is
   // still running after `timeout_ms` (it is then killed).
   int Exit(int timeout_ms) {
-    for (int waited = 0; waited < timeout_ms; waited += 50) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (Clock::now() < deadline) {
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       }
-      Drain(50);
+      // Once the program has closed the terminal, reading ends at once: wait all the same.
+      if (!ReadUntil(std::string(1, '\0') + "never", 50))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return -1;
   }
