@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "e2e_support.h"
+#include "tests/adventure/spell_win_route.h"
 
 namespace bivak::e2e {
 namespace {
@@ -259,62 +260,6 @@ TEST_F(WindowTest, ShortTonesKeepTheirLengthAndHighTonesClimbToTheTop) {
   EXPECT_LE(falls, 1);
 }
 
-// The long win along the shortest route, ending at the bonus slide show.
-const char* const kSpellWin[] = {"s",
-                                 "prozkoumej clun",
-                                 "vezmi listinu",
-                                 "s",
-                                 "z",
-                                 "z",
-                                 "vezmi petrklic",
-                                 "z",
-                                 "vezmi sirky",
-                                 "s",
-                                 "z",
-                                 "vezmi palku",
-                                 "v",
-                                 "v",
-                                 "v",
-                                 "s",
-                                 "pouzij palku",
-                                 "r",
-                                 "vezmi sekeru",
-                                 "j",
-                                 "j",
-                                 "v",
-                                 "j",
-                                 "j",
-                                 "pouzij sekeru",
-                                 "r",
-                                 "vezmi drivi",
-                                 "s",
-                                 "s",
-                                 "z",
-                                 "s",
-                                 "z",
-                                 "pouzij drivi",
-                                 "pouzij sirky",
-                                 "r",
-                                 "vezmi maso",
-                                 "vezmi prasek",
-                                 "v",
-                                 "j",
-                                 "v",
-                                 "pouzij maso",
-                                 "r",
-                                 "vezmi lopatu",
-                                 "j",
-                                 "j",
-                                 "pouzij lopatu",
-                                 "vezmi diamant",
-                                 "s",
-                                 "s",
-                                 "z",
-                                 "j",
-                                 "pouzij petrklic",
-                                 "pouzij prasek",
-                                 "pouzij diamant"};
-
 // The lengths in ms of the sounding stretches at 1000 Hz in a recording (each 10 ms of them
 // mostly at that pitch). Clicks drawn one right after another sound as one stretch: the
 // speaker is switched off and on again at the same instant.
@@ -356,9 +301,8 @@ TEST_F(WindowTest, TheSlideShowsTitleMarksClickAt1000Hz) {
   // window does not know): ENTER stops the title's tone, ENTER leaves the title, the commands
   // of the win, and ENTER after the win's words starts the slide show.
   std::string keys = "xdotool key --delay 4 Return Return";
-  for (const char* line : kSpellWin) {
-    for (const char* c = line; *c != '\0'; ++c)
-      keys += *c == ' ' ? std::string(" space") : std::string(" ") + *c;
+  for (const std::string& line : kSpellWinRoute) {
+    for (char c : line) keys += c == ' ' ? std::string(" space") : std::string(" ") + c;
     keys += " Return";
   }
   X(keys + " Return");

@@ -1,0 +1,66 @@
+// The long win along the shortest route, from the river bank to the spell at the pool,
+// looking about after each change of the world. Shared by the scripted games and the window
+// test that plays it to the slide show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bivak {
+
+inline const std::vector<std::string> kSpellWinRoute = {"s",
+                                                        "prozkoumej clun",
+                                                        "vezmi listinu",
+                                                        "s",
+                                                        "z",
+                                                        "z",
+                                                        "vezmi petrklic",
+                                                        "z",
+                                                        "vezmi sirky",
+                                                        "s",
+                                                        "z",
+                                                        "vezmi palku",
+                                                        "v",
+                                                        "v",
+                                                        "v",
+                                                        "s",
+                                                        "pouzij palku",
+                                                        "r",
+                                                        "vezmi sekeru",
+                                                        "j",
+                                                        "j",
+                                                        "v",
+                                                        "j",
+                                                        "j",
+                                                        "pouzij sekeru",
+                                                        "r",
+                                                        "vezmi drivi",
+                                                        "s",
+                                                        "s",
+                                                        "z",
+                                                        "s",
+                                                        "z",
+                                                        "pouzij drivi",
+                                                        "pouzij sirky",
+                                                        "r",
+                                                        "vezmi maso",
+                                                        "vezmi prasek",
+                                                        "v",
+                                                        "j",
+                                                        "v",
+                                                        "pouzij maso",
+                                                        "r",
+                                                        "vezmi lopatu",
+                                                        "j",
+                                                        "j",
+                                                        "pouzij lopatu",
+                                                        "vezmi diamant",
+                                                        "s",
+                                                        "s",
+                                                        "z",
+                                                        "j",
+                                                        "pouzij petrklic",
+                                                        "pouzij prasek",
+                                                        "pouzij diamant"};
+
+}  // namespace bivak
