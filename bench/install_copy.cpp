@@ -4,7 +4,9 @@
 // 61,440-byte buffer costs a second pass over memory; ratio_to_dd, against `dd bs=61440` doing
 // the same block copy, shows what the installer itself adds to that.
 #include <benchmark/benchmark.h>
+#include <linux/magic.h>
 #include <spawn.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,10 +46,12 @@ struct Folders {
   std::filesystem::path disk;
 };
 
-Folders MakeFolders() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "bivak-bench-XXXXXX").string();
+// The folders under `base`, or none (an empty root) when `base` cannot hold them.
+Folders MakeFolders(const std::filesystem::path& base) {
+  std::string pattern = (base / "bivak-bench-XXXXXX").string();
   Folders folders;
-  folders.root = mkdtemp(pattern.data());
+  if (mkdtemp(pattern.data()) == nullptr) return folders;
+  folders.root = pattern;
   folders.floppy = folders.root / "floppy";
   folders.disk = folders.root / "disk";
   std::filesystem::create_directories(folders.floppy);
@@ -81,16 +85,23 @@ std::string Source(const Folders& folders, int i) {
   return (folders.floppy / ("BIG" + std::to_string(i) + ".DAT")).string();
 }
 
+// Writes back what earlier copies left dirty, so that no copy pays for the one before it.
+void SettleDisk() {
+  sync();
+}
+
 double TimeCp(const Folders& folders) {
   std::vector<std::string> args = {"cp"};
   for (int i = 0; i < kFiles; ++i) args.push_back(Source(folders, i));
   args.push_back((folders.disk / "CP").string());
+  SettleDisk();
   const auto start = std::chrono::steady_clock::now();
   Run(args);
   return Seconds(start);
 }
 
 double TimeDd(const Folders& folders) {
+  SettleDisk();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kFiles; ++i)
     Run({"dd", "if=" + Source(folders, i),
@@ -100,13 +111,32 @@ double TimeDd(const Folders& folders) {
 }
 
 double TimeInstaller() {
+  SettleDisk();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kFiles; ++i) CopyFileWithProgress(i);
   return Seconds(start);
 }
 
-void BM_InstallCopyAgainstCp(benchmark::State& state) {
-  const Folders folders = MakeFolders();
+// Where the copies are made: the temporary folder, on whatever disk holds it, and a memory
+// file system, where no disk's writing back adds to either side.
+std::filesystem::path TemporaryFolder() {
+  return std::filesystem::temp_directory_path();
+}
+std::filesystem::path MemoryFolder() {
+  struct statfs about {};
+  if (statfs("/dev/shm", &about) != 0 || about.f_type != TMPFS_MAGIC) return {};
+  // Room for the sources and three sets of copies, with some to spare.
+  if (static_cast<double>(about.f_bavail) * about.f_bsize < 5.0 * kFiles * kFileBytes) return {};
+  return "/dev/shm";
+}
+
+void BM_InstallCopyAgainstCp(benchmark::State& state, std::filesystem::path (*base)()) {
+  const std::filesystem::path folder = base();
+  const Folders folders = folder.empty() ? Folders{} : MakeFolders(folder);
+  if (folders.root.empty()) {
+    state.SkipWithError("no folder for the copies");
+    return;
+  }
   SetCurrentFrontend(std::make_unique<QuietFrontend>());
   setenv("BIVAK_DRIVE_D", folders.disk.c_str(), 1);
   const std::filesystem::path previous = std::filesystem::current_path();
@@ -144,7 +174,14 @@ void BM_InstallCopyAgainstCp(benchmark::State& state) {
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folders.root);
 }
-BENCHMARK(BM_InstallCopyAgainstCp)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_InstallCopyAgainstCp, disk, TemporaryFolder)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_InstallCopyAgainstCp, memory, MemoryFolder)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 }  // namespace bivak

@@ -8,7 +8,10 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "pictures/captions.h"
@@ -16,6 +19,7 @@
 #include "platform/graph.h"
 #include "platform/kamenicky.h"
 #include "platform/machine.h"
+#include "tools/picstore/rle_codec.h"
 
 namespace bivak {
 namespace {
@@ -24,6 +28,13 @@ using Clock = std::chrono::steady_clock;
 
 double NanosecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+// The data folder next to the bench folder, where the programs find their files.
+void EnterDataFolder() {
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) std::filesystem::current_path(exe.parent_path().parent_path() / "data", error);
 }
 
 // Nanoseconds of one memset of the whole framebuffer, the baseline of the drawing ratios: the
@@ -70,11 +81,72 @@ std::vector<std::uint8_t> FullScreenRecord(int min_run, int literal) {
   return record;
 }
 
-void DrawFullScreen(benchmark::State& state, int min_run, int literal) {
+// The pictures of the slide show and the teaser from the data folder, tiled across the whole
+// screen and packed as one record with the picture-store tool's encoder.
+std::vector<std::uint8_t> FullScreenOfArt() {
+  std::ifstream catalog("BIVAK.KTL", std::ios::binary), store("BIVAK.PIC", std::ios::binary);
+  std::vector<picstore::IndexPicture> pictures;
+  std::array<char, 15> entry;
+  while (catalog.read(entry.data(), entry.size())) {
+    std::vector<std::uint8_t> record(static_cast<std::uint8_t>(entry[13]) |
+                                     static_cast<std::uint8_t>(entry[14]) << 8);
+    store.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(record.size()));
+    picstore::IndexPicture picture;
+    std::string error;
+    if (store && picstore::DecodeRlePicture(record, picture, error)) pictures.push_back(picture);
+  }
+  if (pictures.empty()) return {};
+  picstore::IndexPicture screen{kScreenWidth, kScreenHeight,
+                                std::vector<std::uint8_t>(kScreenWidth * kScreenHeight)};
+  // Left to right and top to bottom, each picture where the last one ended.
+  std::size_t next = 0;
+  for (int top = 0; top < kScreenHeight;) {
+    int tallest = 1;
+    for (int left = 0; left < kScreenWidth;) {
+      const picstore::IndexPicture& tile = pictures[next++ % pictures.size()];
+      for (int y = top; y < std::min(top + tile.height, kScreenHeight); ++y) {
+        for (int x = left; x < std::min(left + tile.width, kScreenWidth); ++x)
+          screen.indices[y * kScreenWidth + x] = tile.indices[(y - top) * tile.width + x - left];
+      }
+      left += std::max(tile.width, 1);
+      tallest = std::max(tallest, tile.height);
+    }
+    top += tallest;
+  }
+  return picstore::EncodeRlePicture(screen);
+}
+
+// The least any drawing must spend on the record: its segments walked one after the other,
+// each found from the byte before it, without drawing anything.
+double WalkNanoseconds(std::span<const std::uint8_t> record) {
+  constexpr int kRounds = 300;
+  const auto start = Clock::now();
+  std::size_t end = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    std::size_t p = 5;
+    for (int row = 0; row < kScreenHeight; ++row) {
+      p += 3;
+      for (int covered = 0; covered < kScreenWidth;) {
+        const std::uint8_t b = record[p];
+        covered += b & 0x7F;
+        p += b >= 0x80 ? 2 : 1u + b;
+      }
+    }
+    end += p;
+    benchmark::DoNotOptimize(end);
+  }
+  return NanosecondsSince(start) / kRounds;
+}
+
+void DrawFullScreen(benchmark::State& state, const std::vector<std::uint8_t>& record) {
+  if (record.empty()) {
+    state.SkipWithError("no pictures to draw (no BIVAK.KTL and BIVAK.PIC in build/data?)");
+    return;
+  }
   ResetMachine();
   Machine().graphics_mode = true;
-  const std::vector<std::uint8_t> record = FullScreenRecord(min_run, literal);
   const double baseline = MemsetNanoseconds();
+  const double walk = WalkNanoseconds(record);
   // The comparison is fair only if the picture writes every pixel the memset writes.
   Machine().framebuffer.fill(0xFF);
   DrawRlePicture(0, 0, record);
@@ -92,25 +164,39 @@ void DrawFullScreen(benchmark::State& state, int min_run, int literal) {
   state.counters["memset_ns"] = baseline;
   state.counters["x_memset"] = per_picture / baseline;
   state.counters["record_bytes"] = static_cast<double>(record.size());
+  // x_memset_walk: the bare walk over the same record, the floor under x_memset.
+  state.counters["x_memset_walk"] = walk / baseline;
 }
 
+// Flat colour: every row in runs of the longest length, the fewest segments a screen can have.
+void BM_RlePictureFlat(benchmark::State& state) {
+  DrawFullScreen(state, FullScreenRecord(127, 0));
+}
 // Cartoon-like art: long runs of flat colour with a few literal pixels at the edges.
 void BM_RlePictureCartoon(benchmark::State& state) {
-  DrawFullScreen(state, 20, 3);
+  DrawFullScreen(state, FullScreenRecord(20, 3));
 }
 // Busy art: short runs and longer literals.
 void BM_RlePictureBusy(benchmark::State& state) {
-  DrawFullScreen(state, 2, 12);
+  DrawFullScreen(state, FullScreenRecord(2, 12));
+}
+// The game's own art, a screenful of it.
+void BM_RlePictureArt(benchmark::State& state) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  EnterDataFolder();
+  const std::vector<std::uint8_t> record = FullScreenOfArt();
+  std::filesystem::current_path(previous);
+  DrawFullScreen(state, record);
 }
 
+BENCHMARK(BM_RlePictureFlat)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RlePictureCartoon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RlePictureBusy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RlePictureArt)->Unit(benchmark::kMicrosecond);
 
 // The fonts come from the data folder next to the bench folder, as the programs find them.
 bool StartGraphicsWithFonts() {
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) std::filesystem::current_path(exe.parent_path().parent_path() / "data", error);
+  EnterDataFolder();
   int driver = kDetectDriver, mode = 1;
   InitGraph(driver, mode, "");
   return GraphResult() == 0;

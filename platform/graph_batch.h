@@ -91,6 +91,12 @@ class DrawingBatch {
     drew_ = true;
   }
 
+  // Pixels the caller put on the screen itself, costed as that many PutPixels.
+  void Drew(long long pixels) {
+    cost_ += pixels;
+    drew_ = true;
+  }
+
   void PutPixel(int x, int y, int color) {
     PlotClipped(machine_, Coordinate(x), Coordinate(y), color);
     ++cost_;

@@ -1,11 +1,16 @@
 // Run-length pictures drawn from records: runs, literals, overshoot, clipping, short records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "pictures/picture_store.h"
+#include "platform/graph.h"
 #include "tests/pictures/picture_test_support.h"
 
 namespace bivak::testing_pictures {
@@ -111,6 +116,130 @@ TEST_F(PictureTest, PictureAtTheBottomRightEdgeIsClipped) {
   DrawRlePicture(kScreenWidth - 2, kScreenHeight - 1, record);
   EXPECT_EQ(Area(kScreenWidth - 3, kScreenHeight - 2, kScreenWidth - 1, kScreenHeight - 1),
             "...\n.77\n");
+}
+
+// The drawing step by step through the kernel's own calls: one Line a run, one PutPixel a
+// literal pixel, each row only when the record holds it whole, and no Line for a run of no
+// pixels.
+void DrawByKernelCalls(int x, int y, const std::uint8_t* data, std::size_t size) {
+  if (size < 5) return;
+  const long width = data[0] | data[1] << 8;
+  const long height = data[2] | data[3] << 8;
+  std::size_t p = 5;
+  for (long row = 0; row < height; ++row) {
+    std::size_t end = p + 3;
+    for (long covered = 0; covered < width;) {
+      if (end >= size) return;
+      const std::uint8_t b = data[end];
+      const std::size_t bytes = b >= 0x80 ? 2u : 1u + b;
+      if (size - end < bytes) return;
+      covered += b >= 0x80 ? b - 0x80 : b;
+      end += bytes;
+    }
+    const int r = static_cast<int>(y + row);
+    long c = x - 1;
+    for (p += 3; p < end;) {
+      const std::uint8_t b = data[p];
+      if (b >= 0x80) {
+        SetColor(data[p + 1]);
+        if (b > 0x80) Line(static_cast<int>(c + 1), r, static_cast<int>(c + b - 0x80), r);
+        c += b - 0x80;
+        p += 2;
+      } else {
+        for (int k = 1; k <= b; ++k) PutPixel(static_cast<int>(c + k), r, data[p + k]);
+        c += b;
+        p += 1u + b;
+      }
+    }
+  }
+}
+
+// Counts the drawing costs the kernel tells the front-end, which its pacing charges.
+class CostCountingFrontend : public RecordingFrontend {
+ public:
+  void OnDrawing(int cost) override { total += cost; }
+  long long total = 0;
+};
+
+// A random record: runs and literals of any length (also empty and overshooting ones),
+// colour bytes with high bits, and sometimes cut short anywhere.
+std::vector<std::uint8_t> RandomRecord(std::mt19937& random, int width, int height) {
+  Bytes record = Header(width, height);
+  // Some records are padded with empty segments, which make a row long for its pixels.
+  const int most_empty = std::array{0, 0, 12, 300}[random() % 4];
+  for (int row = 0; row < height; ++row) {
+    record.insert(record.end(), kRow.begin(), kRow.end());
+    for (int covered = 0; covered < width;) {
+      for (int empty = most_empty ? static_cast<int>(random() % most_empty) : 0; empty > 0;
+           --empty) {
+        const Bytes segment = random() % 2 == 0 ? Bytes{0x00} : Bytes{0x80, 0x01};
+        record.insert(record.end(), segment.begin(), segment.end());
+      }
+      const bool long_segment = random() % 2 == 0;
+      const int length = static_cast<int>(long_segment ? random() % 128 : random() % 6);
+      if (random() % 2 == 0) {
+        record.insert(record.end(),
+                      {static_cast<std::uint8_t>(0x80 | length), static_cast<std::uint8_t>(random())});
+      } else {
+        record.push_back(static_cast<std::uint8_t>(length));
+        for (int k = 0; k < length; ++k) record.push_back(static_cast<std::uint8_t>(random()));
+      }
+      covered += length;
+    }
+  }
+  if (random() % 4 == 0) record.resize(random() % (record.size() + 1));
+  return record;
+}
+
+// What one drawing left: the screen, the drawing colour (seen through a one-point Line drawn
+// afterwards) and the cost the front-end was told.
+struct Outcome {
+  std::vector<std::uint8_t> screen;
+  long long cost = 0;
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+template <typename Draw>
+Outcome DrawOnto(const std::vector<std::uint8_t>& background, Draw&& draw) {
+  auto frontend = std::make_unique<CostCountingFrontend>();
+  CostCountingFrontend& counter = *frontend;
+  SetCurrentFrontend(std::move(frontend));
+  std::copy(background.begin(), background.end(), Machine().framebuffer.begin());
+  SetColor(0);
+  draw();
+  const long long cost = counter.total;
+  Line(kScreenWidth - 1, kScreenHeight - 1, kScreenWidth - 1, kScreenHeight - 1);
+  Outcome outcome{{Machine().framebuffer.begin(), Machine().framebuffer.end()}, cost};
+  SetCurrentFrontend(std::make_unique<RecordingFrontend>());
+  return outcome;
+}
+
+// The picture decoder writes whole blocks and rows at once; whatever the record and wherever
+// the picture lies, the screen, the colour left set and the cost must be those of the calls.
+TEST_F(PictureTest, DrawsExactlyWhatTheKernelsCallsDraw) {
+  std::mt19937 random(2024);
+  const int widths[] = {1, 2, 15, 17, 127, 128, 129, 200, 512, 513, 514, 639, 640, 700};
+  const int columns[] = {-700, -130, -1, 0, 1, 3, 126, 200, 383, 511, 600, 639, 640, 32700};
+  const int rows[] = {-40, -3, 0, 7, 470, 478, 479, 480, 32766};
+  std::vector<std::uint8_t> background(Machine().framebuffer.size());
+  for (std::uint8_t& pixel : background) pixel = static_cast<std::uint8_t>(random() % 16);
+  for (int round = 0; round < 1500; ++round) {
+    const int width = widths[random() % std::size(widths)];
+    const int height = 1 + static_cast<int>(random() % 12);
+    const int x = columns[random() % std::size(columns)];
+    const int y = rows[random() % std::size(rows)];
+    const std::vector<std::uint8_t> record = RandomRecord(random, width, height);
+    // A copy of exactly its size, so that the sanitizer sees any read past its end.
+    const auto exact = std::make_unique<std::uint8_t[]>(std::max<std::size_t>(record.size(), 1));
+    std::copy(record.begin(), record.end(), exact.get());
+    const std::span<const std::uint8_t> bytes(exact.get(), record.size());
+    const Outcome expected =
+        DrawOnto(background, [&] { DrawByKernelCalls(x, y, bytes.data(), bytes.size()); });
+    const Outcome drawn = DrawOnto(background, [&] { DrawRlePicture(x, y, bytes); });
+    ASSERT_TRUE(drawn == expected) << "round " << round << ": width " << width << ", height "
+                                   << height << " at " << x << ", " << y << ", "
+                                   << record.size() << " bytes";
+  }
 }
 
 }  // namespace
