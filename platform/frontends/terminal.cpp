@@ -13,12 +13,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "platform/frontends/frontends.h"
-#include "platform/frontends/period_pacing.h"
-#include "platform/frontends/speaker_audio.h"
+#include "platform/frontends/real_time_frontend.h"
 #include "platform/frontends/terminal_parts.h"
 #include "platform/machine.h"
 #include "platform/program.h"
@@ -34,7 +32,6 @@ constexpr std::uint64_t kPictureIntervalUs = 33'000;
 constexpr std::uint64_t kSixelIntervalUs = 100'000;
 // How long the terminal may take to answer the start-up queries.
 constexpr int kQueryTimeoutMs = 150;
-constexpr std::uint64_t kNoDeadline = std::numeric_limits<std::uint64_t>::max();
 
 bool UsesUtf8() {
   const char* codeset = nl_langinfo(CODESET);
@@ -73,7 +70,7 @@ TerminalColorDepth PictureColorDepth() {
   return TerminalColorDepth::k16;
 }
 
-class TerminalFrontend final : public Frontend {
+class TerminalFrontend final : public RealTimeFrontend {
  public:
   TerminalFrontend() = default;
   TerminalFrontend(const TerminalFrontend&) = delete;
@@ -127,40 +124,8 @@ class TerminalFrontend final : public Frontend {
     if (screen_ != nullptr && show_last_screen_) WriteAll(TextScreenAsAnsi(Machine()));
   }
 
-  void PollKeys() override {
-    CheckQuit();
-    if (const std::uint64_t deadline = timeline_.DrawingDeadlineUs()) SleepUntil(deadline);
-    ReadInput();
-    Present(false);
-  }
-
-  bool WaitForKey() override {
-    for (;;) {
-      PollKeys();
-      if (!Machine().keys.empty()) return true;
-      Present(true);
-      if (audio_) audio_->Rest();
-      WaitForInput(NextWakeUs(kNoDeadline));
-    }
-  }
-
-  void Sleep(int ms) override { SleepUntil(timeline_.PauseDeadlineUs(ms)); }
-
-  // Drawing cost still due is charged here too: the speaker asks the time before it changes,
-  // so a tone starts after the drawing that came before it.
-  std::uint64_t Now() override {
-    if (const std::uint64_t deadline = timeline_.DrawingDeadlineUs()) SleepUntil(deadline);
-    return timeline_.NowMs();
-  }
-
-  void OnSpeakerChange(int hz) override {
-    if (audio_) audio_->Change(hz, timeline_.StampUs());
-  }
-
-  void OnDrawing(int cost_units) override { timeline_.ChargeDrawing(cost_units); }
-
   void OnProgramEnd(int) override {
-    if (audio_) audio_->Change(0, timeline_.StampUs());
+    SilenceSpeaker();
     if (quit_signal_ != 0) return;
     if (!Machine().graphics_mode) {
       show_last_screen_ = true;
@@ -171,7 +136,7 @@ class TerminalFrontend final : public Frontend {
     ShowEndHint();
     Machine().keys = KeyQueue{};
     while (Machine().keys.empty() && PendingQuitSignal() == 0) {
-      ReadInput();
+      TakeInput();
       if (!Machine().keys.empty()) break;
       if (resized_) {
         resized_ = false;
@@ -204,14 +169,14 @@ class TerminalFrontend final : public Frontend {
                                                       COLS, LINES);
   }
 
-  void CheckQuit() {
+  void CheckQuit() override {
     const int signal_number = PendingQuitSignal();
     if (signal_number == 0) return;
     quit_signal_ = signal_number;
     ExitProgram(128 + signal_number);
   }
 
-  void ReadInput() {
+  void TakeInput() override {
     wint_t key = 0;
     for (;;) {
       const int status = wget_wch(input_, &key);
@@ -231,16 +196,8 @@ class TerminalFrontend final : public Frontend {
 
   bool BlinkVisible(std::uint64_t now) const { return (now / kBlinkHalfPeriodUs) % 2 == 0; }
 
-  bool HasBlinkingText() const {
-    const MachineState& machine = Machine();
-    if (machine.graphics_mode || !machine.blinking) return false;
-    for (const TextCell& cell : machine.text)
-      if (cell.attribute & 0x80) return true;
-    return false;
-  }
-
   // The earliest of `deadline`, the next blink edge and a picture held back.
-  std::uint64_t NextWakeUs(std::uint64_t deadline) const {
+  std::uint64_t NextWakeUs(std::uint64_t deadline) const override {
     std::uint64_t wake = deadline;
     if (has_blinking_text_) {
       const std::uint64_t edge = (SteadyMicros() / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs;
@@ -251,7 +208,7 @@ class TerminalFrontend final : public Frontend {
   }
 
   // Waits for a key, a signal or the deadline, without using the processor.
-  void WaitForInput(std::uint64_t deadline) {
+  void WaitForInput(std::uint64_t deadline) override {
     pollfd descriptors[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
     timespec timeout{};
     timespec* timeout_pointer = nullptr;
@@ -272,27 +229,14 @@ class TerminalFrontend final : public Frontend {
     }
   }
 
-  void SleepUntil(std::uint64_t deadline) {
-    for (;;) {
-      CheckQuit();
-      ReadInput();
-      Present(false);
-      if (SteadyMicros() >= deadline) {
-        timeline_.Resumed();
-        return;
-      }
-      WaitForInput(NextWakeUs(deadline));
-    }
-  }
-
   // Shows the machine state if it changed. `now_please` skips the holding back of pictures.
-  void Present(bool now_please) {
+  void Present(bool now_please) override {
     const MachineState& machine = Machine();
     const std::uint64_t now = SteadyMicros();
     const bool mode_changed = machine.graphics_mode != shown_graphics_;
     const bool changed = machine.screen_version != shown_version_ || mode_changed || resized_;
     if (machine.screen_version != shown_version_ || mode_changed)
-      has_blinking_text_ = HasBlinkingText();
+      has_blinking_text_ = HasBlinkingText(machine);
     if (!machine.graphics_mode) {
       const bool blink = BlinkVisible(now);
       if (!changed && !(has_blinking_text_ && blink != shown_blink_)) return;
@@ -341,11 +285,9 @@ class TerminalFrontend final : public Frontend {
   SCREEN* screen_ = nullptr;
   WINDOW* input_ = nullptr;
   bool signals_installed_ = false;
-  std::unique_ptr<SpeakerAudio> audio_;
   std::unique_ptr<TerminalPicture> picture_;
   std::unique_ptr<TerminalSixelPicture> sixel_;  // when the terminal shows sixel
   bool asked_terminal_ = false;
-  RealTimeline timeline_;
 
   std::uint64_t shown_version_ = ~std::uint64_t{0};
   bool shown_graphics_ = false;

@@ -7,12 +7,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <thread>
 
 #include "platform/frontends/frontends.h"
-#include "platform/frontends/period_pacing.h"
-#include "platform/frontends/speaker_audio.h"
+#include "platform/frontends/real_time_frontend.h"
 #include "platform/frontends/window_parts.h"
 #include "platform/machine.h"
 #include "platform/program.h"
@@ -30,7 +28,6 @@ constexpr int kCursorFirstLine = 13;
 constexpr int kCursorLines = 2;
 // While the program draws without waiting, the window is shown at most this often.
 constexpr std::uint64_t kFrameIntervalUs = 10'000;
-constexpr std::uint64_t kNoDeadline = std::numeric_limits<std::uint64_t>::max();
 // Exit codes when the person ends the program from outside it.
 constexpr int kWindowClosedExitCode = 0;
 constexpr int kInterruptedExitCode = 130;  // 128 + SIGINT, as a shell reports Ctrl+C
@@ -42,7 +39,7 @@ bool DisplayAvailable() {
          std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
-class WindowFrontend final : public Frontend {
+class WindowFrontend final : public RealTimeFrontend {
  public:
   WindowFrontend() = default;
   WindowFrontend(const WindowFrontend&) = delete;
@@ -86,54 +83,21 @@ class WindowFrontend final : public Frontend {
     SDL_Quit();
   }
 
-  void PollKeys() override {
-    CheckQuit();
-    if (const std::uint64_t deadline = timeline_.DrawingDeadlineUs()) SleepUntil(deadline);
-    HandleEvents();
-    CheckQuit();
-    Present(false);
-  }
-
-  bool WaitForKey() override {
-    for (;;) {
-      PollKeys();
-      if (!Machine().keys.empty()) return true;
-      Present(true);
-      if (audio_) audio_->Rest();
-      WaitForEvent(NextWakeUs(kNoDeadline));
-    }
-  }
-
-  void Sleep(int ms) override { SleepUntil(timeline_.PauseDeadlineUs(ms)); }
-
-  // Drawing cost still due is charged here too: the speaker asks the time before it changes,
-  // so a tone starts after the drawing that came before it.
-  std::uint64_t Now() override {
-    if (const std::uint64_t deadline = timeline_.DrawingDeadlineUs()) SleepUntil(deadline);
-    return timeline_.NowMs();
-  }
-
-  void OnSpeakerChange(int hz) override {
-    if (audio_) audio_->Change(hz, timeline_.StampUs());
-  }
-
-  void OnDrawing(int cost_units) override { timeline_.ChargeDrawing(cost_units); }
-
   void OnProgramEnd(int) override {
-    if (audio_) audio_->Change(0, timeline_.StampUs());
+    SilenceSpeaker();
     if (quit_requested_) return;
     // The last screen stays until a key is pressed or the window is closed.
     waiting_at_end_ = true;
     while (!end_key_pressed_ && !quit_requested_) {
-      HandleEvents();
+      TakeInput();
       if (end_key_pressed_ || quit_requested_) break;
       Present(true);
-      WaitForEvent(NextWakeUs(kNoDeadline));
+      WaitForInput(NextWakeUs(kNoDeadline));
     }
   }
 
  private:
-  void CheckQuit() {
+  void CheckQuit() override {
     if (!quit_requested_) return;
     ExitProgram(exit_code_);
   }
@@ -145,7 +109,7 @@ class WindowFrontend final : public Frontend {
     interrupted_ = code != kWindowClosedExitCode;
   }
 
-  void HandleEvents() {
+  void TakeInput() override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
   }
@@ -241,16 +205,8 @@ class WindowFrontend final : public Frontend {
 
   bool CursorBlinks() const { return focused_ && !Machine().graphics_mode; }
 
-  bool HasBlinkingText() const {
-    const MachineState& machine = Machine();
-    if (machine.graphics_mode || !machine.blinking) return false;
-    for (const TextCell& cell : machine.text)
-      if (cell.attribute & 0x80) return true;
-    return false;
-  }
-
   // The earliest of `deadline` and the next edge of whatever blinks on the screen.
-  std::uint64_t NextWakeUs(std::uint64_t deadline) const {
+  std::uint64_t NextWakeUs(std::uint64_t deadline) const override {
     const std::uint64_t now = SteadyMicros();
     std::uint64_t wake = deadline;
     if (has_blinking_text_)
@@ -261,7 +217,7 @@ class WindowFrontend final : public Frontend {
   }
 
   // Sleeps in SDL's event wait until an event or `deadline`; handles the event.
-  void WaitForEvent(std::uint64_t deadline) {
+  void WaitForInput(std::uint64_t deadline) override {
     SDL_Event event;
     if (deadline == kNoDeadline) {
       if (SDL_WaitEvent(&event)) HandleEvent(event);
@@ -278,28 +234,14 @@ class WindowFrontend final : public Frontend {
     std::this_thread::sleep_for(std::chrono::microseconds(wait_us));
   }
 
-  void SleepUntil(std::uint64_t deadline) {
-    for (;;) {
-      CheckQuit();
-      HandleEvents();
-      CheckQuit();
-      Present(false);
-      if (SteadyMicros() >= deadline) {
-        timeline_.Resumed();
-        return;
-      }
-      WaitForEvent(NextWakeUs(deadline));
-    }
-  }
-
   // Shows the machine state when anything visible changed. `now_please` skips the holding
   // back of frames while the program draws.
-  void Present(bool now_please) {
+  void Present(bool now_please) override {
     const MachineState& machine = Machine();
     const std::uint64_t now = SteadyMicros();
     const bool content_changed = machine.screen_version != shown_version_ ||
                                  machine.graphics_mode != shown_graphics_ || !image_ready_;
-    if (content_changed) has_blinking_text_ = HasBlinkingText();
+    if (content_changed) has_blinking_text_ = HasBlinkingText(machine);
     const bool blink = (now / kBlinkHalfPeriodUs) % 2 == 0;
     const bool cursor = !machine.graphics_mode && (!CursorBlinks() || blink);
     const bool blink_changed = has_blinking_text_ && blink != shown_blink_;
@@ -341,8 +283,6 @@ class WindowFrontend final : public Frontend {
   bool video_ = false;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WindowCanvas> canvas_;
-  std::unique_ptr<SpeakerAudio> audio_;
-  RealTimeline timeline_;
   ScreenImage image_;
 
   std::uint64_t shown_version_ = ~std::uint64_t{0};

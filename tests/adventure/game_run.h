@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/platform/child_run.h"
+
 namespace bivak::testing_support {
 
 struct GameRun {
@@ -19,9 +21,5 @@ struct GameRun {
 GameRun RunHeadless(const std::string& program, const std::string& directory,
                     std::string_view script, bool keep_transcript = true,
                     bool watch_memory = false);
-
-// Compares `actual` with the golden file `path`, or rewrites the file when
-// BIVAK_UPDATE_EXPECTED=1. Returns an empty string when they agree, else what differs.
-std::string CompareWithGolden(const std::string& path, const std::string& actual);
 
 }  // namespace bivak::testing_support

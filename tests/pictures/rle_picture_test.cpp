@@ -12,6 +12,7 @@
 #include "pictures/picture_store.h"
 #include "platform/graph.h"
 #include "tests/pictures/picture_test_support.h"
+#include "tests/pictures/rle_by_calls.h"
 
 namespace bivak::testing_pictures {
 namespace {
@@ -118,42 +119,6 @@ TEST_F(PictureTest, PictureAtTheBottomRightEdgeIsClipped) {
             "...\n.77\n");
 }
 
-// The drawing step by step through the kernel's own calls: one Line a run, one PutPixel a
-// literal pixel, each row only when the record holds it whole, and no Line for a run of no
-// pixels.
-void DrawByKernelCalls(int x, int y, const std::uint8_t* data, std::size_t size) {
-  if (size < 5) return;
-  const long width = data[0] | data[1] << 8;
-  const long height = data[2] | data[3] << 8;
-  std::size_t p = 5;
-  for (long row = 0; row < height; ++row) {
-    std::size_t end = p + 3;
-    for (long covered = 0; covered < width;) {
-      if (end >= size) return;
-      const std::uint8_t b = data[end];
-      const std::size_t bytes = b >= 0x80 ? 2u : 1u + b;
-      if (size - end < bytes) return;
-      covered += b >= 0x80 ? b - 0x80 : b;
-      end += bytes;
-    }
-    const int r = static_cast<int>(y + row);
-    long c = x - 1;
-    for (p += 3; p < end;) {
-      const std::uint8_t b = data[p];
-      if (b >= 0x80) {
-        SetColor(data[p + 1]);
-        if (b > 0x80) Line(static_cast<int>(c + 1), r, static_cast<int>(c + b - 0x80), r);
-        c += b - 0x80;
-        p += 2;
-      } else {
-        for (int k = 1; k <= b; ++k) PutPixel(static_cast<int>(c + k), r, data[p + k]);
-        c += b;
-        p += 1u + b;
-      }
-    }
-  }
-}
-
 // Counts the drawing costs the kernel tells the front-end, which its pacing charges.
 class CostCountingFrontend : public RecordingFrontend {
  public:
@@ -234,7 +199,7 @@ TEST_F(PictureTest, DrawsExactlyWhatTheKernelsCallsDraw) {
     std::copy(record.begin(), record.end(), exact.get());
     const std::span<const std::uint8_t> bytes(exact.get(), record.size());
     const Outcome expected =
-        DrawOnto(background, [&] { DrawByKernelCalls(x, y, bytes.data(), bytes.size()); });
+        DrawOnto(background, [&] { DrawRleByKernelCalls(x, y, bytes); });
     const Outcome drawn = DrawOnto(background, [&] { DrawRlePicture(x, y, bytes); });
     ASSERT_TRUE(drawn == expected) << "round " << round << ": width " << width << ", height "
                                    << height << " at " << x << ", " << y << ", "

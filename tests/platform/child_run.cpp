@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,43 @@ void WriteWholeFile(const std::string& path, std::string_view text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+namespace {
+
+// Lines with the control bytes of colour sequences and clears shown as text.
+std::string Visible(std::string_view line) {
+  std::string out;
+  for (char c : line) {
+    if (c == '\x1b')
+      out += "<ESC>";
+    else if (c == '\f')
+      out += "<FF>";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// VmHWM of a running process, in kB; 0 when it cannot be read or the process has not yet
+// become `program` (before exec it is still a copy of this one).
+long PeakMemoryOf(pid_t process, const std::string& program) {
+  std::array<char, 4096> exe{};
+  const std::string link = "/proc/" + std::to_string(process) + "/exe";
+  const ssize_t length = readlink(link.c_str(), exe.data(), exe.size() - 1);
+  char* resolved = realpath(program.c_str(), nullptr);
+  const bool is_program =
+      resolved != nullptr && length > 0 &&
+      std::string_view(exe.data(), static_cast<std::size_t>(length)) == resolved;
+  std::free(resolved);
+  if (!is_program) return 0;
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return 0;
+}
+
+}  // namespace
+
 TempDirectory::TempDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "bivak-test-XXXXXX").string();
   if (mkdtemp(pattern.data())) path = pattern;
@@ -39,7 +77,7 @@ TempDirectory::~TempDirectory() {
 ChildRun RunChild(const std::string& program, const std::vector<std::string>& arguments,
                   std::string_view input,
                   const std::vector<std::pair<std::string, std::string>>& environment,
-                  const std::string& directory) {
+                  const std::string& directory, const ChildOptions& options) {
   TempDirectory files;
   const std::string in_path = files.path + "/input";
   const std::string out_path = files.path + "/output";
@@ -51,7 +89,9 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
   if (child < 0) return run;
   if (child == 0) {
     const int in = open(in_path.c_str(), O_RDONLY);
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int out = options.keep_output
+                        ? open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)
+                        : open("/dev/null", O_WRONLY);
     const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (in < 0 || out < 0 || err < 0) _exit(127);
     if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(127);
@@ -71,7 +111,18 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
     _exit(127);
   }
   int status = 0;
-  if (waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+  pid_t ended = 0;
+  if (options.watch_memory) {
+    // The peak of the program's own memory after exec; the rusage of a child would also count
+    // what it shared with this process before exec.
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
+      run.peak_memory_kb = std::max(run.peak_memory_kb, PeakMemoryOf(child, program));
+      usleep(20'000);
+    }
+  } else {
+    ended = waitpid(child, &status, 0);
+  }
+  if (ended == child && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
   run.output = ReadWholeFile(out_path);
   run.errors = ReadWholeFile(err_path);
   return run;
@@ -88,12 +139,22 @@ std::string CompareWithGolden(const std::string& path, const std::string& actual
     return "golden file " + path + " is missing (run with BIVAK_UPDATE_EXPECTED=1 to write it)";
   const std::string expected = ReadWholeFile(path);
   if (expected == actual) return "";
-  std::size_t at = 0;
-  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
-  const std::size_t line = 1 + std::count(expected.begin(), expected.begin() + at, '\n');
-  return path + " differs from line " + std::to_string(line) + " on (byte " + std::to_string(at) +
-         "); expected " + std::to_string(expected.size()) + " bytes, got " +
-         std::to_string(actual.size()) + ". Rewrite with BIVAK_UPDATE_EXPECTED=1 after review.";
+  std::istringstream want(expected);
+  std::istringstream got(actual);
+  std::string want_line;
+  std::string got_line;
+  for (int number = 1;; ++number) {
+    const bool more_wanted = static_cast<bool>(std::getline(want, want_line));
+    const bool more_got = static_cast<bool>(std::getline(got, got_line));
+    if (!more_wanted && !more_got) break;
+    if (!more_wanted || !more_got || want_line != got_line) {
+      return path + ": first difference at line " + std::to_string(number) +
+             "\n  expected: " + (more_wanted ? Visible(want_line) : "<end>") +
+             "\n  actual:   " + (more_got ? Visible(got_line) : "<end>") +
+             "\nRewrite with BIVAK_UPDATE_EXPECTED=1 after review.";
+    }
+  }
+  return path + ": the files differ only in their last line end";
 }
 
 }  // namespace bivak::testing_support

@@ -10,9 +10,15 @@
 namespace bivak::testing_support {
 
 struct ChildRun {
-  std::string output;  // standard output
-  std::string errors;  // standard error
-  int exit_code = -1;  // -1 when the child did not end normally
+  std::string output;       // standard output
+  std::string errors;       // standard error
+  int exit_code = -1;       // -1 when the child did not end normally
+  long peak_memory_kb = 0;  // the program's peak resident memory, when watched
+};
+
+struct ChildOptions {
+  bool keep_output = true;    // false: standard output is thrown away unread
+  bool watch_memory = false;  // sample the program's own peak resident memory while it runs
 };
 
 // Runs `program` with `arguments` in `directory` (empty: the current one), standard input from
@@ -20,7 +26,7 @@ struct ChildRun {
 ChildRun RunChild(const std::string& program, const std::vector<std::string>& arguments,
                   std::string_view input,
                   const std::vector<std::pair<std::string, std::string>>& environment = {},
-                  const std::string& directory = "");
+                  const std::string& directory = "", const ChildOptions& options = {});
 
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, std::string_view text);
