@@ -114,9 +114,9 @@ void DrawRowOnScreen(RowDecoding& row, std::span<const std::uint8_t> data, std::
                      long width, long room) {
   DecodeInBlocks(row, data, out, 0, width - kSegmentReach + 1);
   if (row.cut_short) return;
-  // The end starts within 127 pixels of the width and reaches 126 past it; its last block
-  // starts before the width.
-  std::uint8_t end[2 * kSegmentReach + kBlock];
+  // The end starts at most 127 pixels before the width, and its last segment starts before the
+  // width and writes 128 bytes from there.
+  std::uint8_t end[2 * kSegmentReach];
   const long end_first = row.covered;
   DecodeInBlocks(row, data, end, end_first, width);
   if (row.cut_short) return;
