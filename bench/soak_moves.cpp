@@ -16,30 +16,10 @@
 #include "platform/frontend.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "tests/adventure/soak_round.h"
 
 namespace bivak {
 namespace {
-
-// One round from the river bank and back to it. Every command here either moves, looks or
-// leaves the player where he is, so the round can be repeated for ever.
-constexpr std::array<std::string_view, 16> kRound = {
-    "s",                // the boat
-    "prozkoumej clun",  // the scroll appears the first time, the name every other time
-    "vezmi listinu",    // taken (or not here any more)
-    "s",                // the meadow
-    "z",                // the camp gate
-    "poloz listinu",    // dropped at the gate (or not carried)
-    "r",                // look about
-    "vezmi listinu",    // taken again
-    "i",                // inventory
-    "v",                // the meadow
-    "prozkoumej psa",   //
-    "j",                // the boat
-    "poloz listinu",    // back into the boat, for the next round
-    "rozhledni se",     //
-    "x",                // an unknown command
-    "j",                // the river bank
-};
 
 // Types the round's commands one line at a time, throws the output away and watches the stack.
 class SoakFrontend : public Frontend {
@@ -55,7 +35,7 @@ class SoakFrontend : public Frontend {
     const auto here = reinterpret_cast<std::uintptr_t>(&marker);
     deepest = std::min(deepest, here);
     shallowest = std::max(shallowest, here);
-    const std::string_view line = kRound[commands++ % kRound.size()];
+    const std::string_view line = kSoakRound[commands++ % kSoakRound.size()];
     for (char c : line) Machine().keys.Push(static_cast<std::uint8_t>(c));
     Machine().keys.Push(static_cast<std::uint8_t>(kEnterKey));
     return true;

@@ -22,6 +22,8 @@
 #include "platform/frontend.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
+#include "tests/adventure/soak_round.h"
+#include "tests/adventure/spell_win_route.h"
 
 namespace bivak {
 namespace {
@@ -30,30 +32,15 @@ namespace {
 constexpr std::string_view kTitle = "\r\r";
 // Quickly dead: the dog is dropped; "a" at the prompt starts again.
 constexpr std::string_view kShortGame = "s\rprozkoumej clun\rvezmi listinu\rpoloz psa\ra";
+
 // The long win by the spell, through all eleven pages of the slide show and back to the title.
-constexpr std::string_view kSpellGame =
-    "s\rprozkoumej clun\rvezmi listinu\rs\rz\rz\rvezmi petrklic\rz\rvezmi sirky\rs\rz\r"
-    "vezmi palku\rv\rv\rv\rs\rpouzij palku\rr\rvezmi sekeru\rj\rj\rv\rj\rj\rpouzij sekeru\rr\r"
-    "vezmi drivi\rs\rs\rz\rs\rz\rpouzij drivi\rpouzij sirky\rr\rvezmi maso\rvezmi prasek\rv\rj\r"
-    "v\rpouzij maso\rr\rvezmi lopatu\rj\rj\rpouzij lopatu\rvezmi diamant\rs\rs\rz\rj\r"
-    "pouzij petrklic\rpouzij prasek\rpouzij diamant\r\r\r\r\r\r\r\r\r\r\r\r\ra";
-// One round of the long game: moves, looks, takes, drops, examines, an unknown command.
-constexpr std::array<std::string_view, 16> kRound = {"s",
-                                                     "prozkoumej clun",
-                                                     "vezmi listinu",
-                                                     "s",
-                                                     "z",
-                                                     "poloz listinu",
-                                                     "r",
-                                                     "vezmi listinu",
-                                                     "i",
-                                                     "v",
-                                                     "prozkoumej psa",
-                                                     "j",
-                                                     "poloz listinu",
-                                                     "rozhledni se",
-                                                     "x",
-                                                     "j"};
+std::string SpellGameKeys() {
+  std::string keys;
+  for (const std::string& command : kSpellWinRoute) keys += command + '\r';
+  keys.append(12, '\r');
+  return keys + 'a';
+}
+const std::string kSpellGame = SpellGameKeys();
 
 int OpenFiles() {
   int count = 0;
@@ -128,7 +115,7 @@ class SoakKeys : public Frontend {
       Type(done % 10 == 9 ? kSpellGame : kShortGame);
     } else {
       if (done == 0) Type(kTitle);
-      Type(kRound[static_cast<std::size_t>(done) % kRound.size()]);
+      Type(kSoakRound[static_cast<std::size_t>(done) % kSoakRound.size()]);
       Type("\r");
     }
     ++done;

@@ -9,33 +9,15 @@
 #include <string_view>
 
 #include "tests/adventure/game_run.h"
+#include "tests/adventure/soak_round.h"
 
 namespace bivak {
 namespace {
 
-// One round from the river bank and back: moves, looks, takes, drops, examines, an unknown
-// command. It leaves the world as it found it, so it can be repeated for ever.
-constexpr std::array<std::string_view, 16> kRound = {"s",
-                                                     "prozkoumej clun",
-                                                     "vezmi listinu",
-                                                     "s",
-                                                     "z",
-                                                     "poloz listinu",
-                                                     "r",
-                                                     "vezmi listinu",
-                                                     "i",
-                                                     "v",
-                                                     "prozkoumej psa",
-                                                     "j",
-                                                     "poloz listinu",
-                                                     "rozhledni se",
-                                                     "x",
-                                                     "j"};
-
 std::string Commands(int count) {
   std::string script = "\n\n";
   for (int i = 0; i < count; ++i) {
-    script += kRound[static_cast<std::size_t>(i) % kRound.size()];
+    script += kSoakRound[static_cast<std::size_t>(i) % kSoakRound.size()];
     script += '\n';
   }
   return script + "quit\n";
