@@ -26,10 +26,32 @@ void SleepMs(int ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// A private X server for the test.
+// A private X server for the test; `display()` is empty when none answers its clients.
 class XServer {
  public:
   XServer() {
+    // A server that printed its number should answer; one that does not is replaced, as the
+    // tests are about the programs, not about Xvfb.
+    for (int attempt = 0; attempt < 3 && display_.empty(); ++attempt) {
+      Stop();
+      Launch();
+      if (!display_.empty() && !Answers()) display_.clear();
+    }
+  }
+  ~XServer() { Stop(); }
+  const std::string& display() const { return display_; }
+
+  // Whether a client can talk to the server now.
+  bool Answers() const {
+    if (display_.empty()) return false;
+    int status = -1;
+    Shell("DISPLAY=" + display_ + " timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1",
+          &status);
+    return status == 0;
+  }
+
+ private:
+  void Launch() {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -46,15 +68,15 @@ class XServer {
     close(fds[0]);
     if (!number.empty()) display_ = ":" + number;
   }
-  ~XServer() {
+
+  void Stop() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
     }
+    pid_ = -1;
   }
-  const std::string& display() const { return display_; }
 
- private:
   pid_t pid_ = -1;
   std::string display_;
 };
@@ -101,8 +123,9 @@ class WindowTest : public ::testing::Test {
             {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}};
   }
 
-  // The id of the Bivak window, waiting for it to appear; empty when it does not.
-  std::string FindWindow() {
+  // The id of the Bivak window of `program`, waiting for it to appear; empty when it does not,
+  // and then `no_window_` says why.
+  std::string FindWindow(pid_t program) {
     for (int attempt = 0; attempt < 200; ++attempt) {
       std::string id = X("xdotool search --onlyvisible --name '^Bivak$'");
       if (!id.empty()) {
@@ -111,8 +134,16 @@ class WindowTest : public ::testing::Test {
         SleepMs(200);
         return id;
       }
+      int status = 0;
+      if (waitpid(program, &status, WNOHANG) != 0) {
+        std::erase(children_, program);
+        no_window_ =
+            "the program ended (status " + std::to_string(status) + ") without showing a window";
+        return {};
+      }
       SleepMs(100);
     }
+    no_window_ = "no window titled Bivak on " + server_->display();
     return {};
   }
 
@@ -167,17 +198,39 @@ class WindowTest : public ::testing::Test {
     return child;
   }
 
+  // Starts a program of the test in a window and finds the window: its id, empty when it
+  // does not appear (then `no_window_` says why). A program that ended without one while the
+  // server still answers others gets one more go: a connection Xvfb refused once is not the
+  // program's fault, and the program's own message is in the test's output either way.
+  std::string StartInWindow(pid_t& program, const std::vector<std::string>& argv,
+                            const std::string& directory, const std::string& audio_file) {
+    for (int attempt = 0;; ++attempt) {
+      program = Start(argv, directory, WindowEnvironment(audio_file));
+      std::string window = FindWindow(program);
+      if (!window.empty() || attempt == 1 || !server_->Answers() ||
+          std::find(children_.begin(), children_.end(), program) != children_.end())
+        return window;
+      std::fprintf(stderr, "%s; starting it once more\n", no_window_.c_str());
+    }
+  }
+
+  // WaitForExit for a program of Start, which is then no longer the test's to stop: its
+  // number may soon belong to another process.
+  int Finish(pid_t child, int timeout_ms) {
+    std::erase(children_, child);
+    return WaitForExit(child, timeout_ms);
+  }
+
   void TearDown() override {
     for (pid_t child : children_) {
-      if (kill(child, 0) == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-      }
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
     }
   }
 
   std::unique_ptr<XServer> server_;
   std::vector<pid_t> children_;
+  std::string no_window_;
 };
 
 TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
@@ -188,9 +241,9 @@ TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
   ASSERT_FALSE(headless_west.empty());
 
   const std::string audio = folder.path() + "/title.raw";
-  const pid_t game = Start({BIVAK_GAME}, BIVAK_DATA, WindowEnvironment(audio));
-  const std::string window = FindWindow();
-  ASSERT_FALSE(window.empty()) << "no window titled Bivak";
+  pid_t game = -1;
+  const std::string window = StartInWindow(game, {BIVAK_GAME}, BIVAK_DATA, audio);
+  ASSERT_FALSE(window.empty()) << no_window_;
   SleepMs(1500);  // the title tone climbs
   X("xdotool key Return");
   // The window shows what the headless run shows, but for the cursor (8 x 2 pixels) that
@@ -207,7 +260,7 @@ TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
   EXPECT_LE(DifferingPixels(west, headless_west), 16);
   EXPECT_GT(DifferingPixels(west, headless_title), 1000) << "the typed command changed nothing";
   X("xdotool key ctrl+c");  // the window's way to interrupt
-  EXPECT_EQ(WaitForExit(game, 5000), 130);
+  EXPECT_EQ(Finish(game, 5000), 130);
 
   // The title tone as heard: its pitch climbs by 10 Hz every 5 ms, about 2000 Hz a second.
   const std::vector<double> pitch = PitchTrack(ReadSamples(audio), kDiskAudioRate, 3200);
@@ -227,12 +280,12 @@ TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
 TEST_F(WindowTest, ShortTonesKeepTheirLengthAndHighTonesClimbToTheTop) {
   TemporaryDirectory folder;
   const std::string tones = folder.path() + "/tones.raw";
-  const pid_t probe = Start({BIVAK_PROBE, "tones"}, "", WindowEnvironment(tones));
-  const std::string window = FindWindow();
-  ASSERT_FALSE(window.empty());
+  pid_t probe = -1;
+  const std::string window = StartInWindow(probe, {BIVAK_PROBE, "tones"}, "", tones);
+  ASSERT_FALSE(window.empty()) << no_window_;
   SleepMs(1500);
   X("xdotool key space");  // the ended program's last screen goes with a key
-  EXPECT_EQ(WaitForExit(probe, 5000), 0);
+  EXPECT_EQ(Finish(probe, 5000), 0);
   const std::vector<int> lengths = ToneLengths(ReadSamples(tones), 640);
   ASSERT_EQ(lengths.size(), 5u);
   const double expected_ms[] = {1, 5, 10, 1, 5};
@@ -240,11 +293,11 @@ TEST_F(WindowTest, ShortTonesKeepTheirLengthAndHighTonesClimbToTheTop) {
     EXPECT_NEAR(lengths[i] * 1000.0 / kDiskAudioRate, expected_ms[i], 0.25) << "tone " << i;
 
   const std::string sweep = folder.path() + "/sweep.raw";
-  const pid_t climb = Start({BIVAK_PROBE, "sweep"}, "", WindowEnvironment(sweep));
-  ASSERT_FALSE(FindWindow().empty());
+  pid_t climb = -1;
+  ASSERT_FALSE(StartInWindow(climb, {BIVAK_PROBE, "sweep"}, "", sweep).empty()) << no_window_;
   SleepMs(1200);
   X("xdotool key space");
-  EXPECT_EQ(WaitForExit(climb, 5000), 0);
+  EXPECT_EQ(Finish(climb, 5000), 0);
   // 200 steps of 2 ms from 100 Hz to 20,000 Hz: in 10 ms windows the pitch keeps rising to
   // the top, where the band-limited wave still sounds.
   const std::vector<double> pitch = PitchTrack(ReadSamples(sweep), kDiskAudioRate, 640);
@@ -294,9 +347,9 @@ TEST_F(WindowTest, TheSlideShowsTitleMarksClickAt1000Hz) {
 #endif
   TemporaryDirectory folder;
   const std::string audio = folder.path() + "/show.raw";
-  const pid_t game = Start({BIVAK_GAME}, BIVAK_DATA, WindowEnvironment(audio));
-  const std::string window = FindWindow();
-  ASSERT_FALSE(window.empty()) << "no window titled Bivak";
+  pid_t game = -1;
+  const std::string window = StartInWindow(game, {BIVAK_GAME}, BIVAK_DATA, audio);
+  ASSERT_FALSE(window.empty()) << no_window_;
   // One xdotool for all the keys, by their names (xdotool types a line feed as a key the
   // window does not know): ENTER stops the title's tone, ENTER leaves the title, the commands
   // of the win, and ENTER after the win's words starts the slide show.
@@ -321,7 +374,38 @@ TEST_F(WindowTest, TheSlideShowsTitleMarksClickAt1000Hz) {
   EXPECT_LE(stretches.size(), 6u);
   EXPECT_NEAR(TotalMs(stretches), 60, 10) << "six clicks of about 10 ms";
   X("xdotool key ctrl+c");
-  EXPECT_EQ(WaitForExit(game, 5000), 130);
+  EXPECT_EQ(Finish(game, 5000), 130);
+}
+
+// A display named but not reachable (a stale DISPLAY, say) is no window: asked for a window,
+// the game says so and ends at once; choosing by itself, it goes on without one. SDL alone
+// would draw into memory, and the game would wait for keys from a window nobody sees.
+TEST(WindowChoiceTest, AnUnreachableDisplayIsNoWindow) {
+  int number = 4000;
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
+         std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+    ++number;
+  struct Case {
+    const char* choice;
+    int exit_code;
+    const char* words;
+  } const cases[] = {
+      {"BIVAK_DISPLAY=window", 64,
+       "bivak: BIVAK_DISPLAY=window, but no graphical display can be opened\n"},
+      {"", 66, "bivak: the input has run out while the program waits for a key\n"},
+  };
+  for (const Case& c : cases) {
+    int status = -1;
+    const std::string words =
+        Shell(std::string("cd '") + BIVAK_DATA + "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                  "-u BIVAK_DISPLAY DISPLAY=:" + std::to_string(number) + " " + c.choice +
+                  " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 20 '" + BIVAK_GAME +
+                  "' 2>&1 >/dev/null "
+                  "</dev/null",
+              &status);
+    EXPECT_EQ(status, c.exit_code) << c.choice;
+    EXPECT_EQ(words, c.words) << c.choice;
+  }
 }
 
 }  // namespace
