@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -98,6 +100,12 @@ int DifferingPixels(const RgbImage& window, const RgbImage& screen) {
   return differing;
 }
 
+std::string DescribeStatus(int status) {
+  if (WIFEXITED(status)) return "exit code " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  return "status " + std::to_string(status);
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -135,10 +143,13 @@ class WindowTest : public ::testing::Test {
         return id;
       }
       int status = 0;
-      if (waitpid(program, &status, WNOHANG) != 0) {
+      const pid_t ended = waitpid(program, &status, WNOHANG);
+      if (ended != 0) {
         std::erase(children_, program);
         no_window_ =
-            "the program ended (status " + std::to_string(status) + ") without showing a window";
+            ended < 0
+                ? std::string("waiting for the program failed: ") + std::strerror(errno)
+                : "the program ended without showing a window (" + DescribeStatus(status) + ")";
         return {};
       }
       SleepMs(100);
@@ -147,16 +158,35 @@ class WindowTest : public ::testing::Test {
     return {};
   }
 
-  // The window's pixels, cut from the whole screen (asking for the window itself can stall).
-  RgbImage Screenshot(const std::string& window, const std::string& path) {
+  struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+
+  Geometry WindowGeometry(const std::string& window) {
     const std::string geometry = X("xdotool getwindowgeometry --shell " + window);
     auto value = [&](const std::string& key) {
       const std::size_t at = geometry.find(key + "=");
       return at == std::string::npos ? 0 : std::stoi(geometry.substr(at + key.size() + 1));
     };
-    const std::string crop = std::to_string(value("WIDTH")) + "x" +
-                             std::to_string(value("HEIGHT")) + "+" + std::to_string(value("X")) +
-                             "+" + std::to_string(value("Y"));
+    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+  }
+
+  // The window's size once it is `width` x `height`, or as it stands after some seconds.
+  Geometry WindowSizedTo(const std::string& window, int width, int height) {
+    Geometry geometry;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      geometry = WindowGeometry(window);
+      if (geometry.width == width && geometry.height == height) break;
+      SleepMs(100);
+    }
+    return geometry;
+  }
+
+  // The window's pixels, cut from the whole screen (asking for the window itself can stall).
+  RgbImage Screenshot(const std::string& window, const std::string& path) {
+    const Geometry at = WindowGeometry(window);
+    const std::string crop = std::to_string(at.width) + "x" + std::to_string(at.height) + "+" +
+                             std::to_string(at.x) + "+" + std::to_string(at.y);
     X("import -silent -window root -crop " + crop + " +repage PNG24:" + path);
     return ReadPng(path);
   }
@@ -277,6 +307,46 @@ TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
   EXPECT_NEAR(climb_per_second, 2000, 200);
 }
 
+// F11 fills the whole display with the screen, bars at the sides, and gives the window back.
+// Full screen is the window manager's to grant, so this test runs one.
+TEST_F(WindowTest, TheFullScreenKeyFillsTheDisplayAndGivesTheWindowBack) {
+  if (!HaveTool("evilwm")) GTEST_SKIP() << "evilwm is not installed";
+  Start({"evilwm"}, "", {{"DISPLAY", server_->display()}});
+  int status = -1;
+  for (int attempt = 0; attempt < 50 && status != 0; ++attempt) {
+    SleepMs(100);
+    Shell("DISPLAY=" + server_->display() + " timeout 10 xdotool get_num_desktops >/dev/null 2>&1",
+          &status);
+  }
+  ASSERT_EQ(status, 0) << "the window manager did not start";
+  TemporaryDirectory folder;
+  const RgbImage headless_title = HeadlessSnapshot("\n", folder.path() + "/a");
+  ASSERT_FALSE(headless_title.empty());
+  pid_t game = -1;
+  const std::string window =
+      StartInWindow(game, {BIVAK_GAME}, BIVAK_DATA, folder.path() + "/sound.raw");
+  ASSERT_FALSE(window.empty()) << no_window_;
+  SleepMs(500);
+  X("xdotool key Return");  // the title's tone stops; the title stays
+  const Geometry windowed = WindowGeometry(window);
+  ASSERT_GT(windowed.width, 0);
+
+  X("xdotool key F11");
+  const Geometry full = WindowSizedTo(window, 1280, 1024);  // the test's X screen
+  EXPECT_EQ(full.width, 1280);
+  EXPECT_EQ(full.height, 1024);
+  // 1280 x 1024 holds the screen twice over at 4:3: 1280 x 960, centred.
+  const RgbImage shot = ScreenshotLike(window, headless_title, folder.path() + "/full.png");
+  EXPECT_LE(DifferingPixels(shot, headless_title), 16);
+
+  X("xdotool key F11");
+  const Geometry back = WindowSizedTo(window, windowed.width, windowed.height);
+  EXPECT_EQ(back.width, windowed.width);
+  EXPECT_EQ(back.height, windowed.height);
+  X("xdotool key ctrl+c");
+  EXPECT_EQ(Finish(game, 5000), 130);
+}
+
 TEST_F(WindowTest, ShortTonesKeepTheirLengthAndHighTonesClimbToTheTop) {
   TemporaryDirectory folder;
   const std::string tones = folder.path() + "/tones.raw";
@@ -339,12 +409,6 @@ double TotalMs(const std::vector<double>& lengths) {
 }
 
 TEST_F(WindowTest, TheSlideShowsTitleMarksClickAt1000Hz) {
-#if defined(__SANITIZE_ADDRESS__)
-  // In the sanitizer build the window's sound falls behind while the slide show draws: the
-  // recording stretches the 10 ms tones before the title page and loses its clicks, though the
-  // speaker log has them all. To be fixed in the sound path; until then not checked there.
-  GTEST_SKIP() << "the sanitizer build's window sound loses the slide show's clicks";
-#endif
   TemporaryDirectory folder;
   const std::string audio = folder.path() + "/show.raw";
   pid_t game = -1;
