@@ -154,7 +154,8 @@ class WindowTest : public ::testing::Test {
       }
       SleepMs(100);
     }
-    no_window_ = "no window titled Bivak on " + server_->display();
+    no_window_ = "no window titled Bivak on " + server_->display() +
+                 (server_->Answers() ? "" : ", which no longer answers");
     return {};
   }
 
