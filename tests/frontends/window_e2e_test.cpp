@@ -230,19 +230,39 @@ class WindowTest : public ::testing::Test {
   }
 
   // Starts a program of the test in a window and finds the window: its id, empty when it
-  // does not appear (then `no_window_` says why). A program that ended without one while the
-  // server still answers others gets one more go: a connection Xvfb refused once is not the
-  // program's fault, and the program's own message is in the test's output either way.
+  // does not appear (then `no_window_` says why). A program that ended without one gets one
+  // more go, on a fresh X server if this one has stopped answering: a connection Xvfb refused
+  // once is not the program's fault, and the program's own message is in the test's output
+  // either way.
   std::string StartInWindow(pid_t& program, const std::vector<std::string>& argv,
                             const std::string& directory, const std::string& audio_file) {
     for (int attempt = 0;; ++attempt) {
       program = Start(argv, directory, WindowEnvironment(audio_file));
       std::string window = FindWindow(program);
-      if (!window.empty() || attempt == 1 || !server_->Answers() ||
-          std::find(children_.begin(), children_.end(), program) != children_.end())
-        return window;
+      const bool still_running =
+          std::find(children_.begin(), children_.end(), program) != children_.end();
+      if (!window.empty() || attempt == 1 || still_running) return window;
       std::fprintf(stderr, "%s; starting it once more\n", no_window_.c_str());
+      if (!server_->Answers()) {
+        server_ = std::make_unique<XServer>();
+        if (server_->display().empty() || (window_manager_ && !StartWindowManager())) return {};
+      }
     }
+  }
+
+  // Starts a window manager on the test's X server; false when it does not come up.
+  bool StartWindowManager() {
+    window_manager_ = true;
+    Start({"evilwm"}, "", {{"DISPLAY", server_->display()}});
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      SleepMs(100);
+      int status = -1;
+      Shell(
+          "DISPLAY=" + server_->display() + " timeout 10 xdotool get_num_desktops >/dev/null 2>&1",
+          &status);
+      if (status == 0) return true;
+    }
+    return false;
   }
 
   // WaitForExit for a program of Start, which is then no longer the test's to stop: its
@@ -262,6 +282,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<XServer> server_;
   std::vector<pid_t> children_;
   std::string no_window_;
+  bool window_manager_ = false;
 };
 
 TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
@@ -312,14 +333,7 @@ TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
 // Full screen is the window manager's to grant, so this test runs one.
 TEST_F(WindowTest, TheFullScreenKeyFillsTheDisplayAndGivesTheWindowBack) {
   if (!HaveTool("evilwm")) GTEST_SKIP() << "evilwm is not installed";
-  Start({"evilwm"}, "", {{"DISPLAY", server_->display()}});
-  int status = -1;
-  for (int attempt = 0; attempt < 50 && status != 0; ++attempt) {
-    SleepMs(100);
-    Shell("DISPLAY=" + server_->display() + " timeout 10 xdotool get_num_desktops >/dev/null 2>&1",
-          &status);
-  }
-  ASSERT_EQ(status, 0) << "the window manager did not start";
+  ASSERT_TRUE(StartWindowManager()) << "the window manager did not start";
   TemporaryDirectory folder;
   const RgbImage headless_title = HeadlessSnapshot("\n", folder.path() + "/a");
   ASSERT_FALSE(headless_title.empty());
