@@ -40,9 +40,8 @@ bool DisplayAvailable() {
 }
 
 // Whether SDL settled on a driver that draws only into memory. It does so when the display
-// server named cannot be reached; a window nobody sees is no window, unless asked for by name.
+// server named cannot be reached; a window nobody sees is no window.
 bool UnseenDriverChosen() {
-  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
          std::strcmp(driver, "dummy") == 0;
@@ -56,8 +55,10 @@ class WindowFrontend final : public RealTimeFrontend {
 
   bool Start() {
     if (!DisplayAvailable()) return false;
+    // A driver asked for by name is taken as it is.
+    const bool driver_named = std::getenv("SDL_VIDEODRIVER") != nullptr;
     // Only an X display named: trying Wayland after it would just print a complaint of its own.
-    if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    if (!driver_named && std::getenv("WAYLAND_DISPLAY") == nullptr)
       SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -65,7 +66,7 @@ class WindowFrontend final : public RealTimeFrontend {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video_ = true;
-    if (UnseenDriverChosen()) return false;
+    if (!driver_named && UnseenDriverChosen()) return false;
 
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight + 48};
     SDL_GetDisplayUsableBounds(0, &usable);

@@ -28,6 +28,13 @@ void SleepMs(int ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// Runs an X client command on `display`, for 10 s at most; its standard output (and exit
+// status in `status` when given).
+std::string OnDisplay(const std::string& display, const std::string& command,
+                      int* status = nullptr) {
+  return Shell("DISPLAY=" + display + " timeout 10 " + command + " 2>/dev/null", status);
+}
+
 // A private X server for the test; `display()` is empty when none answers its clients.
 class XServer {
  public:
@@ -47,8 +54,7 @@ class XServer {
   bool Answers() const {
     if (display_.empty()) return false;
     int status = -1;
-    Shell("DISPLAY=" + display_ + " timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1",
-          &status);
+    OnDisplay(display_, "xdotool getdisplaygeometry >/dev/null", &status);
     return status == 0;
   }
 
@@ -115,9 +121,7 @@ class WindowTest : public ::testing::Test {
     if (server_->display().empty()) GTEST_SKIP() << "Xvfb did not start";
   }
 
-  std::string X(const std::string& command) {
-    return Shell("DISPLAY=" + server_->display() + " timeout 10 " + command + " 2>/dev/null");
-  }
+  std::string X(const std::string& command) { return OnDisplay(server_->display(), command); }
 
   std::map<std::string, std::string> WindowEnvironment(const std::string& audio_file) {
     // Under the sanitizers, D-Bus and the GL drivers that SDL loads keep a few allocations
@@ -257,9 +261,7 @@ class WindowTest : public ::testing::Test {
     for (int attempt = 0; attempt < 50; ++attempt) {
       SleepMs(100);
       int status = -1;
-      Shell(
-          "DISPLAY=" + server_->display() + " timeout 10 xdotool get_num_desktops >/dev/null 2>&1",
-          &status);
+      OnDisplay(server_->display(), "xdotool get_num_desktops >/dev/null", &status);
       if (status == 0) return true;
     }
     return false;
