@@ -44,15 +44,20 @@ void ShowTitle() {
 }
 
 void WaitForEnter() {
+  // One read per step: an extended key is two reads (0, then its scan code) and so takes two
+  // steps. The scan code is dropped like the 0, whatever its value.
+  bool scan_code_next = false;
   for (int step = 1; step <= kToneSteps; ++step) {
     SpeakerOn(kToneStepHz * step);
     Pause(kToneStepMs);
     SpeakerOff();
     if (!KeyWaiting()) continue;
     const char key = ReadKeyPress();
-    if (key == kEnterKey) break;
-    if (key == 0) ReadKeyPress();  // an extended key: its scan code is dropped with it
+    if (!scan_code_next && key == kEnterKey) break;
+    scan_code_next = !scan_code_next && key == 0;
   }
+  // The tone ran out between the two reads of a key: its scan code is no typed character.
+  if (scan_code_next && KeyWaiting()) ReadKeyPress();
   ShortString dropped;
   ReadLine(dropped);
 }

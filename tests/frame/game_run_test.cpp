@@ -71,8 +71,38 @@ TEST(GameRun, KeysDuringTheToneAreDroppedUnseenAndTheWaitEchoes) {
       std::string("xy\0H", 4) + Lines({"", "abc", "quit"});  // x, y, Up, ENTER
   const GameRun run = RunGame(script);
   EXPECT_EQ(run.child.exit_code, 0);
-  EXPECT_EQ(run.speaker_log, ToneLog(4));
+  EXPECT_EQ(run.speaker_log, ToneLog(5));  // x, y, the 0 and the scan code of Up, ENTER
   EXPECT_EQ(CompareWithGolden(kExpectedDir + "/keys_during_tone.txt", run.child.output), "");
+}
+
+// One key is read per step of the tone, and an extended key is two reads: each takes a step,
+// and its scan code is never taken for ENTER nor left over for the line after the tone.
+TEST(GameRun, AnExtendedKeyTakesTwoStepsOfTheTone) {
+  const struct {
+    const char* name;
+    std::string keys;  // typed during the tone
+    int steps;         // the tone's steps until ENTER stops it
+  } kCases[] = {
+      {"Up", std::string("\0H\n", 3), 3},
+      {"two arrows", std::string("\0K\0M\n", 5), 5},
+      {"a letter between", std::string("\0Pq\n", 4), 4},
+      {"scan code 13", std::string("\0\r\n", 3), 3},
+  };
+  for (const auto& c : kCases) {
+    const GameRun run = RunGame(c.keys + Lines({"", "quit"}));
+    EXPECT_EQ(run.child.exit_code, 0) << c.name;
+    EXPECT_EQ(run.speaker_log, ToneLog(c.steps)) << c.name;
+  }
+}
+
+TEST(GameRun, AnExtendedKeyAtTheToneEndLeavesNothingForTheLine) {
+  // The 0 is read at the last step; its scan code (Up) must not reach the line as an "H".
+  const std::string letters(1999, 'x');
+  const GameRun plain = RunGame(letters + "x" + Lines({"abc", "quit"}));
+  const GameRun arrow = RunGame(letters + std::string("\0H", 2) + Lines({"abc", "quit"}));
+  EXPECT_EQ(arrow.child.exit_code, 0);
+  EXPECT_EQ(arrow.speaker_log, ToneLog(2000));
+  EXPECT_EQ(arrow.child.output, plain.child.output);
 }
 
 TEST(GameRun, AfterADeathThePromptRestartsWithTheWholeTitle) {
