@@ -47,7 +47,7 @@ void RunTimeError(int number) {
 }
 
 void EndOfInput() {
-  std::fputs("bivak: the input has run out while the program waits for a key\n", stderr);
+  std::fputs("bivak: the input has run out while the program waits for a key or a line\n", stderr);
   ExitProgram(kEndOfInputExitCode);
 }
 

@@ -473,7 +473,7 @@ TEST(WindowChoiceTest, AnUnreachableDisplayIsNoWindow) {
   } const cases[] = {
       {"BIVAK_DISPLAY=window", 64,
        "bivak: BIVAK_DISPLAY=window, but no graphical display can be opened\n"},
-      {"", 66, "bivak: the input has run out while the program waits for a key\n"},
+      {"", 66, "bivak: the input has run out while the program waits for a key or a line\n"},
   };
   for (const Case& c : cases) {
     int status = -1;

@@ -58,7 +58,7 @@ TEST_F(DosFilesTest, OpenFailuresGiveTheirDosErrors) {
 }
 
 TEST_F(DosFilesTest, CreatingInAReadOnlyFolderIsDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  if (geteuid() == 0) GTEST_SKIP() << "skipped when run as root, who may write into a read-only folder";
   std::filesystem::create_directory(root.path / "RO");
   chmod((root / "RO").c_str(), 0555);
   DosFile file;
