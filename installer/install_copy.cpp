@@ -22,7 +22,7 @@ ShortString TargetFileName(int index) {
 }
 
 // Names the file whose copy failed, then ends with the run-time error.
-[[noreturn]] void CopyFailed(int index, int error) {
+[[noreturn]] void CopyFailed(int index, DosError error) {
   ShortString line = "Chyba při kopírování souboru "_k;
   line.Append(InstallFileList[index]);
   line.Append(".");
@@ -48,7 +48,7 @@ void CopyFileWithProgress(int index) {
 
   DosFile source;
   DosFile target;
-  int error = OpenFileForReading(source, InstallFileList[index]);
+  DosError error = OpenFileForReading(source, InstallFileList[index]);
   if (error != kDosOk) CopyFailed(index, error);
   error = CreateFileForWriting(target, TargetFileName(index));
   if (error != kDosOk) CopyFailed(index, error);
@@ -57,8 +57,8 @@ void CopyFileWithProgress(int index) {
   CopyBuffer.fill(0);
   SourceSize = FileSizeInRecords(source);
 
-  int read_error = kDosOk;
-  int write_error = kDosOk;
+  DosError read_error = kDosOk;
+  DosError write_error = kDosOk;
   bool disk_full = false;
   while (true) {
     const int read = BlockRead(source, CopyBuffer.data(), kCopyBufferSize, read_error);
@@ -76,12 +76,12 @@ void CopyFileWithProgress(int index) {
   }
 
   CloseFile(source);
-  const int close_error = CloseFile(target);
+  const DosError close_error = CloseFile(target);
   if (read_error != kDosOk) CopyFailed(index, read_error);
   if (write_error != kDosOk) CopyFailed(index, write_error);
   if (disk_full) {
     WriteLine("Na cílovém disku došlo místo."_k);
-    CopyFailed(index, kErrorDiskWrite);
+    CopyFailed(index, kDosDiskWrite);
   }
   if (close_error != kDosOk) CopyFailed(index, close_error);
 }

@@ -5,7 +5,7 @@
 
 namespace bivak {
 
-int ReadInstallList(DosFile& list) {
+DosError ReadInstallList(DosFile& list) {
   ShortString line;
   for (ShortString& entry : InstallFileList) {
     entry.Clear();

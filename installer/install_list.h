@@ -9,8 +9,8 @@ namespace bivak {
 
 // Fills InstallFileList from an open text file: for each entry the first 12 characters of the
 // next line, the rest of the line skipped. Entries beyond the end of the file stay empty.
-// Gives 0 or the DOS error of a failed read.
-int ReadInstallList(DosFile& list);
+// Gives kDosOk or the DOS error of a failed read.
+DosError ReadInstallList(DosFile& list);
 
 // Whether a listed name is a plain file name: no drive, no path separator and no "..", so its
 // copy can land nowhere but in the target directory.

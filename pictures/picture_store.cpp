@@ -58,10 +58,10 @@ void FindInCatalog() {
   const std::int64_t whole_entries = FileSizeInRecords(PictureCatalog);
   for (std::int64_t read = 1;; ++read) {
     CatalogEntry entry;
-    int error = 0;
+    DosError error = kDosOk;
     if (BlockRead(PictureCatalog, &entry, 1, error) != 1) {
       ClosePictureFiles();
-      RunTimeError(kErrorDiskRead);
+      RunTimeError(kDosDiskRead);
     }
     const std::uint16_t size = static_cast<std::uint16_t>(entry.size_low | entry.size_high << 8);
     PictureEnd += size;
@@ -107,12 +107,12 @@ void LoadAndDrawPicture() {
   std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[PictureSize]);
   if (!buffer) {
     ClosePictureFiles();
-    RunTimeError(kErrorHeapExhausted);
+    RunTimeError(kDosHeapExhausted);
   }
   // A store shorter than the catalogue says gives fewer bytes; only those are drawn.
   int read = 0;
   if (SeekRecord(PictureStore, static_cast<std::int64_t>(PictureEnd) - PictureSize) == kDosOk) {
-    int error = 0;
+    DosError error = kDosOk;
     read = BlockRead(PictureStore, buffer.get(), PictureSize, error);
     if (read < 0) read = 0;
   }

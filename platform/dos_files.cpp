@@ -16,14 +16,10 @@
 namespace bivak {
 namespace {
 
-constexpr int kDosTooManyOpenFiles = 4;
-constexpr int kDosInvalidHandle = 6;
-constexpr int kDosSeekError = 25;
-constexpr int kDosFileNotOpen = 103;
 constexpr char kTextEndOfFile = 0x1A;  // Ctrl-Z ends a DOS text file
 
 // 2 when the folder that should hold the file exists, 3 when the path to it does not.
-int MissingFileError(const std::string& host_path) {
+DosError MissingFileError(const std::string& host_path) {
   const std::size_t slash = host_path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : host_path.substr(0, slash);
   struct stat info;
@@ -31,7 +27,7 @@ int MissingFileError(const std::string& host_path) {
   return folder_exists && S_ISDIR(info.st_mode) ? kDosFileNotFound : kDosPathNotFound;
 }
 
-int OpenError(int host_error, const std::string& host_path) {
+DosError OpenError(int host_error, const std::string& host_path) {
   switch (host_error) {
     case ENOENT:
       return MissingFileError(host_path);
@@ -47,7 +43,7 @@ int OpenError(int host_error, const std::string& host_path) {
   }
 }
 
-int OpenHostFile(DosFile& file, std::string_view dos_path, int record_size, int flags) {
+DosError OpenHostFile(DosFile& file, std::string_view dos_path, int record_size, int flags) {
   CloseFile(file);
   const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
   if (resolved.error != kDosOk) return resolved.error;
@@ -73,27 +69,27 @@ DosFile::~DosFile() {
   CloseFile(*this);
 }
 
-int OpenFileForReading(DosFile& file, std::string_view dos_path, int record_size) {
+DosError OpenFileForReading(DosFile& file, std::string_view dos_path, int record_size) {
   return OpenHostFile(file, dos_path, record_size, O_RDONLY);
 }
 
-int CreateFileForWriting(DosFile& file, std::string_view dos_path, int record_size) {
+DosError CreateFileForWriting(DosFile& file, std::string_view dos_path, int record_size) {
   return OpenHostFile(file, dos_path, record_size, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
-int CloseFile(DosFile& file) {
+DosError CloseFile(DosFile& file) {
   if (file.descriptor < 0) return kDosOk;
   const int result = HostCalls().close(file.descriptor);
   file.descriptor = -1;
   // A failed close of a written file may have lost what was written.
-  return result == 0 ? kDosOk : kErrorDiskWrite;
+  return result == 0 ? kDosOk : kDosDiskWrite;
 }
 
 bool IsOpen(const DosFile& file) {
   return file.descriptor >= 0;
 }
 
-int BlockRead(DosFile& file, void* buffer, int count, int& error) {
+int BlockRead(DosFile& file, void* buffer, int count, DosError& error) {
   error = kDosOk;
   if (file.descriptor < 0) {
     error = kDosFileNotOpen;
@@ -107,7 +103,7 @@ int BlockRead(DosFile& file, void* buffer, int count, int& error) {
     const ssize_t n = HostCalls().read(file.descriptor, bytes + got, wanted - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error = errno == EBADF ? kDosInvalidHandle : kErrorDiskRead;
+      error = errno == EBADF ? kDosInvalidHandle : kDosDiskRead;
       break;
     }
     if (n == 0) break;
@@ -116,7 +112,7 @@ int BlockRead(DosFile& file, void* buffer, int count, int& error) {
   return static_cast<int>(got / file.record_size);
 }
 
-int BlockWrite(DosFile& file, const void* buffer, int count, int& error) {
+int BlockWrite(DosFile& file, const void* buffer, int count, DosError& error) {
   error = kDosOk;
   if (file.descriptor < 0) {
     error = kDosFileNotOpen;
@@ -132,7 +128,7 @@ int BlockWrite(DosFile& file, const void* buffer, int count, int& error) {
     // A full disk is a short write without an error, as DOS reports it.
     if (n == 0 || (n < 0 && (errno == ENOSPC || errno == EFBIG || errno == EDQUOT))) break;
     if (n < 0) {
-      error = errno == EBADF ? kDosInvalidHandle : kErrorDiskWrite;
+      error = errno == EBADF ? kDosInvalidHandle : kDosDiskWrite;
       break;
     }
     put += static_cast<std::size_t>(n);
@@ -141,11 +137,11 @@ int BlockWrite(DosFile& file, const void* buffer, int count, int& error) {
 }
 
 void ReadRecordsOrFail(DosFile& file, void* buffer, int count) {
-  int error = kDosOk;
-  if (BlockRead(file, buffer, count, error) != count) RunTimeError(kErrorDiskRead);
+  DosError error = kDosOk;
+  if (BlockRead(file, buffer, count, error) != count) RunTimeError(kDosDiskRead);
 }
 
-int SeekRecord(DosFile& file, std::int64_t record) {
+DosError SeekRecord(DosFile& file, std::int64_t record) {
   if (file.descriptor < 0) return kDosFileNotOpen;
   if (record < 0) return kDosSeekError;
   file.text_position = 0;
@@ -170,7 +166,7 @@ bool ReadTextLine(DosFile& file, ShortString& line) {
       const ssize_t n =
           HostCalls().read(file.descriptor, file.text_buffer.data(), file.text_buffer.size());
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) file.text_error = kErrorDiskRead;
+      if (n < 0) file.text_error = kDosDiskRead;
       if (n <= 0) return any;
       file.text_position = 0;
       file.text_length = static_cast<int>(n);
@@ -197,7 +193,7 @@ std::int64_t DiskFree(int drive) {
   return bytes;
 }
 
-int CopyHostPermissions(const DosFile& source, const DosFile& target) {
+DosError CopyHostPermissions(const DosFile& source, const DosFile& target) {
   if (source.descriptor < 0 || target.descriptor < 0) return kDosFileNotOpen;
   struct stat info;
   struct stat target_info;
@@ -209,7 +205,7 @@ int CopyHostPermissions(const DosFile& source, const DosFile& target) {
   return kDosOk;
 }
 
-int MakeDirectory(std::string_view dos_path) {
+DosError MakeDirectory(std::string_view dos_path) {
   const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
   if (resolved.error != kDosOk) return resolved.error;
   if (HostCalls().make_directory(resolved.host_path.c_str(), 0755) == 0) return kDosOk;

@@ -1,5 +1,5 @@
 // DOS files and drives, mapped onto host folders (BIVAK_DRIVE_A ... BIVAK_DRIVE_Z).
-// Every operation that can fail gives 0 or a DOS error number (2 file not found, 3 path not
+// Every operation that can fail gives kDosOk or a DosError (2 file not found, 3 path not
 // found, 5 access denied, 15 invalid drive, ...).
 #pragma once
 
@@ -8,15 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_errors.h"
 #include "platform/short_string.h"
 
 namespace bivak {
-
-inline constexpr int kDosOk = 0;
-inline constexpr int kDosFileNotFound = 2;
-inline constexpr int kDosPathNotFound = 3;
-inline constexpr int kDosAccessDenied = 5;
-inline constexpr int kDosInvalidDrive = 15;
 
 // One DOS file: binary in records of `record_size` bytes, or text read by line.
 struct DosFile {
@@ -26,7 +21,7 @@ struct DosFile {
   std::array<char, 4096> text_buffer{};
   int text_position = 0;
   int text_length = 0;
-  int text_error = 0;  // the DOS error that ended ReadTextLine early, 0 at a true end
+  DosError text_error = kDosOk;  // the DOS error that ended ReadTextLine early, 0 at a true end
 
   DosFile() = default;
   DosFile(const DosFile&) = delete;
@@ -35,29 +30,29 @@ struct DosFile {
 };
 
 // Opens an existing file for reading.
-int OpenFileForReading(DosFile& file, std::string_view dos_path, int record_size = 1);
+DosError OpenFileForReading(DosFile& file, std::string_view dos_path, int record_size = 1);
 
 // Creates a file for writing, replacing one of that name.
-int CreateFileForWriting(DosFile& file, std::string_view dos_path, int record_size = 1);
+DosError CreateFileForWriting(DosFile& file, std::string_view dos_path, int record_size = 1);
 
 // Closes the file if it is open; 0, or 101 when the host could not finish writing it.
-int CloseFile(DosFile& file);
+DosError CloseFile(DosFile& file);
 
 bool IsOpen(const DosFile& file);
 
 // Reads up to `count` records into buffer; gives the number of whole records read and sets
 // `error` to 0 or the DOS error of the read.
-int BlockRead(DosFile& file, void* buffer, int count, int& error);
+int BlockRead(DosFile& file, void* buffer, int count, DosError& error);
 
 // Writes `count` records; gives the number written (fewer when the disk is full) and sets
 // `error` to 0 or the DOS error of the write.
-int BlockWrite(DosFile& file, const void* buffer, int count, int& error);
+int BlockWrite(DosFile& file, const void* buffer, int count, DosError& error);
 
 // Reads exactly `count` records, or ends the program with run-time error 100.
 void ReadRecordsOrFail(DosFile& file, void* buffer, int count);
 
 // Moves to record number `record` (0 is the first).
-int SeekRecord(DosFile& file, std::int64_t record);
+DosError SeekRecord(DosFile& file, std::int64_t record);
 
 // Size of the file in whole records.
 std::int64_t FileSizeInRecords(const DosFile& file);
@@ -72,10 +67,10 @@ std::int64_t DiskFree(int drive);
 
 // Gives `target` the host's permission bits of `source`, so a copied program stays runnable
 // (DOS has no such bits; the host has). 0, or 5 when the host refuses.
-int CopyHostPermissions(const DosFile& source, const DosFile& target);
+DosError CopyHostPermissions(const DosFile& source, const DosFile& target);
 
 // Creates one directory.
-int MakeDirectory(std::string_view dos_path);
+DosError MakeDirectory(std::string_view dos_path);
 
 // The host path of a DOS path inside its drive's folder: ".." never climbs above the drive's
 // root and a missing name is matched case-insensitively. Empty when the drive is not mapped.

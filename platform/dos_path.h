@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_errors.h"
+
 namespace bivak {
 
 inline constexpr int kDriveCount = 26;  // A: to Z:
@@ -19,7 +21,7 @@ int DriveOfPath(std::string_view dos_path);
 
 struct ResolvedDosPath {
   std::string host_path;  // inside the drive's folder; empty on error
-  int error = 0;          // 0, 3 path not found (bad name), 15 invalid drive
+  DosError error = kDosOk;  // or 3 path not found (bad name), 15 invalid drive
 };
 
 // Resolves a DOS path (Kamenický bytes, "\" or "/" between names) inside its drive's folder:

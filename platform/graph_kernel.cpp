@@ -63,9 +63,9 @@ bool ReadDriverDirectoryFile(const char* name, int max_bytes, std::vector<std::u
   const std::int64_t size = FileSizeInRecords(file);
   if (size < 0 || size > max_bytes) return false;
   bytes.assign(static_cast<std::size_t>(size), 0);
-  int error = 0;
+  DosError error = kDosOk;
   const int read = BlockRead(file, bytes.data(), static_cast<int>(size), error);
-  return error == 0 && read == size;
+  return error == kDosOk && read == size;
 }
 
 void InitGraph(int& driver, int& mode, std::string_view path) {

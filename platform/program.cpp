@@ -41,9 +41,9 @@ void ExitProgram(int code) {
   throw ProgramExit{code};
 }
 
-void RunTimeError(int number) {
-  WriteLine(std::string("Runtime error ") + std::to_string(number));
-  ExitProgram(number);
+void RunTimeError(DosError error) {
+  WriteLine(std::string("Runtime error ") + std::to_string(static_cast<int>(error)));
+  ExitProgram(DosErrorOf(error).exit_code);
 }
 
 void EndOfInput() {

@@ -1,6 +1,7 @@
 // The command line, the program's exit and run-time errors.
 #pragma once
 
+#include "platform/dos_errors.h"
 #include "platform/short_string.h"
 
 namespace bivak {
@@ -14,17 +15,9 @@ ShortString ArgumentText(int index);
 // Ends the program with that exit code; the screen is not touched.
 [[noreturn]] void ExitProgram(int code);
 
-// Writes the line "Runtime error N" to the console and ends with exit code N. Graphics mode is
-// not left first.
-[[noreturn]] void RunTimeError(int number);
-
-// Run-time error numbers used by the programs.
-inline constexpr int kErrorFileNotFound = 2;
-inline constexpr int kErrorPathNotFound = 3;
-inline constexpr int kErrorAccessDenied = 5;
-inline constexpr int kErrorDiskRead = 100;
-inline constexpr int kErrorDiskWrite = 101;
-inline constexpr int kErrorHeapExhausted = 203;
+// Writes the line "Runtime error N" to the console and ends with the error's exit code (N).
+// Graphics mode is not left first.
+[[noreturn]] void RunTimeError(DosError error);
 
 // The exit code when a headless run waits for a key after its input has run out.
 inline constexpr int kEndOfInputExitCode = 66;

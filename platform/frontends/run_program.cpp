@@ -61,7 +61,7 @@ int RunUntilExit(ProgramMain program) {
       program();
       return 0;
     } catch (const std::bad_alloc&) {
-      RunTimeError(kErrorHeapExhausted);
+      RunTimeError(kDosHeapExhausted);
     }
   } catch (const ProgramExit& exit) {
     return exit.code;

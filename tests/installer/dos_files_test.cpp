@@ -70,7 +70,7 @@ TEST_F(DosFilesTest, BlocksRoundTripInRecords) {
   DosFile out;
   ASSERT_EQ(CreateFileForWriting(out, "D:\\DATA.BIN", 3), kDosOk);
   const std::string bytes = "abcdefghijk";  // three records and two bytes
-  int error = -1;
+  auto error = static_cast<DosError>(-1);
   EXPECT_EQ(BlockWrite(out, bytes.data(), 3, error), 3);
   EXPECT_EQ(error, 0);
   EXPECT_EQ(CloseFile(out), kDosOk);
@@ -94,7 +94,7 @@ TEST_F(DosFilesTest, CreatingReplacesAnExistingFile) {
   WriteHostFile(root / "OLD.TXT", "a much longer old content");
   DosFile out;
   ASSERT_EQ(CreateFileForWriting(out, "D:\\old.txt"), kDosOk);  // the existing file, in any case
-  int error = 0;
+  DosError error = kDosOk;
   BlockWrite(out, "new", 3, error);
   CloseFile(out);
   EXPECT_EQ(ReadHostFile(root / "OLD.TXT"), "new");
@@ -103,7 +103,7 @@ TEST_F(DosFilesTest, CreatingReplacesAnExistingFile) {
 
 TEST_F(DosFilesTest, ClosedFilesReportFileNotOpen) {
   DosFile file;
-  int error = 0;
+  DosError error = kDosOk;
   char buffer[4];
   EXPECT_EQ(BlockRead(file, buffer, 1, error), 0);
   EXPECT_EQ(error, 103);
@@ -164,7 +164,7 @@ TEST_F(DosFilesTest, Directories) {
 
 TEST_F(DosFilesTest, FailingHostCallsGiveDosErrors) {
   WriteHostFile(root / "IN.BIN", "data");
-  int error = 0;
+  DosError error = kDosOk;
   char buffer[8];
 
   HostCalls().open = [](const char*, int, mode_t) {

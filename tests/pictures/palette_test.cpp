@@ -68,7 +68,7 @@ TEST_F(PictureTest, AShortFileIsRunTimeError100WithNoColourChanged) {
     WriteFile("SHORT.PAL", PaletteBytes(size));
     const std::array<DacColor, 256> before = Machine().dac;
     PaletteName = "SHORT.PAL"_k;
-    EXPECT_EQ(ExitCodeOf([] { LoadPalette(); }), kErrorDiskRead) << size;
+    EXPECT_EQ(ExitCodeOf([] { LoadPalette(); }), kDosDiskRead) << size;
     for (int i = 0; i < 256; ++i)
       ASSERT_TRUE(SameColor(Machine().dac[i], before[i].red, before[i].green, before[i].blue))
           << "size " << size << ", DAC " << i;

@@ -72,7 +72,7 @@ void Program() {
   if (mode == std::string_view("clears")) return Clears();
   if (mode == std::string_view("colours")) return Colours();
   if (mode == std::string_view("time")) return TimeAndSpeaker();
-  if (mode == std::string_view("error")) RunTimeError(kErrorDiskRead);
+  if (mode == std::string_view("error")) RunTimeError(kDosDiskRead);
   Arguments();
 }
 
