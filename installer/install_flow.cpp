@@ -7,6 +7,7 @@
 #include "installer/install_state.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
+#include "platform/dos_identity.h"
 #include "platform/graph.h"
 #include "platform/kamenicky.h"
 #include "platform/keyboard.h"
@@ -94,6 +95,15 @@ void AskForTarget() {
   }
 }
 
+// Copying the floppy's folder onto itself would empty every file before it is read: the target
+// is compared with the current directory as the host sees them, whatever its spelling.
+void RefuseTheSourceFolder() {
+  if (!SameHostEntry(TargetPath, ".")) return;
+  WriteLine("Program nelze nainstalovat do adresáře, ze kterého se instaluje."_k);
+  WriteLine(kFailedLine);
+  RunTimeError(kDosAccessDenied);
+}
+
 void StartGraphicsOrEnd() {
   int driver = kDetectDriver;
   int mode = 1;
@@ -135,6 +145,7 @@ void InstallerMain() {
   if (!ReadListOrRefuse()) ExitProgram(0);
   AskForSourceDrive();
   AskForTarget();
+  RefuseTheSourceFolder();
   MakeDirectory(TargetPath);  // already there is fine: the files are replaced
   StartGraphicsOrEnd();
   DrawInstallerScreen();

@@ -1,0 +1,12 @@
+// Whether two DOS paths reach one and the same host file or folder.
+#pragma once
+
+#include <string_view>
+
+namespace bivak {
+
+// True when both paths exist and are one host entry (the same device and inode), however
+// they are spelled: through different drives, "..", symbolic links or letter case.
+bool SameHostEntry(std::string_view dos_path_a, std::string_view dos_path_b);
+
+}  // namespace bivak

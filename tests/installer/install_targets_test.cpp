@@ -1,0 +1,73 @@
+// Installer targets a careless or hostile user may type: the floppy's own folder under other
+// names, and folders near it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "tests/installer/installer_fixture.h"
+
+namespace bivak::testing {
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+std::string UpperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+  return text;
+}
+
+// Every entry of `folder` with its contents (empty for a folder).
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    entries[entry.path().filename().string()] =
+        entry.is_regular_file() ? ReadHostFile(entry.path().string()) : std::string("<folder>");
+  return entries;
+}
+
+TEST_F(InstallerTest, TheFloppysOwnFolderIsRefusedHoweverItIsNamed) {
+  const std::filesystem::path parent = floppy.path.parent_path();
+  const std::string name = floppy.path.filename().string();
+  std::filesystem::create_directory_symlink(floppy.path, disk.path / "C/LINK");
+  const struct {
+    const char* what;
+    std::string drive_c;
+    std::string target;
+  } cases[] = {
+      {"the root of a drive mapped to it", floppy.path.string(), "C:\\"},
+      {"no backslash, lower case", floppy.path.string(), "c:"},
+      {"doubled backslashes", floppy.path.string(), "C:\\\\.\\"},
+      {"\"..\" in the typed path", floppy.path.string(), "C:\\HRY\\.."},
+      {"\"..\" in the drive's folder", (floppy.path / ".." / name).string(), "C:\\"},
+      {"a trailing slash on the drive's folder", floppy.path.string() + "/", "C:\\"},
+      {"a symbolic link", disk / "C", "C:\\LINK"},
+      {"its name in capitals", parent.string(), "C:\\" + UpperCase(name)},
+  };
+  const auto before = Contents(floppy.path);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProcessResult run = Install("1" + c.target + "\n", false, {{"BIVAK_DRIVE_C", c.drive_c}});
+    EXPECT_EQ(run.exit_code, 5) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out,
+                         "Program nelze nainstalovat do adresáře, ze kterého se instaluje.\n"
+                         "Instalace programu neúspěšná.\nRuntime error 5\n"))
+        << run.out;
+    EXPECT_FALSE(Contains(run.out, kSuccessLine));
+    EXPECT_TRUE(Contents(floppy.path) == before) << "the floppy's folder changed";
+  }
+}
+
+TEST_F(InstallerTest, AFolderInsideTheFloppysFolderIsNoSourceFolder) {
+  const ProcessResult run = Install("1C:\\HRY\n", false, {{"BIVAK_DRIVE_C", floppy.path.string()}});
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  ExpectInstalledIn(floppy / "HRY");
+  for (int i = 0; i < 26; ++i)
+    EXPECT_TRUE(ReadHostFile(floppy / TestFileName(i)) == TestFileBytes(i));
+}
+
+}  // namespace
+}  // namespace bivak::testing
