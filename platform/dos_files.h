@@ -72,8 +72,4 @@ DosError CopyHostPermissions(const DosFile& source, const DosFile& target);
 // Creates one directory.
 DosError MakeDirectory(std::string_view dos_path);
 
-// The host path of a DOS path inside its drive's folder: ".." never climbs above the drive's
-// root and a missing name is matched case-insensitively. Empty when the drive is not mapped.
-std::string ResolveDosPath(std::string_view dos_path);
-
 }  // namespace bivak

@@ -130,8 +130,4 @@ ResolvedDosPath ResolveDosPathChecked(std::string_view dos_path) {
   return {folder, kDosOk};
 }
 
-std::string ResolveDosPath(std::string_view dos_path) {
-  return ResolveDosPathChecked(dos_path).host_path;
-}
-
 }  // namespace bivak
