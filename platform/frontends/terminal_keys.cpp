@@ -6,34 +6,47 @@
 
 #include "platform/frontends/terminal_parts.h"
 #include "platform/kamenicky.h"
+#include "platform/named_keys.h"
 
 namespace bivak {
 namespace {
 
-struct ExtendedKey {
+// How the named key came, by curses key code: alone or with Shift.
+struct CursesKey {
   int curses_key;
-  std::uint8_t scan_code;
+  NamedKey key;
+  bool shift;
 };
 
-// PC scan codes of the editing and function keys.
-constexpr ExtendedKey kExtendedKeys[] = {
-    {KEY_UP, 72},     {KEY_DOWN, 80},  {KEY_LEFT, 75},   {KEY_RIGHT, 77}, {KEY_HOME, 71},
-    {KEY_END, 79},    {KEY_PPAGE, 73}, {KEY_NPAGE, 81},  {KEY_IC, 82},    {KEY_DC, 83},
-    {KEY_A1, 71},     {KEY_A3, 73},    {KEY_B2, 76},     {KEY_C1, 79},    {KEY_C3, 81},
-    {KEY_F(1), 59},   {KEY_F(2), 60},  {KEY_F(3), 61},   {KEY_F(4), 62},  {KEY_F(5), 63},
-    {KEY_F(6), 64},   {KEY_F(7), 65},  {KEY_F(8), 66},   {KEY_F(10), 68}, {KEY_F(11), 133},
-    {KEY_F(12), 134}, {KEY_SLEFT, 75}, {KEY_SRIGHT, 77}, {KEY_SHOME, 71}, {KEY_SEND, 79},
-    {KEY_BTAB, 15},
+constexpr CursesKey kCursesKeys[] = {
+    {KEY_UP, NamedKey::kUp, false},        {KEY_DOWN, NamedKey::kDown, false},
+    {KEY_LEFT, NamedKey::kLeft, false},    {KEY_RIGHT, NamedKey::kRight, false},
+    {KEY_HOME, NamedKey::kHome, false},    {KEY_END, NamedKey::kEnd, false},
+    {KEY_PPAGE, NamedKey::kPageUp, false}, {KEY_NPAGE, NamedKey::kPageDown, false},
+    {KEY_IC, NamedKey::kInsert, false},    {KEY_DC, NamedKey::kDelete, false},
+    {KEY_A1, NamedKey::kHome, false},      {KEY_A3, NamedKey::kPageUp, false},
+    {KEY_B2, NamedKey::kClear, false},     {KEY_C1, NamedKey::kEnd, false},
+    {KEY_C3, NamedKey::kPageDown, false},  {KEY_F(1), NamedKey::kF1, false},
+    {KEY_F(2), NamedKey::kF2, false},      {KEY_F(3), NamedKey::kF3, false},
+    {KEY_F(4), NamedKey::kF4, false},      {KEY_F(5), NamedKey::kF5, false},
+    {KEY_F(6), NamedKey::kF6, false},      {KEY_F(7), NamedKey::kF7, false},
+    {KEY_F(8), NamedKey::kF8, false},      {KEY_F(10), NamedKey::kF10, false},
+    {KEY_F(11), NamedKey::kF11, false},    {KEY_F(12), NamedKey::kF12, false},
+    {KEY_ENTER, NamedKey::kEnter, false},  {KEY_BACKSPACE, NamedKey::kBackspace, false},
+    {KEY_SLEFT, NamedKey::kLeft, true},    {KEY_SRIGHT, NamedKey::kRight, true},
+    {KEY_SHOME, NamedKey::kHome, true},    {KEY_SEND, NamedKey::kEnd, true},
+    {KEY_BTAB, NamedKey::kTab, true},
 };
 
-// Keys with modifiers, known to curses by their terminfo names only.
-struct NamedKey {
+// Keys with Ctrl, known to curses by their terminfo names only.
+struct ControlKey {
   const char* name;
-  std::uint8_t scan_code;
+  NamedKey key;
 };
-constexpr NamedKey kNamedKeys[] = {
-    {"kLFT5", 115}, {"kRIT5", 116}, {"kHOM5", 119}, {"kEND5", 117}, {"kPRV5", 132},
-    {"kNXT5", 118}, {"kUP5", 141},  {"kDN5", 145},  {"kDC5", 147},
+constexpr ControlKey kControlKeys[] = {
+    {"kLFT5", NamedKey::kLeft}, {"kRIT5", NamedKey::kRight},  {"kHOM5", NamedKey::kHome},
+    {"kEND5", NamedKey::kEnd},  {"kPRV5", NamedKey::kPageUp}, {"kNXT5", NamedKey::kPageDown},
+    {"kUP5", NamedKey::kUp},    {"kDN5", NamedKey::kDown},    {"kDC5", NamedKey::kDelete},
 };
 
 }  // namespace
@@ -43,26 +56,16 @@ TerminalKeyAction DecodeTerminalKey(int status, std::uint32_t key, KeyQueue& key
     const int code = static_cast<int>(key);
     if (code == KEY_RESIZE) return TerminalKeyAction::kResize;
     if (code == KEY_F(9)) return TerminalKeyAction::kMute;
-    if (code == KEY_ENTER) {
-      keys.Push(13);
-      return TerminalKeyAction::kNone;
-    }
-    if (code == KEY_BACKSPACE) {
-      keys.Push(8);
-      return TerminalKeyAction::kNone;
-    }
-    for (const ExtendedKey& extended : kExtendedKeys) {
-      if (extended.curses_key == code) {
-        keys.Push(0);
-        keys.Push(extended.scan_code);
+    for (const CursesKey& curses_key : kCursesKeys) {
+      if (curses_key.curses_key == code) {
+        PushNamedKey(curses_key.key, curses_key.shift, false, keys);
         return TerminalKeyAction::kNone;
       }
     }
     if (const char* name = keyname(code)) {
-      for (const NamedKey& named : kNamedKeys) {
-        if (std::strcmp(named.name, name) == 0) {
-          keys.Push(0);
-          keys.Push(named.scan_code);
+      for (const ControlKey& control : kControlKeys) {
+        if (std::strcmp(control.name, name) == 0) {
+          PushNamedKey(control.key, false, true, keys);
           break;
         }
       }
@@ -73,11 +76,11 @@ TerminalKeyAction DecodeTerminalKey(int status, std::uint32_t key, KeyQueue& key
   switch (key) {
     case '\r':
     case '\n':
-      keys.Push(13);
+      PushNamedKey(NamedKey::kEnter, false, false, keys);
       return TerminalKeyAction::kNone;
     case 127:
     case 8:
-      keys.Push(8);
+      PushNamedKey(NamedKey::kBackspace, false, false, keys);
       return TerminalKeyAction::kNone;
     default:
       break;

@@ -1,45 +1,47 @@
 // Keys of the window: the window's own keys, program keys from key presses, characters from
 // text input.
+#include <span>
 #include <string_view>
 
 #include "platform/frontends/window_parts.h"
 #include "platform/kamenicky.h"
+#include "platform/named_keys.h"
 
 namespace bivak {
 namespace {
 
-struct ScanKey {
+struct WindowKey {
   SDL_Scancode scancode;
-  std::uint8_t plain;    // PC scan code alone or with Shift
-  std::uint8_t control;  // with Ctrl; 0 when the PC had none
+  NamedKey key;
 };
 
-constexpr ScanKey kScanKeys[] = {
-    {SDL_SCANCODE_UP, 72, 141},     {SDL_SCANCODE_DOWN, 80, 145},
-    {SDL_SCANCODE_LEFT, 75, 115},   {SDL_SCANCODE_RIGHT, 77, 116},
-    {SDL_SCANCODE_HOME, 71, 119},   {SDL_SCANCODE_END, 79, 117},
-    {SDL_SCANCODE_PAGEUP, 73, 132}, {SDL_SCANCODE_PAGEDOWN, 81, 118},
-    {SDL_SCANCODE_INSERT, 82, 146}, {SDL_SCANCODE_DELETE, 83, 147},
-    {SDL_SCANCODE_F1, 59, 94},      {SDL_SCANCODE_F2, 60, 95},
-    {SDL_SCANCODE_F3, 61, 96},      {SDL_SCANCODE_F4, 62, 97},
-    {SDL_SCANCODE_F5, 63, 98},      {SDL_SCANCODE_F6, 64, 99},
-    {SDL_SCANCODE_F7, 65, 100},     {SDL_SCANCODE_F8, 66, 101},
-    {SDL_SCANCODE_F10, 68, 103},
+constexpr WindowKey kWindowKeys[] = {
+    {SDL_SCANCODE_UP, NamedKey::kUp},         {SDL_SCANCODE_DOWN, NamedKey::kDown},
+    {SDL_SCANCODE_LEFT, NamedKey::kLeft},     {SDL_SCANCODE_RIGHT, NamedKey::kRight},
+    {SDL_SCANCODE_HOME, NamedKey::kHome},     {SDL_SCANCODE_END, NamedKey::kEnd},
+    {SDL_SCANCODE_PAGEUP, NamedKey::kPageUp}, {SDL_SCANCODE_PAGEDOWN, NamedKey::kPageDown},
+    {SDL_SCANCODE_INSERT, NamedKey::kInsert}, {SDL_SCANCODE_DELETE, NamedKey::kDelete},
+    {SDL_SCANCODE_F1, NamedKey::kF1},         {SDL_SCANCODE_F2, NamedKey::kF2},
+    {SDL_SCANCODE_F3, NamedKey::kF3},         {SDL_SCANCODE_F4, NamedKey::kF4},
+    {SDL_SCANCODE_F5, NamedKey::kF5},         {SDL_SCANCODE_F6, NamedKey::kF6},
+    {SDL_SCANCODE_F7, NamedKey::kF7},         {SDL_SCANCODE_F8, NamedKey::kF8},
+    {SDL_SCANCODE_F10, NamedKey::kF10},
 };
 
 // The keypad's editing keys, when Num Lock is off.
-constexpr ScanKey kKeypadKeys[] = {
-    {SDL_SCANCODE_KP_8, 72, 141},      {SDL_SCANCODE_KP_2, 80, 145}, {SDL_SCANCODE_KP_4, 75, 115},
-    {SDL_SCANCODE_KP_6, 77, 116},      {SDL_SCANCODE_KP_7, 71, 119}, {SDL_SCANCODE_KP_1, 79, 117},
-    {SDL_SCANCODE_KP_9, 73, 132},      {SDL_SCANCODE_KP_3, 81, 118}, {SDL_SCANCODE_KP_0, 82, 146},
-    {SDL_SCANCODE_KP_PERIOD, 83, 147},
+constexpr WindowKey kKeypadKeys[] = {
+    {SDL_SCANCODE_KP_8, NamedKey::kUp},     {SDL_SCANCODE_KP_2, NamedKey::kDown},
+    {SDL_SCANCODE_KP_4, NamedKey::kLeft},   {SDL_SCANCODE_KP_6, NamedKey::kRight},
+    {SDL_SCANCODE_KP_7, NamedKey::kHome},   {SDL_SCANCODE_KP_1, NamedKey::kEnd},
+    {SDL_SCANCODE_KP_9, NamedKey::kPageUp}, {SDL_SCANCODE_KP_3, NamedKey::kPageDown},
+    {SDL_SCANCODE_KP_0, NamedKey::kInsert}, {SDL_SCANCODE_KP_PERIOD, NamedKey::kDelete},
 };
 
-bool PushExtended(const ScanKey& key, bool control, KeyQueue& keys) {
-  const std::uint8_t code = control && key.control != 0 ? key.control : key.plain;
-  keys.Push(0);
-  keys.Push(code);
-  return true;
+// The named key at `scancode` in `table`, or nullptr.
+const NamedKey* FindWindowKey(std::span<const WindowKey> table, SDL_Scancode scancode) {
+  for (const WindowKey& entry : table)
+    if (entry.scancode == scancode) return &entry.key;
+  return nullptr;
 }
 
 }  // namespace
@@ -54,35 +56,25 @@ WindowKeyAction DecodeWindowKey(const SDL_Keysym& key, KeyQueue& keys) {
   if (key.sym == kMuteKey) return WindowKeyAction::kMute;
   if (control && !alt && key.sym == SDLK_c) return WindowKeyAction::kQuit;
 
-  if (enter) {
-    keys.Push(13);
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  const auto push = [&](NamedKey named) {
+    PushNamedKey(named, shift, control, keys);
     return WindowKeyAction::kNone;
-  }
+  };
+  if (enter) return push(NamedKey::kEnter);
   switch (key.sym) {
     case SDLK_BACKSPACE:
-      keys.Push(8);
-      return WindowKeyAction::kNone;
+      return push(NamedKey::kBackspace);
     case SDLK_ESCAPE:
-      keys.Push(27);
-      return WindowKeyAction::kNone;
+      return push(NamedKey::kEscape);
     case SDLK_TAB:
-      if (key.mod & KMOD_SHIFT) {
-        keys.Push(0);
-        keys.Push(15);
-      } else {
-        keys.Push(9);
-      }
-      return WindowKeyAction::kNone;
+      return push(NamedKey::kTab);
     default:
       break;
   }
-  for (const ScanKey& scan : kScanKeys)
-    if (scan.scancode == key.scancode && PushExtended(scan, control, keys))
-      return WindowKeyAction::kNone;
+  if (const NamedKey* named = FindWindowKey(kWindowKeys, key.scancode)) return push(*named);
   if (!(key.mod & KMOD_NUM))
-    for (const ScanKey& scan : kKeypadKeys)
-      if (scan.scancode == key.scancode && PushExtended(scan, control, keys))
-        return WindowKeyAction::kNone;
+    if (const NamedKey* named = FindWindowKey(kKeypadKeys, key.scancode)) return push(*named);
   // Ctrl with a letter is a control character, as on the PC; text input gives no text then.
   if (control && !alt && key.sym >= SDLK_a && key.sym <= SDLK_z)
     keys.Push(static_cast<std::uint8_t>(key.sym - SDLK_a + 1));

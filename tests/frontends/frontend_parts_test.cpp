@@ -11,6 +11,7 @@
 #include "platform/frontends/terminal_parts.h"
 #include "platform/frontends/window_parts.h"
 #include "platform/kamenicky.h"
+#include "platform/named_keys.h"
 
 namespace bivak {
 namespace {
@@ -145,6 +146,57 @@ TEST(TerminalKeys, CharactersAndKeys) {
   EXPECT_EQ(DecodeTerminalKey(kKeyCode, 0632, keys), TerminalKeyAction::kResize);  // KEY_RESIZE
   EXPECT_EQ(DecodeTerminalKey(kKeyCode, 0421, keys), TerminalKeyAction::kMute);    // KEY_F(9)
   EXPECT_TRUE(keys.empty());
+}
+
+TEST(NamedKeys, WindowTerminalAndKeyNameReadTheSame) {
+  // wget_wch's KEY_CODE_YES status, with the curses code of each key.
+  constexpr int kKeyCode = 0400;
+  struct Case {
+    const char* name;  // as a browser names the key
+    bool shift;
+    SDL_Scancode scancode;
+    SDL_Keycode sym;
+    std::uint32_t curses_key;
+  };
+  const Case cases[] = {
+      {"ArrowUp", false, SDL_SCANCODE_UP, SDLK_UP, 0403},
+      {"ArrowDown", false, SDL_SCANCODE_DOWN, SDLK_DOWN, 0402},
+      {"ArrowLeft", false, SDL_SCANCODE_LEFT, SDLK_LEFT, 0404},
+      {"ArrowRight", false, SDL_SCANCODE_RIGHT, SDLK_RIGHT, 0405},
+      {"Home", false, SDL_SCANCODE_HOME, SDLK_HOME, 0406},
+      {"End", false, SDL_SCANCODE_END, SDLK_END, 0550},
+      {"PageUp", false, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, 0523},
+      {"PageDown", false, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, 0522},
+      {"Insert", false, SDL_SCANCODE_INSERT, SDLK_INSERT, 0513},
+      {"Delete", false, SDL_SCANCODE_DELETE, SDLK_DELETE, 0512},
+      {"F1", false, SDL_SCANCODE_F1, SDLK_F1, 0411},
+      {"F5", false, SDL_SCANCODE_F5, SDLK_F5, 0415},
+      {"F8", false, SDL_SCANCODE_F8, SDLK_F8, 0420},
+      {"F10", false, SDL_SCANCODE_F10, SDLK_F10, 0422},
+      {"Enter", false, SDL_SCANCODE_RETURN, SDLK_RETURN, 0527},
+      {"Backspace", false, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 0407},
+      {"Tab", true, SDL_SCANCODE_TAB, SDLK_TAB, 0541},          // KEY_BTAB
+      {"ArrowLeft", true, SDL_SCANCODE_LEFT, SDLK_LEFT, 0611},  // KEY_SLEFT
+      {"End", true, SDL_SCANCODE_END, SDLK_END, 0602},          // KEY_SEND
+  };
+  for (const Case& c : cases) {
+    const NamedKeyCodes* named = FindNamedKey(c.name);
+    ASSERT_NE(named, nullptr) << c.name;
+    KeyQueue by_name, window, terminal;
+    PushNamedKey(named->key, c.shift, false, by_name);
+    const SDL_Keysym key{c.scancode, c.sym, static_cast<Uint16>(c.shift ? KMOD_LSHIFT : 0), 0};
+    EXPECT_EQ(DecodeWindowKey(key, window), WindowKeyAction::kNone) << c.name;
+    EXPECT_EQ(DecodeTerminalKey(kKeyCode, c.curses_key, terminal), TerminalKeyAction::kNone)
+        << c.name;
+    const std::vector<int> expected = Drain(by_name);
+    EXPECT_FALSE(expected.empty()) << c.name;
+    EXPECT_EQ(Drain(window), expected) << c.name << (c.shift ? " with Shift" : "");
+    EXPECT_EQ(Drain(terminal), expected) << c.name << (c.shift ? " with Shift" : "");
+  }
+  // Names are matched exactly, as the browser spells them.
+  EXPECT_EQ(FindNamedKey("arrowup"), nullptr);
+  EXPECT_EQ(FindNamedKey("Unidentified"), nullptr);
+  EXPECT_EQ(FindNamedKey(""), nullptr);
 }
 
 TEST(TerminalPicture, HalfBlocksOnlyForWhatChanged) {
