@@ -64,6 +64,7 @@ class WindowFrontend final : public RealTimeFrontend {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A program waiting at a prompt is no film: the screen may blank as it would otherwise.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    IgnoreWakeUpsOfAGoneWindow();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video_ = true;
     if (!driver_named && UnseenDriverChosen()) return false;

@@ -64,6 +64,13 @@ bool AcceleratedRendererWanted();
 // has no surfaces. nullptr when neither works.
 std::unique_ptr<WindowCanvas> MakeWindowCanvas(SDL_Window* window);
 
+// ---- X11 (window_x11.cpp) ----
+
+// Before SDL's video starts, so that SDL keeps it beneath its own handler and gives it back
+// at shutdown, when the last errors arrive: an event sent to one of SDL's windows just as the
+// window was destroyed is dropped rather than ending the process.
+void IgnoreWakeUpsOfAGoneWindow();
+
 // ---- Screenshots (window_screenshot.cpp) ----
 
 // The folder F12 saves into: $XDG_PICTURES_DIR/Bivak (from the environment or
