@@ -23,7 +23,6 @@ struct FileCloser {
 struct SessionRecords {
   std::string snapshot_dir;  // empty: no snapshots
   int snapshots_written = 0;
-  std::string last_snapshot;
   std::unique_ptr<std::FILE, FileCloser> speaker_log;
   ScreenImage image;  // kept, so a snapshot allocates nothing after the first
 };
@@ -44,7 +43,6 @@ void OpenSessionRecords() {
   CloseSessionRecords();
   SessionRecords& records = Records();
   records.snapshots_written = 0;
-  records.last_snapshot.clear();
   if (const char* dir = Setting("BIVAK_SNAPSHOTS")) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
@@ -85,17 +83,12 @@ void TakeSnapshot() {
     return;
   }
   ++records.snapshots_written;
-  records.last_snapshot = path;
 }
 
 void LogSpeakerChange(std::uint64_t ms, int hz) {
   SessionRecords& records = Records();
   if (!records.speaker_log) return;
   std::fprintf(records.speaker_log.get(), "%" PRIu64 " %d\n", ms, hz);
-}
-
-const std::string& LastSnapshotPath() {
-  return Records().last_snapshot;
 }
 
 }  // namespace bivak

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace bivak {
 
@@ -19,8 +18,5 @@ void TakeSnapshot();
 
 // Appends "MS HZ" to the speaker log, when it is on.
 void LogSpeakerChange(std::uint64_t ms, int hz);
-
-// The path of the last snapshot written, empty before the first (for tests).
-const std::string& LastSnapshotPath();
 
 }  // namespace bivak

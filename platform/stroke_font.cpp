@@ -114,11 +114,11 @@ int ScaleUnits(int units, int numerator, int denominator) {
 
 namespace {
 
-// Font units from the text's left edge to the left edge of character `index`.
-int UnitsBefore(const StrokeFont& font, std::string_view text, std::size_t index) {
+// The advance of `text` in font units.
+int TextUnits(const StrokeFont& font, std::string_view text) {
   int units = 0;
-  for (std::size_t i = 0; i < index && i < text.size(); ++i) {
-    if (const StrokeGlyph* glyph = FindGlyph(font, static_cast<std::uint8_t>(text[i]))) {
+  for (const char character : text) {
+    if (const StrokeGlyph* glyph = FindGlyph(font, static_cast<std::uint8_t>(character))) {
       units += glyph->advance;
     }
   }
@@ -129,13 +129,7 @@ int UnitsBefore(const StrokeFont& font, std::string_view text, std::size_t index
 
 int StrokeTextWidth(const StrokeFont& font, int size, std::string_view text) {
   const Magnification& step = StepOfSize(font, size);
-  return ScaleUnits(UnitsBefore(font, text, text.size()), step.x_numerator, step.denominator);
-}
-
-int StrokeCharacterOffset(const StrokeFont& font, int size, std::string_view text,
-                          std::size_t index) {
-  const Magnification& step = StepOfSize(font, size);
-  return ScaleUnits(UnitsBefore(font, text, index), step.x_numerator, step.denominator);
+  return ScaleUnits(TextUnits(font, text), step.x_numerator, step.denominator);
 }
 
 bool GlyphInkExtent(const StrokeFont& font, const StrokeGlyph& glyph, int& left, int& right) {

@@ -66,10 +66,6 @@ int ScaleUnits(int units, int numerator, int denominator);
 // Width in pixels of `text` in `font` at `size`.
 int StrokeTextWidth(const StrokeFont& font, int size, std::string_view text);
 
-// Pixel offset of the left edge of character `index` of `text` from the text's x.
-int StrokeCharacterOffset(const StrokeFont& font, int size, std::string_view text,
-                          std::size_t index);
-
 // Horizontal ink extent of a glyph in font units (left, right); false for a glyph without ink.
 bool GlyphInkExtent(const StrokeFont& font, const StrokeGlyph& glyph, int& left, int& right);
 

@@ -23,9 +23,6 @@ class SpeakerWave {
   // Position of the next sample to render.
   std::int64_t RenderedSamples() const { return rendered_; }
 
-  // The earliest position a change can still take effect at.
-  double EarliestChange() const { return generated_; }
-
   // The speaker is off and nothing of a tone is left to play.
   bool Idle() const;
 
