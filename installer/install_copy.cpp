@@ -77,6 +77,9 @@ void CopyFileWithProgress(int index) {
 
   CloseFile(source);
   const DosError close_error = CloseFile(target);
+  // A copy cut short is no copy: only whole files stay in the target.
+  if (read_error != kDosOk || write_error != kDosOk || disk_full || close_error != kDosOk)
+    EraseFile(TargetFileName(index));
   if (read_error != kDosOk) CopyFailed(index, read_error);
   if (write_error != kDosOk) CopyFailed(index, write_error);
   if (disk_full) {

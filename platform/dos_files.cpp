@@ -219,4 +219,11 @@ DosError MakeDirectory(std::string_view dos_path) {
   }
 }
 
+DosError EraseFile(std::string_view dos_path) {
+  const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
+  if (resolved.error != kDosOk) return resolved.error;
+  if (HostCalls().remove_file(resolved.host_path.c_str()) == 0) return kDosOk;
+  return OpenError(errno, resolved.host_path);  // EISDIR and EPERM: access denied
+}
+
 }  // namespace bivak

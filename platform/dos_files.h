@@ -72,4 +72,7 @@ DosError CopyHostPermissions(const DosFile& source, const DosFile& target);
 // Creates one directory.
 DosError MakeDirectory(std::string_view dos_path);
 
+// Deletes one file (not a directory).
+DosError EraseFile(std::string_view dos_path);
+
 }  // namespace bivak

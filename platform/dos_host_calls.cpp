@@ -23,7 +23,8 @@ int HostFreeSpace(const char* folder, std::int64_t& bytes) {
   return 0;
 }
 
-constexpr DosHostCalls kRealCalls = {HostOpen, ::read, ::write, ::close, HostFreeSpace, ::mkdir};
+constexpr DosHostCalls kRealCalls = {HostOpen,      ::read,  ::write, ::close,
+                                     HostFreeSpace, ::mkdir, ::unlink};
 
 DosHostCalls calls = kRealCalls;
 

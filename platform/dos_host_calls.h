@@ -16,6 +16,7 @@ struct DosHostCalls {
   // Free bytes of the file system holding `folder`; 0 or an errno value.
   int (*free_space)(const char* folder, std::int64_t& bytes);
   int (*make_directory)(const char* path, mode_t mode);
+  int (*remove_file)(const char* path);
 };
 
 // The calls in use. The programs never change them; tests replace entries and then call

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/installer/installer_fixture.h"
+#include "tests/installer/small_disk.h"
 
 namespace bivak::testing {
 namespace {
@@ -38,9 +39,32 @@ TEST_F(InstallerTest, EveryFailingCallIsReportedNotClaimed) {
         const bool reason = run.exit_code != 0 || run.out.find("neúspěšná") != std::string::npos ||
                             run.out.find("Nenalezen grafický driver.") != std::string::npos;
         EXPECT_TRUE(reason) << run.out;
+        ExpectOnlyWholeCopiesIn(disk / "D/HRY");
       }
     }
   }
+}
+
+TEST_F(InstallerTest, AFullRealDiskLeavesOnlyWholeFiles) {
+  // 1,400 KB: room enough for the installer's check, not for the two large files.
+  SmallDisk small(disk / "D", 1400);
+  if (!small.failure().empty())
+    GTEST_SKIP() << "cannot make a small file system here (" << small.failure()
+                 << "); the full disk is tested through the file-service seams instead";
+  WriteHostFile(floppy / "BIG1.DAT", std::string(1'000'000, 'a'));
+  WriteHostFile(floppy / "BIG2.DAT", std::string(1'000'000, 'b'));
+  WriteHostFile(floppy / "SMALL.DAT", "small");
+  WriteHostFile(floppy / "INSTALL.LST", "BIG1.DAT\r\nBIG2.DAT\r\nSMALL.DAT\r\n");
+  const ProcessResult run = Install("1D:\\HRY\n");
+  EXPECT_EQ(run.exit_code, 101) << run.out << run.err;
+  EXPECT_NE(run.out.find("Na cílovém disku došlo místo.\nChyba při kopírování souboru BIG2.DAT.\n"
+                         "Runtime error 101\n"),
+            std::string::npos)
+      << run.out;
+  ExpectOnlyWholeCopiesIn(disk / "D/HRY");
+  EXPECT_TRUE(std::filesystem::exists(disk / "D/HRY/BIG1.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY/BIG2.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY/SMALL.DAT"));
 }
 
 }  // namespace

@@ -150,6 +150,10 @@ TEST_F(InstallerTest, AFullDiskIsAnErrorNotASuccess) {
   EXPECT_TRUE(Contains(run.out, "Na cílovém disku došlo místo.\n"));
   EXPECT_TRUE(Contains(run.out, "Runtime error 101\n"));
   EXPECT_FALSE(Contains(run.out, kSuccessLine));
+  // The first two files fit; the third was cut short and is gone.
+  ExpectOnlyWholeCopiesIn(disk / "D/HRY");
+  EXPECT_TRUE(std::filesystem::exists(disk / "D/HRY/FILE2.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY/FILE3.DAT"));
 }
 
 TEST_F(InstallerTest, TheLastSnapshotShowsTheScreenWhereTheCopyStopped) {

@@ -75,6 +75,18 @@ class InstallerTest : public ::testing::Test {
     }
   }
 
+  // Every file in `folder` (if it exists) is a whole copy of the floppy's file of that name.
+  void ExpectOnlyWholeCopiesIn(const std::string& folder) {
+    if (!std::filesystem::exists(folder)) return;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(ReadHostFile(entry.path().string()) == ReadHostFile(floppy / name))
+          << "left cut short: " << std::filesystem::file_size(entry.path()) << " of "
+          << std::filesystem::file_size(floppy.path / name) << " bytes";
+    }
+  }
+
   TempFolder floppy;
   TempFolder disk;
 };

@@ -2,7 +2,7 @@
 // and the disk's files fails in turn, through an LD_PRELOAD library (fail_calls.c), with the
 // host errors a disk gives. Each failure is reported with the DOS error number of that error,
 // or with the installer's own line for it; nothing outside the target folder is touched; a
-// run that says it succeeded installed every file whole.
+// run that says it succeeded installed every file whole, and no run leaves a file cut short.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -171,6 +171,14 @@ TEST_F(InstallFaultTest, EveryFailingCallIsReportedWithItsNumberAndTouchesNothin
         const bool own_words = run.out.find(kListLine) != std::string::npos ||
                                run.out.find(kDriverLine) != std::string::npos;
         EXPECT_TRUE(own_words) << "a failure without a report:\n" << run.out << run.err;
+      }
+      // Whatever the outcome, no copy is left cut short.
+      for (std::size_t i = 0; i < kListed.size(); ++i) {
+        const fs::path copy = Target() / kListed[i].first;
+        if (fs::exists(copy)) {
+          EXPECT_TRUE(ReadHostFile(copy.string()) == Bytes(kListed[i].second, 7 + i))
+              << kListed[i].first << " left cut short";
+        }
       }
     }
   }
