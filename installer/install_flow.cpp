@@ -29,11 +29,13 @@ namespace {
 
 constexpr std::string_view kFailedLine = "Instalace programu neúspěšná."_k;
 
-// Reads INSTALL.LST and refuses names that could write outside the target; false when the
-// installation cannot go on (the reason has been written).
+// Reads INSTALL.LST and refuses a list without names and names that could write outside the
+// target; false when the installation cannot go on (the reason has been written).
 bool ReadListOrRefuse() {
   DosFile list;
-  if (OpenFileForReading(list, "INSTALL.LST"_k) != kDosOk || ReadInstallList(list) != kDosOk) {
+  // A list that names no file is as useless as one that cannot be read.
+  if (OpenFileForReading(list, "INSTALL.LST"_k) != kDosOk || ReadInstallList(list) != kDosOk ||
+      !ListNamesAnyFile()) {
     WriteLine("Chyba při čtení souboru INSTALL.LST."_k);
     WriteLine(kFailedLine);
     return false;

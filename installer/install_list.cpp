@@ -29,4 +29,10 @@ int FirstUnsafeListEntry() {
   return -1;
 }
 
+bool ListNamesAnyFile() {
+  for (const ShortString& entry : InstallFileList)
+    if (entry.view().find_first_not_of(" \t") != std::string_view::npos) return true;
+  return false;
+}
+
 }  // namespace bivak

@@ -19,4 +19,7 @@ bool IsPlainFileName(std::string_view name);
 // The first non-empty listed name that is not plain, or -1 when every name is.
 int FirstUnsafeListEntry();
 
+// Whether any entry names a file: holds something but blanks.
+bool ListNamesAnyFile();
+
 }  // namespace bivak

@@ -108,11 +108,28 @@ TEST_F(InstallerTest, GraphicsComeFromTheChosenFloppyDrive) {
   ExpectInstalledIn(disk / "D/HRY");
 }
 
-TEST_F(InstallerTest, AMissingListEndsAtOnce) {
-  std::filesystem::remove(floppy.path / "INSTALL.LST");
-  const ProcessResult run = Install("1D:\\HRY\n");
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.out, "\fChyba při čtení souboru INSTALL.LST.\nInstalace programu neúspěšná.\n");
+TEST_F(InstallerTest, AListThatIsMissingOrNamesNoFileEndsAtOnce) {
+  const struct {
+    const char* what;
+    const char* contents;  // nullptr: no list at all
+  } cases[] = {
+      {"missing", nullptr},
+      {"empty", ""},
+      {"empty lines", "\r\n\r\n\n"},
+      {"blanks", "   \r\n\t\r\n            \r\n"},
+      {"an end-of-file mark first",
+       "\x1a"
+       "FILE1.DAT\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(floppy.path / "INSTALL.LST");
+    if (c.contents != nullptr) WriteHostFile(floppy / "INSTALL.LST", c.contents);
+    const ProcessResult run = Install("1D:\\HRY\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "\fChyba při čtení souboru INSTALL.LST.\nInstalace programu neúspěšná.\n");
+    EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY"));
+  }
 }
 
 TEST_F(InstallerTest, AMissingSourceFileStopsWithError2) {
