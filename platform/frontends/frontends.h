@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/frontend.h"
 
@@ -10,8 +11,10 @@ namespace bivak {
 // Headless: keys from standard input, transcript on standard output, virtual time.
 std::unique_ptr<Frontend> MakeHeadlessFrontend();
 
-// The terminal (ncursesw); nullptr when standard input and output are not a terminal.
-std::unique_ptr<Frontend> MakeTerminalFrontend();
+// The terminal (ncursesw); nullptr when standard input and output are not a terminal, or when
+// the terminal cannot show the screen: then, given `refusal`, a one-line reason for the user
+// when there is one (a terminal that cannot place its cursor).
+std::unique_ptr<Frontend> MakeTerminalFrontend(std::string* refusal = nullptr);
 
 // An SDL2 window; nullptr when no graphical display can be opened.
 std::unique_ptr<Frontend> MakeWindowFrontend();

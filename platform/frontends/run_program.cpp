@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/frontends/frontends.h"
@@ -28,18 +29,24 @@ std::unique_ptr<Frontend> ChooseFrontend() {
   const char* display = std::getenv("BIVAK_DISPLAY");
   if (!display || !*display) {
     if (auto window = MakeWindowFrontend()) return window;
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-      if (auto terminal = MakeTerminalFrontend()) return terminal;
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+      std::string refusal;
+      if (auto terminal = MakeTerminalFrontend(&refusal)) return terminal;
+      if (!refusal.empty()) {
+        std::fprintf(stderr, "bivak: %s\n", refusal.c_str());
+        return nullptr;
+      }
+    }
     return MakeHeadlessFrontend();
   }
   std::unique_ptr<Frontend> chosen;
-  const char* why = "";
+  std::string why;
   if (std::strcmp(display, "window") == 0) {
     chosen = MakeWindowFrontend();
     why = "no graphical display can be opened";
   } else if (std::strcmp(display, "terminal") == 0) {
-    chosen = MakeTerminalFrontend();
-    why = "standard input and output are not a usable terminal";
+    chosen = MakeTerminalFrontend(&why);
+    if (why.empty()) why = "standard input and output are not a usable terminal";
   } else if (std::strcmp(display, "headless") == 0) {
     chosen = MakeHeadlessFrontend();
   } else {
@@ -49,7 +56,7 @@ std::unique_ptr<Frontend> ChooseFrontend() {
                  display);
     return nullptr;
   }
-  if (!chosen) std::fprintf(stderr, "bivak: BIVAK_DISPLAY=%s, but %s\n", display, why);
+  if (!chosen) std::fprintf(stderr, "bivak: BIVAK_DISPLAY=%s, but %s\n", display, why.c_str());
   return chosen;
 }
 

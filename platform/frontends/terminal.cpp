@@ -61,7 +61,17 @@ void WriteAll(const std::string& bytes) {
   }
 }
 
-TerminalColorDepth PictureColorDepth() {
+// TERM as it may be shown in a message: printable and short.
+std::string ShownTerm() {
+  const char* term = std::getenv("TERM");
+  std::string shown;
+  for (const char* c = term ? term : ""; *c != 0 && shown.size() < 40; ++c)
+    shown += (*c > ' ' && *c < 127) ? *c : '?';
+  return shown;
+}
+
+TerminalColorDepth PictureColorDepth(bool colours) {
+  if (!colours) return TerminalColorDepth::kMonochrome;
   const char* colorterm = std::getenv("COLORTERM");
   if (colorterm != nullptr && (std::strstr(colorterm, "truecolor") != nullptr ||
                                std::strstr(colorterm, "24bit") != nullptr))
@@ -76,8 +86,14 @@ class TerminalFrontend final : public RealTimeFrontend {
   TerminalFrontend(const TerminalFrontend&) = delete;
   TerminalFrontend& operator=(const TerminalFrontend&) = delete;
 
-  bool Start() {
+  bool Start(std::string* refusal) {
     ChooseUtf8Locale();
+    if (!TerminalPlacesCursor()) {
+      if (refusal != nullptr)
+        *refusal = "the terminal (TERM=" + ShownTerm() +
+                   ") cannot place its cursor; BIVAK_DISPLAY=headless plays in it line by line";
+      return false;
+    }
     InstallTerminalSignals();
     signals_installed_ = true;
     // Before curses owns the screen: a sound system may have words for standard error.
@@ -91,10 +107,10 @@ class TerminalFrontend final : public RealTimeFrontend {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     set_escdelay(25);
-    if (has_colors()) {
-      start_color();
-      use_default_colors();
-    }
+    // Colour pairs exist only once colours are started; without them the screen is drawn
+    // with attributes alone.
+    colours_ = has_colors() && start_color() == OK;
+    if (colours_) use_default_colors();
     // Keys are read from a pad: reading it never repaints the screen behind a picture.
     input_ = newpad(1, 1);
     keypad(input_, TRUE);
@@ -105,7 +121,7 @@ class TerminalFrontend final : public RealTimeFrontend {
     AppendCapability(restore, "rmkx");
     AppendCapability(restore, "rmcup");
     SetTerminalRestoreSequence(restore);
-    picture_ = std::make_unique<TerminalPicture>(PictureColorDepth());
+    picture_ = std::make_unique<TerminalPicture>(PictureColorDepth(colours_));
     clear();
     return true;
   }
@@ -121,7 +137,7 @@ class TerminalFrontend final : public RealTimeFrontend {
     }
     if (signals_installed_) RemoveTerminalSignals();
     // The last text screen stays readable in the terminal after the program.
-    if (screen_ != nullptr && show_last_screen_) WriteAll(TextScreenAsAnsi(Machine()));
+    if (screen_ != nullptr && show_last_screen_) WriteAll(TextScreenAsAnsi(Machine(), colours_));
   }
 
   void OnProgramEnd(int) override {
@@ -242,7 +258,7 @@ class TerminalFrontend final : public RealTimeFrontend {
       if (!changed && !(has_blinking_text_ && blink != shown_blink_)) return;
       if (mode_changed || resized_) clearok(curscr, TRUE);
       resized_ = false;
-      DrawTextScreenWithCurses(machine, blink);
+      DrawTextScreenWithCurses(machine, blink, colours_);
       refresh();
       shown_blink_ = blink;
     } else {
@@ -285,6 +301,7 @@ class TerminalFrontend final : public RealTimeFrontend {
   SCREEN* screen_ = nullptr;
   WINDOW* input_ = nullptr;
   bool signals_installed_ = false;
+  bool colours_ = false;
   std::unique_ptr<TerminalPicture> picture_;
   std::unique_ptr<TerminalSixelPicture> sixel_;  // when the terminal shows sixel
   bool asked_terminal_ = false;
@@ -303,10 +320,10 @@ class TerminalFrontend final : public RealTimeFrontend {
 
 }  // namespace
 
-std::unique_ptr<Frontend> MakeTerminalFrontend() {
+std::unique_ptr<Frontend> MakeTerminalFrontend(std::string* refusal) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
   auto frontend = std::make_unique<TerminalFrontend>();
-  if (!frontend->Start()) return nullptr;
+  if (!frontend->Start(refusal)) return nullptr;
   return frontend;
 }
 

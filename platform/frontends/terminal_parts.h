@@ -49,14 +49,22 @@ int SignalWakeDescriptor();
 // reads the answers from `input`, waiting at most `timeout_ms` for them.
 TerminalReplies QueryTerminal(int input, int output, int timeout_ms);
 
+// ---- Capabilities (terminal_capability.cpp) ----
+
+// Whether the terminal of standard output can move its cursor to any cell (a printing or
+// `dumb` terminal cannot); true for a terminal that curses does not know.
+bool TerminalPlacesCursor();
+
 // ---- Screen (terminal_screen.cpp) ----
 
-// How many colours the terminal can show for pictures.
-enum class TerminalColorDepth { k16, k256, kTrueColor };
+// How many colours the terminal can show for pictures; a monochrome picture is lit or dark
+// half blocks.
+enum class TerminalColorDepth { kMonochrome, k16, k256, kTrueColor };
 
 // Presents the text screen through curses at the terminal's size: the 80 x 25 cells, or as much
-// of them as fits around the cursor with a line that asks for a larger terminal.
-void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible);
+// of them as fits around the cursor with a line that asks for a larger terminal. Without
+// `colours` (colours never started), in bold, dim, reverse and blink.
+void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible, bool colours);
 
 // The graphics screen as half blocks, scaled to fit the terminal: only the cells that changed
 // since the last call are written.
@@ -96,8 +104,8 @@ class TerminalSixelPicture {
 };
 
 // Text of the last screen for the ordinary terminal after the program: rows with colours as
-// ANSI sequences, trailing blank rows left out.
-std::string TextScreenAsAnsi(const MachineState& machine);
+// ANSI sequences (bold, reverse and blink only without `colours`), trailing blank rows left out.
+std::string TextScreenAsAnsi(const MachineState& machine, bool colours = true);
 
 // The Unicode character shown for a Kamenický byte on the text screen.
 char32_t TextScreenCharacter(std::uint8_t byte);

@@ -55,6 +55,16 @@ void AppendSgr16(std::string& out, int foreground, int background, bool blinking
   out += buffer;
 }
 
+// The attributes of a cell on a terminal without colours, as in MonochromeAttributes.
+void AppendMonochromeSgr(std::string& out, const CellLook& look) {
+  out += "\x1b[0";
+  if (look.foreground == 8) out += ";2";
+  if (look.foreground > 8) out += ";1";
+  if (look.blinks) out += ";5";
+  if (look.background != 0) out += ";7";
+  out += 'm';
+}
+
 // The nearest colour of xterm's 256: the 6 x 6 x 6 cube or the grey ramp.
 int Nearest256(std::uint32_t rgb) {
   const int channel[3] = {int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255};
@@ -96,6 +106,26 @@ int Nearest16(std::uint32_t rgb) {
   return best;
 }
 
+// Whether a pixel shows lit on a terminal without colours: light enough to read as text.
+bool Lit(std::uint32_t rgb) {
+  const int luma =
+      (299 * int(rgb >> 16 & 255) + 587 * int(rgb >> 8 & 255) + 114 * int(rgb & 255)) / 1000;
+  return luma > 96;
+}
+
+// How a cell shows on a terminal without colours: bright text bold, dark grey dim, a coloured
+// background reversed, so that highlighted lines and the prompt stay visible.
+attr_t MonochromeAttributes(const CellLook& look, bool terminal_blinks) {
+  attr_t attributes = A_NORMAL;
+  if (look.foreground == 8)
+    attributes |= A_DIM;
+  else if (look.foreground > 8)
+    attributes |= A_BOLD;
+  if (look.background != 0) attributes |= A_REVERSE;
+  if (look.blinks && terminal_blinks) attributes |= A_BLINK;
+  return attributes;
+}
+
 }  // namespace
 
 char32_t TextScreenCharacter(std::uint8_t byte) {
@@ -104,30 +134,37 @@ char32_t TextScreenCharacter(std::uint8_t byte) {
   return KamenickyToUnicode(byte);
 }
 
-void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible) {
+void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible, bool colours) {
   const bool too_small = COLS < kTextColumns || LINES < kTextRows;
   const int columns = std::min(kTextColumns, COLS);
   const int rows = std::min(kTextRows, too_small && LINES > 1 ? LINES - 1 : LINES);
   // Keep the cursor in view when not all of the screen fits.
   const int top = std::clamp(machine.cursor_row - rows + 1, 0, kTextRows - rows);
   const int left = std::clamp(machine.cursor_column - columns + 1, 0, kTextColumns - columns);
-  const bool sixteen = COLORS >= 16;
+  const bool sixteen = colours && COLORS >= 16;
+  const char* blink = colours ? nullptr : tigetstr("blink");
+  const bool terminal_blinks = blink != nullptr && blink != reinterpret_cast<char*>(-1);
 
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const TextCell& cell = machine.text[(top + row) * kTextColumns + left + column];
       const CellLook look = LookOf(machine, cell.attribute);
-      const bool shown = !look.blinks || blink_visible;
+      bool shown = !look.blinks || blink_visible;
       attr_t attributes = A_NORMAL;
-      int foreground = AnsiColor(look.foreground);
-      int background = AnsiColor(look.background);
-      if (!sixteen) {
-        if (foreground >= 8) attributes |= A_BOLD;
-        foreground &= 7;
-        background &= 7;
+      int pair = 0;
+      if (colours) {
+        int foreground = AnsiColor(look.foreground);
+        int background = AnsiColor(look.background);
+        if (!sixteen) {
+          if (foreground >= 8) attributes |= A_BOLD;
+          foreground &= 7;
+          background &= 7;
+        }
+        pair = std::max(0, alloc_pair(shown ? foreground : background, background));
+      } else {
+        attributes = MonochromeAttributes(look, terminal_blinks);
+        shown = (shown || terminal_blinks) && look.foreground != look.background;
       }
-      int pair = alloc_pair(shown ? foreground : background, background);
-      if (pair < 0) pair = 0;
       wchar_t text[2] = {static_cast<wchar_t>(shown ? TextScreenCharacter(cell.character) : U' '),
                          0};
       cchar_t styled;
@@ -207,7 +244,7 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
     columns_ = columns;
     rows_ = rows;
     cells_.assign(static_cast<std::size_t>(width) * cell_rows, ~std::uint64_t{0});
-    out += "\x1b[0m\x1b[40m\x1b[2J";
+    out += depth_ == TerminalColorDepth::kMonochrome ? "\x1b[0m\x1b[2J" : "\x1b[0m\x1b[40m\x1b[2J";
   }
   std::int64_t current_fg = -1, current_bg = -1;
   int next_row = -1, next_column = -1;
@@ -225,6 +262,8 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
         std::snprintf(buffer, sizeof buffer, "\x1b[%d;5;%dm", foreground ? 38 : 48,
                       Nearest256(rgb));
         break;
+      case TerminalColorDepth::kMonochrome:
+        return;
       case TerminalColorDepth::k16: {
         const int ansi = Nearest16(rgb);
         std::snprintf(buffer, sizeof buffer, "\x1b[%dm",
@@ -236,8 +275,12 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
   };
   for (int row = 0; row < cell_rows; ++row) {
     for (int column = 0; column < width; ++column) {
-      const std::uint32_t top = pixel(column, 2 * row);
-      const std::uint32_t bottom = pixel(column, 2 * row + 1);
+      std::uint32_t top = pixel(column, 2 * row);
+      std::uint32_t bottom = pixel(column, 2 * row + 1);
+      if (depth_ == TerminalColorDepth::kMonochrome) {
+        top = Lit(top) ? 0xffffff : 0;
+        bottom = Lit(bottom) ? 0xffffff : 0;
+      }
       const std::uint64_t cell = std::uint64_t{top} << 24 | bottom;
       std::uint64_t& known = cells_[static_cast<std::size_t>(row) * width + column];
       if (known == cell) continue;
@@ -246,7 +289,9 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
         std::snprintf(buffer, sizeof buffer, "\x1b[%d;%dH", y0 + row + 1, x0 + column + 1);
         out += buffer;
       }
-      if (top == bottom) {
+      if (depth_ == TerminalColorDepth::kMonochrome) {
+        out += top != 0 ? (bottom != 0 ? "\u2588" : "\u2580") : (bottom != 0 ? "\u2584" : " ");
+      } else if (top == bottom) {
         set_color(false, top);
         out += ' ';
       } else {
@@ -262,7 +307,7 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
   return out;
 }
 
-std::string TextScreenAsAnsi(const MachineState& machine) {
+std::string TextScreenAsAnsi(const MachineState& machine, bool colours) {
   auto blank = [&](int row, int column) {
     const TextCell& cell = machine.text[row * kTextColumns + column];
     return (cell.character == ' ' || cell.character == 0) && ((cell.attribute >> 4) & 7) == 0;
@@ -281,7 +326,10 @@ std::string TextScreenAsAnsi(const MachineState& machine) {
       if (cell.attribute != attribute) {
         attribute = cell.attribute;
         const CellLook look = LookOf(machine, cell.attribute);
-        AppendSgr16(out, look.foreground, look.background, look.blinks);
+        if (colours)
+          AppendSgr16(out, look.foreground, look.background, look.blinks);
+        else
+          AppendMonochromeSgr(out, look);
       }
       AppendUtf8(out, TextScreenCharacter(cell.character));
     }

@@ -1,6 +1,7 @@
 // The terminal front-end under tmux, as a new user would see it: the title's colours and Czech
 // letters, keys reaching the game, the terminal sane after every way out, a picture in half
-// blocks, and a clear word when the terminal is too small. Skips when tmux is missing.
+// blocks, a clear word when the terminal is too small, and terminals without colours or
+// without cursor addressing. Skips when tmux is missing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -49,6 +50,15 @@ class TmuxPane {
     return Tmux(std::string("capture-pane -p") + (colours ? " -e" : ""));
   }
   void Keys(const std::string& keys) { Tmux("send-keys " + keys); }
+
+  // Waits until the pane shows `text`; whether it did within `timeout_ms`.
+  bool WaitForText(const std::string& text, int timeout_ms) {
+    for (int waited = 0; waited < timeout_ms; waited += 50) {
+      if (Capture(false).find(text) != std::string::npos) return true;
+      SleepMs(50);
+    }
+    return false;
+  }
 
   // Waits until the command has ended; its exit code, or -1.
   int WaitForExit(int timeout_ms) {
@@ -156,6 +166,72 @@ TEST_F(TerminalTest, ASmallTerminalGetsAClearWordAndTheProgramRuns) {
   EXPECT_NE(pane.Capture(false).find("přečteno: [abc]"), std::string::npos) << pane.Capture(false);
   pane.Keys("Enter");
   EXPECT_EQ(pane.WaitForExit(5000), 0);
+}
+
+// Terminals that address the cursor but have no colours play in attributes: bright text bold,
+// blinking text blinking (by the terminal where it can, else by the program), the line asking
+// for a larger terminal reversed.
+TEST_F(TerminalTest, ATerminalWithoutColoursPlaysInBoldBlinkAndReverse) {
+  for (const std::string term : {"vt100", "vt220", "xterm-mono"}) {
+    TemporaryDirectory game_folder;
+    TmuxPane game(Program(BIVAK_GAME, "TERM=" + term), 100, 30, game_folder.path());
+    ASSERT_TRUE(game.WaitForText("ZMÁČKNI ENTER.", 5000)) << term << game.Capture(false);
+    EXPECT_NE(game.Capture(true).find("\x1b[1m"), std::string::npos) << term;
+    game.Keys("C-c");
+    EXPECT_EQ(game.WaitForExit(5000), 130) << term;
+    ExpectSaneModes(game.Modes());
+
+    TemporaryDirectory probe_folder;
+    TmuxPane probe(Program(BIVAK_PROBE " text", "TERM=" + term), 100, 30, probe_folder.path());
+    ASSERT_TRUE(probe.WaitForText("Žluťoučký kůň", 5000)) << term << probe.Capture(false);
+    if (term == "xterm-mono") {
+      // No blink attribute: the program blinks the text itself.
+      bool hidden = false;
+      for (int waited = 0; waited < 2000 && !hidden; waited += 20) {
+        hidden = probe.Capture(false).find("bliká") == std::string::npos;
+        SleepMs(20);
+      }
+      EXPECT_TRUE(hidden) << "the blinking line never blinked";
+      EXPECT_TRUE(probe.WaitForText("bliká", 2000));
+    } else {
+      ASSERT_TRUE(probe.WaitForText("bliká", 2000));
+      EXPECT_NE(probe.Capture(true).find("\x1b[5m"), std::string::npos) << term;
+    }
+    probe.Keys("Enter");
+    ASSERT_TRUE(probe.WaitForText("přečteno: []", 5000)) << probe.Capture(false);
+    probe.Keys("Enter");
+    EXPECT_EQ(probe.WaitForExit(5000), 0);
+  }
+  TmuxPane small(Program(BIVAK_PROBE " text", "TERM=vt100"), 60, 20, folder_.path());
+  ASSERT_TRUE(small.WaitForText("Terminál je menší", 5000)) << small.Capture(false);
+  EXPECT_NE(small.Capture(true).find("\x1b[7m"), std::string::npos) << small.Capture(true);
+  small.Keys("Enter Enter");
+  EXPECT_EQ(small.WaitForExit(5000), 0);
+  // A picture: lit and dark half blocks.
+  TemporaryDirectory picture_folder;
+  TmuxPane picture(Program(BIVAK_PROBE " picture", "TERM=vt100"), 100, 30, picture_folder.path());
+  EXPECT_TRUE(picture.WaitForText("█", 5000)) << picture.Capture(false);
+  EXPECT_NE(picture.Capture(false).find("▀"), std::string::npos) << picture.Capture(false);
+  picture.Keys("x");
+  ASSERT_TRUE(picture.WaitForText("Konec programu", 5000)) << picture.Capture(false);
+  picture.Keys("x");
+  EXPECT_EQ(picture.WaitForExit(5000), 0);
+}
+
+// A terminal that cannot place its cursor gets one line that names the way to play in it, and
+// the program's code for a display that cannot be used, whether the terminal was asked for or
+// chosen by default.
+TEST_F(TerminalTest, ATerminalThatCannotPlaceItsCursorIsRefusedWithAWayOut) {
+  for (const std::string display : {"BIVAK_DISPLAY=terminal", "-u BIVAK_DISPLAY -u DISPLAY"}) {
+    TemporaryDirectory folder;
+    TmuxPane pane(std::string("cd ") + BIVAK_DATA + " && env -u WAYLAND_DISPLAY " + display +
+                      " TERM=dumb SDL_AUDIODRIVER=dummy " BIVAK_GAME,
+                  200, 30, folder.path());
+    EXPECT_EQ(pane.WaitForExit(5000), 64) << display;
+    const std::string text = pane.Capture(false);
+    EXPECT_NE(text.find("TERM=dumb"), std::string::npos) << text;
+    EXPECT_NE(text.find("BIVAK_DISPLAY=headless"), std::string::npos) << text;
+  }
 }
 
 }  // namespace
