@@ -66,6 +66,10 @@ enum class TerminalColorDepth { kMonochrome, k16, k256, kTrueColor };
 // `colours` (colours never started), in bold, dim, reverse and blink.
 void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible, bool colours);
 
+// The line that asks for a larger terminal on one of `columns` x `rows`: the longest wording
+// that fits in `columns`, so that the size needed always shows.
+std::string TooSmallMessage(int columns, int rows);
+
 // The graphics screen as half blocks, scaled to fit the terminal: only the cells that changed
 // since the last call are written.
 class TerminalPicture {

@@ -134,10 +134,32 @@ char32_t TextScreenCharacter(std::uint8_t byte) {
   return KamenickyToUnicode(byte);
 }
 
+std::string TooSmallMessage(int columns, int rows) {
+  char now[32];
+  std::snprintf(now, sizeof now, "%d × %d", columns, rows);
+  const std::string texts[] = {
+      std::string(" Terminál je menší než 80 × 25 (nyní ") + now + "): zvětšete jej, prosím. ",
+      std::string(" Terminál je menší než 80 × 25 (nyní ") + now + "). ",
+      " Terminál je menší než 80 × 25. ",
+      " Zvětšete na 80 × 25 ",
+      "Zvětšete na 80 × 25",
+      " Min. 80 × 25 ",
+      "80 × 25",
+      "80×25",
+  };
+  auto width = [](const std::string& text) {
+    return std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xc0) != 0x80; });
+  };
+  for (const std::string& text : texts)
+    if (width(text) <= columns) return text;
+  return texts[std::size(texts) - 1];  // cut by the terminal's edge
+}
+
 void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible, bool colours) {
   const bool too_small = COLS < kTextColumns || LINES < kTextRows;
   const int columns = std::min(kTextColumns, COLS);
-  const int rows = std::min(kTextRows, too_small && LINES > 1 ? LINES - 1 : LINES);
+  // The last line asks for a larger terminal.
+  const int rows = std::min(kTextRows, too_small ? LINES - 1 : LINES);
   // Keep the cursor in view when not all of the screen fits.
   const int top = std::clamp(machine.cursor_row - rows + 1, 0, kTextRows - rows);
   const int left = std::clamp(machine.cursor_column - columns + 1, 0, kTextColumns - columns);
@@ -172,15 +194,11 @@ void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible, b
       mvadd_wch(row, column, &styled);
     }
   }
-  if (too_small && LINES > 1) {
-    char message[160];
-    std::snprintf(message, sizeof message,
-                  " Terminál je menší než 80 × 25 (nyní %d × %d): zvětšete jej, prosím. ", COLS,
-                  LINES);
+  if (too_small) {
     move(LINES - 1, 0);
     clrtoeol();
     attron(A_REVERSE);
-    mvaddnstr(LINES - 1, 0, message, -1);
+    mvaddnstr(LINES - 1, 0, TooSmallMessage(COLS, LINES).c_str(), -1);
     attroff(A_REVERSE);
   }
   const int cursor_row = machine.cursor_row - top;

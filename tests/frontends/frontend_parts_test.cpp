@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,24 @@ TEST(NamedKeys, WindowTerminalAndKeyNameReadTheSame) {
   EXPECT_EQ(FindNamedKey("arrowup"), nullptr);
   EXPECT_EQ(FindNamedKey("Unidentified"), nullptr);
   EXPECT_EQ(FindNamedKey(""), nullptr);
+}
+
+// The line that asks for a larger terminal always shows the size it needs, at any width.
+TEST(TerminalTooSmall, TheNeededSizeAlwaysFits) {
+  auto width = [](const std::string& text) {
+    return std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xc0) != 0x80; });
+  };
+  for (int columns = 5; columns < 80; ++columns)
+    for (int rows : {1, 5, 20, 24, 40}) {
+      const std::string message = TooSmallMessage(columns, rows);
+      EXPECT_LE(width(message), columns) << columns << " x " << rows;
+      EXPECT_TRUE(message.find("80 × 25") != std::string::npos ||
+                  message.find("80×25") != std::string::npos)
+          << message;
+    }
+  EXPECT_NE(TooSmallMessage(60, 20).find("(nyní 60 × 20)"), std::string::npos);
+  EXPECT_EQ(TooSmallMessage(79, 25),
+            " Terminál je menší než 80 × 25 (nyní 79 × 25): zvětšete jej, prosím. ");
 }
 
 TEST(TerminalPicture, HalfBlocksOnlyForWhatChanged) {

@@ -158,13 +158,19 @@ TEST_F(TerminalTest, APictureIsShownInHalfBlocks) {
 
 TEST_F(TerminalTest, ASmallTerminalGetsAClearWordAndTheProgramRuns) {
   TmuxPane pane(Program(BIVAK_PROBE " text"), 60, 20, folder_.path());
-  SleepMs(800);
-  EXPECT_NE(pane.Capture(false).find("Terminál je menší než 80 × 25"), std::string::npos)
+  ASSERT_TRUE(pane.WaitForText("Terminál je menší než 80 × 25 (nyní 60 × 20)", 5000))
       << pane.Capture(false);
   pane.Keys("abc Enter");
-  SleepMs(300);
-  EXPECT_NE(pane.Capture(false).find("přečteno: [abc]"), std::string::npos) << pane.Capture(false);
+  ASSERT_TRUE(pane.WaitForText("přečteno: [abc]", 5000)) << pane.Capture(false);
   pane.Keys("Enter");
+  EXPECT_EQ(pane.WaitForExit(5000), 0);
+}
+
+// However small the terminal, the size it must have shows whole.
+TEST_F(TerminalTest, AVerySmallTerminalStillShowsTheSizeNeeded) {
+  TmuxPane pane(Program(BIVAK_PROBE " text"), 20, 5, folder_.path());
+  ASSERT_TRUE(pane.WaitForText("80 × 25", 5000)) << pane.Capture(false);
+  pane.Keys("Enter Enter");
   EXPECT_EQ(pane.WaitForExit(5000), 0);
 }
 
