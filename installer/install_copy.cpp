@@ -5,6 +5,7 @@
 #include "installer/install_state.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
+#include "platform/dos_identity.h"
 #include "platform/kamenicky.h"
 #include "platform/program.h"
 
@@ -50,6 +51,11 @@ void CopyFileWithProgress(int index) {
   DosFile target;
   DosError error = OpenFileForReading(source, InstallFileList[index]);
   if (error != kDosOk) CopyFailed(index, error);
+  // A target that is a link to its source would be emptied by its own creation.
+  if (SameHostEntry(InstallFileList[index], TargetFileName(index))) {
+    WriteLine("Cílový soubor je tentýž jako zdrojový."_k);
+    CopyFailed(index, kDosAccessDenied);
+  }
   error = CreateFileForWriting(target, TargetFileName(index));
   if (error != kDosOk) CopyFailed(index, error);
   CopyHostPermissions(source, target);  // best effort: the copy itself matters more

@@ -69,5 +69,35 @@ TEST_F(InstallerTest, AFolderInsideTheFloppysFolderIsNoSourceFolder) {
     EXPECT_TRUE(ReadHostFile(floppy / TestFileName(i)) == TestFileBytes(i));
 }
 
+TEST_F(InstallerTest, ATargetFileLinkedToItsSourceIsRefusedBeforeItIsEmptied) {
+  const struct {
+    const char* what;
+    void (*link)(const std::filesystem::path& source, const std::filesystem::path& target);
+  } cases[] = {
+      {"a symbolic link",
+       [](const auto& source, const auto& target) {
+         std::filesystem::create_symlink(source, target);
+       }},
+      {"a hard link",
+       [](const auto& source, const auto& target) {
+         std::filesystem::create_hard_link(source, target);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(disk.path / "D/HRY");
+    std::filesystem::create_directories(disk.path / "D/HRY");
+    c.link(floppy.path / TestFileName(2), disk.path / "D/HRY" / TestFileName(2));
+    const ProcessResult run = Install("1D:\\HRY\n");
+    EXPECT_EQ(run.exit_code, 5) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out,
+                         "Cílový soubor je tentýž jako zdrojový.\n"
+                         "Chyba při kopírování souboru FILE3.DAT.\nRuntime error 5\n"))
+        << run.out;
+    for (int i = 0; i < 26; ++i)
+      EXPECT_TRUE(ReadHostFile(floppy / TestFileName(i)) == TestFileBytes(i)) << TestFileName(i);
+  }
+}
+
 }  // namespace
 }  // namespace bivak::testing
