@@ -16,8 +16,8 @@ namespace bivak {
 
 namespace {
 
-constexpr int kRefusalColor = 12;
-constexpr int kNormalColor = 7;
+constexpr int kRefusalColor = kLightRed;
+constexpr int kNormalColor = kLightGrey;
 
 // What a command leaves behind: nothing (the next command is read here) or where to go.
 using CommandResult = std::optional<Destination>;

@@ -6,11 +6,11 @@
 namespace bivak {
 
 Destination PlayAgainPrompt() {
-  SetTextColor(140);
+  SetTextColor(kBlinking + kLightRed);
   // 80 characters: the question fills one screen line; 39 spaces leave the cursor at column 40.
   WriteText("                          Chceš hrát znovu?   Ano/Ne                            "_k);
   WriteText("                                       "_k);
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
   for (;;) {
     switch (ReadKeyPress()) {
       case 'a':

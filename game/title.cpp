@@ -19,13 +19,13 @@ constexpr int kToneStepMs = 5;
 void ShowTitle() {
   CloseGraph();
   ClearScreen();
-  SetTextColor(14);
+  SetTextColor(kYellow);
   WriteLine("                             JESTRABWARE  presents"_k);
-  SetTextColor(13);
+  SetTextColor(kLightMagenta);
   WriteLine("                              K V O R T  3, Bivak"_k);
   EndLine();
   EndLine();
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
   WriteLine(" Po šťastném nalezení Vrbovcova multimetru mohla třída 3.D v klidu odjet na"_k);
   WriteLine("bivak do jistého tábora u řeky Sázavy. Po příjezdu se záhadně ztratil klíč od"_k);
   WriteLine("bazénu. Vy přicházíte do tábora jako detektiv Sherlock Clouseau a vaším úkolem"_k);

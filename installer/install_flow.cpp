@@ -54,18 +54,18 @@ bool ReadListOrRefuse() {
 
 void AskForSourceDrive() {
   EndLine();
-  SetTextColor(15);
+  SetTextColor(kWhite);
   WriteLine("        JESTRABWARE  INSTALL  PROGRAM  version 2.0"_k);
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
   EndLine();
   WriteLine("Z které disketové mechaniky se bude program instalovat?"_k);
-  SetTextColor(15);
+  SetTextColor(kWhite);
   WriteText("1.  "_k);
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
   WriteLine("A:"_k);
-  SetTextColor(15);
+  SetTextColor(kWhite);
   WriteText("2.  "_k);
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
   WriteLine("B:"_k);
   EndLine();
   while (true) {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "platform/dos_colors.h"
 #include "platform/short_string.h"
 
 namespace bivak {
@@ -10,7 +11,8 @@ namespace bivak {
 // Clears the screen to black and puts the cursor top left.
 void ClearScreen();
 
-// Colour of all text written afterwards; a value above 15 is colour c mod 16, blinking.
+// Colour of all text written afterwards (a DosColor); a value above 15 is colour c mod 16,
+// blinking (kBlinking + the colour).
 void SetTextColor(int color);
 
 // Writes at the cursor without a line end; the 80th character of a line moves the cursor to

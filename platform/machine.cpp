@@ -1,6 +1,8 @@
 // The one machine state of the process, its power-on values and its colours as 8-bit RGB.
 #include "platform/machine.h"
 
+#include "platform/dos_colors.h"
+
 namespace bivak {
 
 namespace {
@@ -59,7 +61,8 @@ Rgb8 DacToRgb8(DacColor color) {
 }
 
 Rgb8 TextColorRgb(int color) {
-  return DacToRgb8(EgaColor(kPowerOnPaletteRegisters[static_cast<unsigned>(color) & 15]));
+  const DosColorEntry& entry = DosColorOf(color);
+  return Rgb8{entry.red, entry.green, entry.blue};
 }
 
 }  // namespace bivak

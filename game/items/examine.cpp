@@ -55,18 +55,18 @@ void SearchBoat() {
 }
 
 void ReadScroll() {
-  SetTextColor(11);
+  SetTextColor(kLightCyan);
   WriteLine("Kouzlo Kterak pevný zámek otevříti:"_k);
-  SetTextColor(15);
+  SetTextColor(kWhite);
   WriteLine("Na zámek ten nepoddajný třeba položiti petrklíč, prášek určený do"_k);
   WriteLine("pečiva a diamant vyrvaný z nitra země. Tyto úkony doložiti třeba"_k);
   WriteLine("kouzelnými to slovy PETKLO UPONRE TEITU pro rostlinu zelenou,"_k);
   WriteLine("PROZKO WENLA ORGRO pro prášek pečivový a DIMAN USANO KOBOI pro"_k);
   WriteText("nerost tvrdý."_k);
-  SetTextColor(8);
+  SetTextColor(kDarkGrey);
   WriteText(std::string_view("                                              ", 46));
   WriteLine("Dozezo"_k);
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
   EndLine();
 }
 

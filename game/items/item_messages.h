@@ -19,9 +19,9 @@ inline void SayParts(std::initializer_list<std::string_view> parts) {
 
 // Writes the parts as one line in light red, then sets light grey again.
 inline void SayRefusal(std::initializer_list<std::string_view> parts) {
-  SetTextColor(12);
+  SetTextColor(kLightRed);
   SayParts(parts);
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
 }
 
 // An answer that does not depend on the place: one or two lines and what follows them.

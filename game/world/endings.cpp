@@ -8,7 +8,7 @@ namespace bivak {
 
 namespace {
 
-constexpr int kWinColor = 15;
+constexpr int kWinColor = kWhite;
 
 void ShowShortWin() {
   EndLine();

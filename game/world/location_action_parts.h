@@ -26,9 +26,9 @@ inline void SayLines(std::initializer_list<std::string_view> lines) {
 
 // The answer when the location has nothing for the item: light cyan, then light grey again.
 inline UseOutcome DefaultUseAnswer() {
-  SetTextColor(11);
+  SetTextColor(kLightCyan);
   WriteLine("Použití této věci zde nemá smysl."_k);
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
   return UseOutcome::kNextCommand;
 }
 

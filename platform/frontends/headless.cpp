@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/dos_colors.h"
 #include "platform/frontends/frontends.h"
 #include "platform/kamenicky.h"
 #include "platform/machine.h"
@@ -16,9 +17,6 @@
 namespace bivak {
 
 namespace {
-
-// ANSI colour numbers of the DOS colours 0-7.
-constexpr std::array<int, 8> kAnsiOfDosColor = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Standard input as a stream of bytes, read in blocks; a byte can be put back once.
 class InputBytes {
@@ -160,8 +158,7 @@ class HeadlessFrontend : public Frontend {
   void Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
   void WriteColour(std::uint8_t attribute) {
-    const int color = attribute & 15;
-    const int ansi = (color < 8 ? 30 : 90) + kAnsiOfDosColor[color & 7];
+    const int ansi = AnsiForeground(attribute & 15);
     char sequence[16];
     std::snprintf(sequence, sizeof sequence, (attribute & 0x80) ? "\x1b[0;5;%dm" : "\x1b[0;%dm",
                   ansi);

@@ -9,14 +9,12 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/dos_colors.h"
 #include "platform/frontends/terminal_parts.h"
 #include "platform/kamenicky.h"
 
 namespace bivak {
 namespace {
-
-// ANSI colour numbers of the DOS colours 0-7 (bright ones add 8).
-constexpr std::array<int, 8> kDosToAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // What the VGA shows for the control bytes: the symbols of its character generator.
 constexpr char32_t kControlSymbols[32] = {
@@ -25,7 +23,7 @@ constexpr char32_t kControlSymbols[32] = {
 };
 
 int AnsiColor(int dos_color) {
-  return kDosToAnsi[dos_color & 7] + (dos_color & 8);
+  return DosColorOf(dos_color).ansi;
 }
 
 // Foreground, background and whether the character shows, of a cell at this instant.
@@ -47,11 +45,9 @@ CellLook LookOf(const MachineState& machine, std::uint8_t attribute) {
 }
 
 void AppendSgr16(std::string& out, int foreground, int background, bool blinking) {
-  const int fg = AnsiColor(foreground);
-  const int bg = AnsiColor(background);
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "\x1b[0;%s%d;%dm", blinking ? "5;" : "",
-                fg < 8 ? 30 + fg : 90 + fg - 8, bg < 8 ? 40 + bg : 100 + bg - 8);
+                AnsiForeground(foreground), AnsiBackground(background));
   out += buffer;
 }
 

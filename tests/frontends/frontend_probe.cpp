@@ -17,21 +17,21 @@ namespace {
 
 void TextProbe() {
   ClearScreen();
-  SetTextColor(14);
+  SetTextColor(kYellow);
   WriteLine("Žluťoučký kůň úpěl ďábelské ódy"_k);
-  SetTextColor(11);
+  SetTextColor(kLightCyan);
   WriteLine("Příliš ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY"_k);
-  SetTextColor(140);
+  SetTextColor(kBlinking + kLightRed);
   WriteLine("bliká"_k);
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
   WriteText("> "_k);
   ShortString line;
   ReadLine(line);
-  SetTextColor(10);
+  SetTextColor(kLightGreen);
   WriteText("přečteno: ["_k);
   WriteText(line);
   WriteLine("]"_k);
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
   WriteText("> "_k);
   ReadLine(line);
 }

@@ -2,6 +2,7 @@
 // speaker, the pause, and the rendered screen.
 #include <gtest/gtest.h>
 
+#include "platform/dos_colors.h"
 #include "platform/machine.h"
 #include "platform/random.h"
 #include "platform/screen_render.h"
@@ -44,6 +45,21 @@ TEST(Machine, DacLevelsBecomeEightBitRounded) {
   EXPECT_TRUE(TextColorRgb(6) == (Rgb8{170, 85, 0}));    // brown, not dark yellow
   EXPECT_TRUE(TextColorRgb(12) == (Rgb8{255, 85, 85}));  // light red
   EXPECT_TRUE(TextColorRgb(15) == (Rgb8{255, 255, 255}));
+}
+
+// The colour table names what the VGA shows at power-on: the same 16 colours.
+TEST(Machine, TheColourTableIsWhatTheVgaShowsAtPowerOn) {
+  ResetMachine();
+  const MachineState& machine = Machine();
+  for (const DosColorEntry& entry : kDosColors) {
+    const Rgb8 shown = DacToRgb8(machine.dac[machine.palette_registers[entry.color]]);
+    EXPECT_EQ(shown.red, entry.red) << entry.name;
+    EXPECT_EQ(shown.green, entry.green) << entry.name;
+    EXPECT_EQ(shown.blue, entry.blue) << entry.name;
+  }
+  EXPECT_EQ(AnsiForeground(kLightRed), 91);
+  EXPECT_EQ(AnsiForeground(kBrown), 33);
+  EXPECT_EQ(AnsiBackground(kBlue), 44);
 }
 
 TEST(Random, FirstDrawsFromTheZeroState) {
