@@ -1,4 +1,4 @@
-// The three front-ends; RunProgram picks one from BIVAK_DISPLAY.
+// The front-ends; RunProgram picks one from BIVAK_DISPLAY.
 #pragma once
 
 #include <memory>
@@ -18,5 +18,8 @@ std::unique_ptr<Frontend> MakeTerminalFrontend(std::string* refusal = nullptr);
 
 // An SDL2 window; nullptr when no graphical display can be opened.
 std::unique_ptr<Frontend> MakeWindowFrontend();
+
+// The page's canvas in the browser edition (there it is also the window).
+std::unique_ptr<Frontend> MakeWebFrontend();
 
 }  // namespace bivak

@@ -1,0 +1,230 @@
+// The web front-end (Emscripten): the page's canvas shows the text or graphics screen, keys come
+// from the page's keyboard events, time from its clock, the speaker through Web Audio. Every
+// wait gives the browser back its thread (Asyncify) until a key arrives or the deadline passes.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/frontends/frontends.h"
+#include "platform/frontends/real_time_frontend.h"
+#include "platform/frontends/web_keys.h"
+#include "platform/frontends/web_parts.h"
+#include "platform/kamenicky.h"
+#include "platform/machine.h"
+#include "platform/screen_render.h"
+
+// The page's side: Module.bivakHost, given to the module when the page creates it.
+// clang-format off
+EM_JS(void, bivak_web_start, (const char* named_keys, int volume), {
+  Module.bivakHost.start(UTF8ToString(named_keys), volume);
+});
+EM_JS(void, bivak_web_show, (const std::uint8_t* rgba, int width, int height), {
+  Module.bivakHost.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(void, bivak_web_cursor, (int column, int row, int red, int green, int blue), {
+  Module.bivakHost.cursor(column, row, red, green, blue);
+});
+EM_JS(int, bivak_web_next_key, (char* buffer, int size), {
+  return Module.bivakHost.nextKey(function(text) { stringToUTF8(text, buffer, size); });
+});
+EM_JS(int, bivak_web_focused, (), { return Module.bivakHost.focused() ? 1 : 0; });
+EM_JS(void, bivak_web_wait, (double deadline_ms), {
+  return Asyncify.handleSleep(function(wake) { Module.bivakHost.wait(deadline_ms, wake); });
+});
+EM_JS(void, bivak_web_console, (int kind, int code_point), {
+  Module.bivakHost.console(kind, code_point);
+});
+EM_JS(void, bivak_web_speaker, (double ms, int hz), { Module.bivakHost.speaker(ms, hz); });
+EM_JS(void, bivak_web_ended, (int code), { Module.bivakHost.ended(code); });
+// clang-format on
+
+namespace bivak {
+namespace {
+
+// As in the window: text blinks every 16 frames of 70 Hz, and the cursor keeps that beat.
+constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
+// While the program draws without waiting, the canvas is redrawn at most this often.
+constexpr std::uint64_t kFrameIntervalUs = 10'000;
+// A program that runs this long without waiting still lets the page breathe (and paint).
+constexpr std::uint64_t kLongestRunUs = 30'000;
+// The kinds of console events the page hears (ConsoleEventKind in the same order).
+constexpr int kConsoleCharacter = 0;
+
+// The volume the page starts with until the player sets one, as the window's.
+constexpr int kDefaultVolume = 30;
+
+// The kind of a key event from bivak_web_next_key (its modifier bits above).
+constexpr int kKeyEventText = 1;
+constexpr int kKeyEventNamed = 2;
+constexpr int kKeyEventScanCode = 3;
+
+class WebFrontend final : public RealTimeFrontend {
+ public:
+  WebFrontend() {
+    bivak_web_start(WebNamedKeys().c_str(), kDefaultVolume);
+    audio_ = OpenWebSpeakerAudio();
+    last_yield_us_ = SteadyMicros();
+    Present(true);
+  }
+
+  void OnConsoleEvent(const ConsoleEvent& event) override {
+    const int kind = static_cast<int>(event.kind);
+    if (event.kind == ConsoleEventKind::kCharacter)
+      bivak_web_console(kConsoleCharacter, static_cast<int>(kKamenickyToUnicode[event.byte]));
+    else if (event.kind == ConsoleEventKind::kColor)
+      return;
+    else
+      bivak_web_console(kind, 0);
+  }
+
+  void OnSpeakerChange(int hz) override {
+    RealTimeFrontend::OnSpeakerChange(hz);
+    bivak_web_speaker(static_cast<double>(Machine().clock_ms), hz);
+  }
+
+  void OnProgramEnd(int exit_code) override {
+    SilenceSpeaker();
+    if (auto* audio = static_cast<WebSpeakerAudio*>(audio_.get())) audio->Pump();
+    Present(true);
+    bivak_web_ended(exit_code);
+  }
+
+ private:
+  WebSpeakerAudio* Audio() const { return static_cast<WebSpeakerAudio*>(audio_.get()); }
+
+  // The page is left by closing or going elsewhere; nothing to check.
+  void CheckQuit() override {}
+
+  void TakeInput() override {
+    // A program busy for long gives the page a moment (to paint, to take events).
+    if (SteadyMicros() - last_yield_us_ >= kLongestRunUs) Yield(SteadyMicros());
+    std::array<char, 64> text{};
+    KeyQueue& keys = Machine().keys;
+    for (;;) {
+      const int event = bivak_web_next_key(text.data(), static_cast<int>(text.size()));
+      if (event < 0) break;
+      const int kind = event & 3;
+      const int modifiers = event >> 2;
+      if (kind == kKeyEventText)
+        PushWebText(text.data(), keys);
+      else if (kind == kKeyEventNamed)
+        PushWebNamedKey(text.data(), modifiers, keys);
+      else if (kind == kKeyEventScanCode)
+        PushWebScanCode(std::atoi(text.data()), keys);
+    }
+    if (WebSpeakerAudio* audio = Audio()) audio->Pump();
+  }
+
+  void WaitForInput(std::uint64_t deadline) override {
+    Yield(deadline == kNoDeadline ? -1.0 : static_cast<double>(deadline) / 1000.0);
+  }
+
+  void Yield(std::uint64_t deadline_us) { Yield(static_cast<double>(deadline_us) / 1000.0); }
+  void Yield(double deadline_ms) {
+    bivak_web_wait(deadline_ms);
+    last_yield_us_ = SteadyMicros();
+  }
+
+  bool CursorBlinks() const { return focused_ && !Machine().graphics_mode; }
+
+  std::uint64_t NextWakeUs(std::uint64_t deadline) const override {
+    const std::uint64_t now = SteadyMicros();
+    std::uint64_t wake = deadline;
+    const std::uint64_t next_edge = (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs;
+    if (has_blinking_text_ || CursorBlinks()) wake = std::min(wake, next_edge);
+    if (frame_held_back_) wake = std::min(wake, last_frame_us_ + kFrameIntervalUs);
+    if (const WebSpeakerAudio* audio = Audio())
+      if (const std::uint64_t pump = audio->NextPumpUs()) wake = std::min(wake, pump);
+    return wake;
+  }
+
+  void Present(bool now_please) override {
+    const MachineState& machine = Machine();
+    const std::uint64_t now = SteadyMicros();
+    focused_ = bivak_web_focused() != 0;
+    const bool content_changed = machine.screen_version != shown_version_ ||
+                                 machine.graphics_mode != shown_graphics_ || !image_ready_;
+    if (content_changed) has_blinking_text_ = HasBlinkingText(machine);
+    const bool blink = (now / kBlinkHalfPeriodUs) % 2 == 0;
+    const bool blink_changed = has_blinking_text_ && blink != shown_blink_;
+    if (content_changed || blink_changed) {
+      if (!now_please && content_changed && now < last_frame_us_ + kFrameIntervalUs) {
+        frame_held_back_ = true;
+        return;
+      }
+      RenderScreen(machine, blink, image_);
+      ToRgba(image_, rgba_);
+      bivak_web_show(rgba_.data(), image_.width, image_.height);
+      image_ready_ = true;
+      shown_version_ = machine.screen_version;
+      shown_graphics_ = machine.graphics_mode;
+      shown_blink_ = blink;
+      frame_held_back_ = false;
+      last_frame_us_ = now;
+    }
+    ShowCursor(machine, !machine.graphics_mode && (!CursorBlinks() || blink));
+  }
+
+  // The cursor is a bar laid over the canvas by the page, so the canvas holds just the screen.
+  void ShowCursor(const MachineState& machine, bool visible) {
+    int column = -1, row = -1;
+    Rgb8 ink{0, 0, 0};
+    if (visible && machine.cursor_column >= 0 && machine.cursor_column < kTextColumns &&
+        machine.cursor_row >= 0 && machine.cursor_row < kTextRows) {
+      column = machine.cursor_column;
+      row = machine.cursor_row;
+      const TextCell& cell = machine.text[row * kTextColumns + column];
+      ink = DacToRgb8(machine.dac[machine.palette_registers[cell.attribute & 15]]);
+    }
+    const std::array<int, 5> cursor{column, row, ink.red, ink.green, ink.blue};
+    if (cursor == shown_cursor_) return;
+    shown_cursor_ = cursor;
+    bivak_web_cursor(column, row, ink.red, ink.green, ink.blue);
+  }
+
+  ScreenImage image_;
+  std::vector<std::uint8_t> rgba_;
+  std::uint64_t shown_version_ = ~std::uint64_t{0};
+  bool shown_graphics_ = false;
+  bool shown_blink_ = true;
+  std::array<int, 5> shown_cursor_{-2, -2, 0, 0, 0};
+  bool image_ready_ = false;
+  bool has_blinking_text_ = false;
+  bool frame_held_back_ = false;
+  std::uint64_t last_frame_us_ = 0;
+  std::uint64_t last_yield_us_ = 0;
+  bool focused_ = false;
+};
+
+}  // namespace
+
+void ToRgba(const ScreenImage& image, std::vector<std::uint8_t>& rgba) {
+  rgba.resize(image.pixels.size() * 4);
+  std::uint8_t* out = rgba.data();
+  for (const Rgb8& pixel : image.pixels) {
+    out[0] = pixel.red;
+    out[1] = pixel.green;
+    out[2] = pixel.blue;
+    out[3] = 255;
+    out += 4;
+  }
+}
+
+std::unique_ptr<Frontend> MakeWebFrontend() {
+  return std::make_unique<WebFrontend>();
+}
+
+// In the browser the page's canvas is the window, and there is no terminal.
+std::unique_ptr<Frontend> MakeWindowFrontend() {
+  return MakeWebFrontend();
+}
+
+std::unique_ptr<Frontend> MakeTerminalFrontend(std::string*) {
+  return nullptr;
+}
+
+}  // namespace bivak

@@ -1,0 +1,32 @@
+// The pieces of the web front-end: the page's calls it makes, the speaker through Web Audio,
+// the disk kept by the browser.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/frontends/speaker_audio.h"
+#include "platform/screen_render.h"
+
+namespace bivak {
+
+// The screen as the canvas takes it: red, green, blue, opaque alpha.
+void ToRgba(const ScreenImage& image, std::vector<std::uint8_t>& rgba);
+
+// ---- Sound (web_audio.cpp) ----
+
+// The speaker through the page's audio context, rendered by the band-limited wave a little
+// ahead of what plays. Samples are made only when the program runs: the front-end wakes the
+// program for Pump while a tone plays.
+class WebSpeakerAudio : public SpeakerAudio {
+ public:
+  // Renders what is due; the page's audio may have been unlocked since the last call.
+  virtual void Pump() = 0;
+  // When Pump must run next (SteadyMicros), or 0 while nothing sounds.
+  virtual std::uint64_t NextPumpUs() const = 0;
+};
+
+std::unique_ptr<WebSpeakerAudio> OpenWebSpeakerAudio();
+
+}  // namespace bivak

@@ -1,0 +1,255 @@
+// The site's one page: the start page, or one program on the canvas (chosen by the address:
+// ?program=game|teaser|installer, &args=-nocensored, &drive=c for the copy installed on C:).
+import { muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './audio.js';
+import { Disk } from './disk.js';
+import { translateKey } from './keys.js';
+import { Player } from './player.js';
+import { installTestHook } from './test_hook.js';
+
+const $ = id => document.getElementById(id);
+const params = new URLSearchParams(location.search);
+const testing = params.get('test') === '1';
+const programs = ['game', 'teaser', 'installer'];
+const pacingKey = 'bivak.pacing';
+const disk = new Disk();
+let player = null;
+let screenshots = 0;
+
+function stored(key) {
+  try { return localStorage.getItem(key); } catch { return null; }
+}
+function store(key, value) {
+  try { localStorage.setItem(key, value); } catch { /* not kept in private mode */ }
+}
+function pacing() { return stored(pacingKey) !== 'off'; }
+
+// What the address asks for, or null for the start page.
+function requestOf(search) {
+  const query = new URLSearchParams(search);
+  const program = query.get('program');
+  if (!programs.includes(program)) return null;
+  const args = (query.get('args') || '').split(' ').filter(arg => arg !== '');
+  return { program, args, drive: query.get('drive') === 'c' ? 'c' : '' };
+}
+
+// ---- Fitting the canvas: 4:3, the largest whole multiple of 640 x 480 in device pixels ----
+
+function fit() {
+  const screen = $('screen');
+  const ratio = window.devicePixelRatio || 1;
+  const width = screen.clientWidth * ratio, height = screen.clientHeight * ratio;
+  const scale = Math.floor(Math.min(width / 640, height / 480));
+  let deviceWidth = scale >= 1 ? 640 * scale : Math.min(width, height * 4 / 3);
+  deviceWidth = Math.max(Math.floor(deviceWidth), 4);
+  const canvas = $('canvas');
+  canvas.style.width = `${deviceWidth / ratio}px`;
+  canvas.style.height = `${deviceWidth * 3 / 4 / ratio}px`;
+  placeCursor();
+}
+
+function placeCursor() {
+  const cursor = $('cursor');
+  const [column, row] = player ? player.cursorCell : [-1, -1];
+  if (column < 0) { cursor.style.display = 'none'; return; }
+  const canvas = $('canvas');
+  const x = canvas.offsetLeft, y = canvas.offsetTop;
+  const cellWidth = canvas.clientWidth / 80, lineHeight = canvas.clientHeight / 400;
+  Object.assign(cursor.style, {
+    display: 'block', left: `${x + column * cellWidth}px`, top: `${y + (row * 16 + 13) * lineHeight}px`,
+    width: `${cellWidth}px`, height: `${2 * lineHeight}px`,
+  });
+}
+
+// ---- The page's own keys and actions ----
+
+function toggleFullScreen() {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  else $('player').requestFullscreen?.().catch(() => {});
+}
+
+function saveScreenshot() {
+  $('canvas').toBlob(blob => {
+    if (!blob) return;
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = `bivak-${String(++screenshots).padStart(4, '0')}.png`;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }, 'image/png');
+}
+
+function onKeyDown(event) {
+  if (event.defaultPrevented || !player || $('player').hidden) return;
+  if (event.target.closest?.('#bar, #touch-keys')) {
+    if (event.key === 'Enter' || event.key === ' ') return;  // the focused button's own
+  }
+  const meaning = translateKey(event, player.namedKeys);
+  if (meaning === null) return;
+  event.preventDefault();
+  unlockAudio();
+  if (meaning === 'full-screen') { if (!event.repeat) toggleFullScreen(); return; }
+  if (meaning === 'screenshot') { if (!event.repeat) saveScreenshot(); return; }
+  if (meaning === 'mute') { if (!event.repeat) toggleMute(); return; }
+  if (player.ended) return;
+  player.push(meaning.kind, meaning.text, meaning.modifiers);
+}
+
+// ---- Phones: a tap brings up the device's keyboard through an invisible text field ----
+
+function setUpTyping() {
+  const typing = $('typing');
+  $('screen').addEventListener('pointerdown', event => {
+    unlockAudio();
+    if (event.pointerType === 'touch' || event.pointerType === 'pen') {
+      document.body.classList.add('touch');
+      typing.focus({ preventScroll: true });
+    }
+  });
+  typing.addEventListener('input', event => {
+    if (!player) return;
+    if (event.inputType?.startsWith('deleteContent')) player.pushNamed('Backspace');
+    else if (event.data) player.pushText(event.data);
+    else if (typing.value) player.pushText(typing.value);
+    typing.value = '';
+  });
+  typing.addEventListener('keydown', event => {
+    // Enter on a phone keyboard arrives as a key, not as text.
+    if (event.key === 'Enter' && player) { event.preventDefault(); event.stopPropagation(); player.pushNamed('Enter'); }
+  });
+  for (const button of $('touch-keys').querySelectorAll('button')) {
+    button.addEventListener('pointerdown', event => event.preventDefault());  // keeps the field focused
+    button.addEventListener('click', () => {
+      if (!player) return;
+      unlockAudio();
+      if (button.dataset.key) player.pushNamed(button.dataset.key);
+      else player.pushText(button.dataset.text);
+    });
+  }
+}
+
+// ---- Running a program ----
+
+async function run(request) {
+  document.title = { game: 'Bivak', teaser: 'Bivak – upoutávka', installer: 'Bivak – instalace' }[request.program];
+  $('start').hidden = true;
+  $('player').hidden = false;
+  $('again').hidden = true;
+  $('status').textContent = '';
+  $('transcript').replaceChildren();
+  fit();
+  const env = pacing() ? {} : { BIVAK_PACE: 'none' };
+  let folder = '/data';
+  if (request.program === 'installer') {
+    folder = '/floppy';
+    Object.assign(env, { BIVAK_DRIVE_A: '/floppy', BIVAK_DRIVE_B: '/floppy', BIVAK_DRIVE_C: '/c' });
+  } else if (request.drive === 'c') {
+    folder = await disk.installedGameFolder();
+    env.BIVAK_DRIVE_C = '/c';
+  }
+  const hook = testing ? window.bivakTestHook : null;
+  player = new Player({ canvas: $('canvas'), cursor: $('cursor'), transcript: $('transcript') }, {
+    program: request.program, args: request.args, env: { ...env, ...(hook?.env ?? {}) },
+    hook,
+    prepare: async module => {
+      await disk.mount(module);
+      if (!module.FS.analyzePath(folder).exists) throw new Error(`${folder} is missing`);
+      module.FS.chdir(folder);
+    },
+    onResize: fit,
+    onCursor: placeCursor,
+    onSnapshot: hook ? rgba => hook.snapshot(rgba) : null,
+    onSpeaker: hook ? (ms, hz) => hook.speaker(ms, hz) : null,
+    onKeysWanted: keys => showTouchKeys(keys),
+    onError: text => console.info(text),
+    onEnd: async code => {
+      await disk.save();
+      $('again').hidden = false;
+      $('status').textContent = code === 0 ? 'Konec.' : `Konec (kód ${code}).`;
+      hook?.ended(code);
+    },
+  });
+  hook?.attach(player);
+  try {
+    await player.start();
+  } catch (error) {
+    $('status').textContent = `Program nejde spustit: ${error.message}`;
+    hook?.failed(error.message);
+  }
+}
+
+function showTouchKeys(keys) {
+  for (const button of $('touch-keys').querySelectorAll('button[data-text]')) button.remove();
+  for (const text of keys) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.dataset.text = text;
+    button.textContent = text.toUpperCase();
+    $('touch-keys').append(button);
+  }
+}
+
+// ---- The start page ----
+
+async function showStart() {
+  document.title = 'Bivak';
+  $('player').hidden = true;
+  $('start').hidden = false;
+  $('pacing').checked = pacing();
+  $('volume').value = volume();
+  $('mute').checked = muted();
+  $('installed-entry').hidden = !(await disk.hasInstalledGame());
+}
+
+function setUpStart() {
+  $('pacing').addEventListener('change', () => store(pacingKey, $('pacing').checked ? 'on' : 'off'));
+  $('volume').addEventListener('input', () => setVolume(Number($('volume').value)));
+  $('mute').addEventListener('change', () => setMuted($('mute').checked));
+  $('empty-disk').addEventListener('click', async () => {
+    await disk.empty();
+    $('disk-status').textContent = 'Disk C: je prázdný.';
+    $('installed-entry').hidden = true;
+  });
+  for (const link of document.querySelectorAll('.programs a')) {
+    link.addEventListener('click', event => {
+      if (event.ctrlKey || event.metaKey || event.shiftKey || event.button !== 0) return;
+      event.preventDefault();
+      unlockAudio();  // this click is the gesture that lets the title's tone sound
+      history.pushState(null, '', link.getAttribute('href'));
+      run(requestOf(link.search));
+    });
+  }
+}
+
+function begin() {
+  const request = requestOf(location.search);
+  if (!request) return showStart();
+  if (testing) return run(request);
+  // Reached by its address: the first click or key starts it, and with it the sound.
+  $('start').hidden = true;
+  $('player').hidden = false;
+  fit();
+  const button = $('begin');
+  button.hidden = false;
+  button.focus();
+  const go = event => {
+    event.preventDefault();
+    button.hidden = true;
+    document.removeEventListener('keydown', go, true);
+    unlockAudio();
+    run(request);
+  };
+  button.addEventListener('click', go, { once: true });
+  document.addEventListener('keydown', go, { capture: true, once: true });
+}
+
+document.addEventListener('keydown', onKeyDown);
+window.addEventListener('resize', fit);
+document.addEventListener('fullscreenchange', fit);
+window.addEventListener('popstate', () => location.reload());
+$('full-screen').addEventListener('click', toggleFullScreen);
+$('again').addEventListener('click', () => { unlockAudio(); run(requestOf(location.search)); });
+setUpTyping();
+setUpStart();
+if (testing) installTestHook();
+if ('serviceWorker' in navigator && !testing) navigator.serviceWorker.register('sw.js').catch(() => {});
+begin();

@@ -1,0 +1,165 @@
+// Runs one program of the site in the page: creates its module, answers its calls (screen,
+// keys, waits, sound, console text) and tells the page when it has ended.
+import { audioHost, setDefaultVolume } from './audio.js';
+import { kNamed, kScanCode, kText } from './keys.js';
+
+const factories = { game: 'BivakGame', teaser: 'BivakTeaser', installer: 'BivakInstaller' };
+const loaded = {};
+
+function loadScript(program) {
+  if (!loaded[program]) {
+    loaded[program] = new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = `${program}.js`;
+      script.onload = () => resolve(window[factories[program]]);
+      script.onerror = () => reject(new Error(`${program}.js could not be loaded`));
+      document.head.append(script);
+    });
+  }
+  return loaded[program];
+}
+
+// Console text kept as text: each finished line goes to the live region.
+class Transcript {
+  constructor(region) { this.region = region; this.line = ''; }
+  event(kind, codePoint) {
+    switch (kind) {
+      case 0: this.line += String.fromCodePoint(codePoint); break;
+      case 1: this.flush(); break;
+      case 2: this.flush(); break;
+      case 4: this.line = this.line.slice(0, -1); break;
+    }
+  }
+  flush() {
+    if (this.line.trim() !== '') {
+      const paragraph = document.createElement('p');
+      paragraph.textContent = this.line;
+      this.region.append(paragraph);
+      while (this.region.childElementCount > 200) this.region.firstElementChild.remove();
+    }
+    this.line = '';
+  }
+}
+
+// Waking the program: a timer for a deadline, a message for "as soon as possible" (timers
+// are clamped to 4 ms when they follow one another).
+const channel = new MessageChannel();
+let messageCallbacks = [];
+channel.port1.onmessage = () => {
+  const callbacks = messageCallbacks;
+  messageCallbacks = [];
+  for (const callback of callbacks) callback();
+};
+function soon(callback) { messageCallbacks.push(callback); channel.port2.postMessage(0); }
+
+export class Player {
+  // `screen`: {canvas, cursor, transcript}; `onEnd(code)` when the program has ended.
+  constructor(screen, options) {
+    this.screen = screen;
+    this.options = options;
+    this.keys = [];
+    this.namedKeys = new Set();
+    this.waker = null;
+    this.timer = 0;
+    this.ended = false;
+    this.transcript = new Transcript(screen.transcript);
+    this.context2d = screen.canvas.getContext('2d', { alpha: false,
+                                                      willReadFrequently: !!options.hook });
+    this.cursorCell = [-1, -1];
+  }
+
+  async start() {
+    const { program, args = [], env = {}, prepare } = this.options;
+    const factory = await loadScript(program);
+    const player = this;
+    this.module = await factory({
+      bivakHost: this.host(),
+      noInitialRun: true,
+      print: () => {},
+      printErr: text => { player.options.onError?.(text); },
+      preRun: [module => { Object.assign(module.ENV, env); }],
+    });
+    if (prepare) await prepare(this.module);
+    this.module.callMain(args);
+  }
+
+  // A key event from the page.
+  push(kind, text, modifiers = 0) {
+    if (this.ended) return;
+    this.keys.push({ kind, text, modifiers });
+    this.wake();
+  }
+  pushText(text) { for (const character of text) this.push(kText, character); }
+  pushNamed(name, modifiers = 0) { this.push(kNamed, name, modifiers); }
+  // An extended key by its scan code (0 first, then the code), as the PC's keyboard gives it.
+  pushScanCode(code) { this.push(kScanCode, String(code)); }
+  usesKey(name) { return this.namedKeys.has(name); }
+
+  wake() {
+    if (!this.waker) return;
+    const waker = this.waker;
+    this.waker = null;
+    clearTimeout(this.timer);
+    soon(waker);
+  }
+
+  // The canvas shows exactly the screen's pixels; CSS scales it.
+  show(rgba, width, height) {
+    const canvas = this.screen.canvas;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      this.options.onResize?.();
+    }
+    this.context2d.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+  }
+
+  host() {
+    const player = this;
+    return {
+      ...audioHost,
+      start(namedKeys, volume) {
+        player.namedKeys = new Set(namedKeys.split(','));
+        setDefaultVolume(volume);
+      },
+      show(rgba, width, height) { player.show(rgba, width, height); },
+      cursor(column, row, red, green, blue) {
+        player.cursorCell = [column, row];
+        player.screen.cursor.style.background = `rgb(${red},${green},${blue})`;
+        player.options.onCursor?.();
+      },
+      nextKey(write) {
+        const event = player.keys.shift();
+        if (!event) return -1;
+        write(event.text);
+        return event.kind | (event.modifiers << 2);
+      },
+      focused() { return document.hasFocus() && !document.hidden; },
+      wait(deadlineMs, wake) {
+        player.waker = wake;
+        if (player.keys.length > 0) return player.wake();
+        if (deadlineMs < 0) {
+          player.transcript.flushPending?.();
+          player.options.onIdle?.();
+          return;
+        }
+        const remaining = deadlineMs - performance.now();
+        if (remaining < 4) soon(() => player.wake());
+        else player.timer = setTimeout(() => player.wake(), remaining - 1);
+      },
+      console(kind, codePoint) { player.transcript.event(kind, codePoint); },
+      speaker(ms, hz) { player.options.onSpeaker?.(ms, hz); },
+      snapshot(path, rgba, width, height) {
+        if (!player.options.onSnapshot) return 1;
+        player.show(rgba, width, height);
+        player.options.onSnapshot(player.context2d.getImageData(0, 0, width, height).data);
+        return 1;
+      },
+      ended(code) {
+        player.ended = true;
+        player.transcript.flush();
+        player.options.onEnd?.(code);
+      },
+    };
+  }
+}

@@ -1,0 +1,63 @@
+// The page's hook for browser tests, present only with ?test=1: keys typed ahead from the
+// address (&keys=, as the headless front-end takes standard input: a line feed is Enter), more
+// keys later, and what the program produced: each snapshot's raw pixels and the speaker's
+// changes.
+export function installTestHook() {
+  const params = new URLSearchParams(location.search);
+  const hook = {
+    env: { BIVAK_SNAPSHOTS: '/snapshots', BIVAK_SPEAKER_LOG: '/speaker.log' },
+    player: null,
+    snapshots: [],     // {width, height, sha256} of each, in order
+    pixels: [],        // the raw RGBA of each
+    speakerChanges: [],  // [ms, hz]
+    exitCode: null,
+    failure: null,
+    titleShownMs: null,
+
+    attach(player) {
+      this.player = player;
+      this.type(params.get('keys') || '');
+    },
+    // Keys as the headless front-end reads them: one per character, a line feed is Enter,
+    // Escape and Backspace as their control characters, NUL + a character an extended key.
+    type(text) {
+      const characters = [...text];
+      for (let i = 0; i < characters.length; ++i) {
+        const character = characters[i];
+        if (character === '\n') this.player.pushNamed('Enter');
+        else if (character === '\r') continue;
+        else if (character === '\x1b') this.player.pushNamed('Escape');
+        else if (character === '\b' || character === '\x7f') this.player.pushNamed('Backspace');
+        else if (character === '\0') this.player.pushScanCode(characters[++i]?.codePointAt(0) ?? 0);
+        else this.player.pushText(character);
+      }
+    },
+    async snapshot(rgba) {
+      const copy = new Uint8Array(rgba);
+      const index = this.pixels.push(copy) - 1;
+      const digest = await crypto.subtle.digest('SHA-256', copy);
+      const hex = [...new Uint8Array(digest)].map(byte => byte.toString(16).padStart(2, '0')).join('');
+      this.snapshots[index] = { width: this.player.screen.canvas.width, height: this.player.screen.canvas.height, sha256: hex };
+    },
+    speaker(ms, hz) { this.speakerChanges.push([ms, hz]); },
+    ended(code) { this.exitCode = code; },
+    failed(message) { this.failure = message; },
+    // The pixels of snapshot `index`, base64, for a test that wants to show a difference.
+    pixelsBase64(index) { return base64(this.pixels[index]); },
+    // The canvas as it is now, raw RGBA base64.
+    canvasBase64() {
+      const canvas = this.player.screen.canvas;
+      return base64(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+    },
+    speakerLog() {
+      try { return new TextDecoder().decode(this.player.module.FS.readFile('/speaker.log')); } catch { return ''; }
+    },
+  };
+  window.bivakTestHook = hook;
+}
+
+function base64(bytes) {
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return btoa(text);
+}

@@ -1,0 +1,24 @@
+# The browser edition (included from the top-level CMakeLists.txt when BIVAK_WEB is on): the
+# programs and the platform compiled with Emscripten, the web front-end, the page in site/.
+set(BIVAK_HOST_BUILD "" CACHE PATH "A native build of this tree whose tools made the data files")
+if(NOT EXISTS ${BIVAK_HOST_BUILD}/platform/generated/text_glyphs.cpp OR
+   NOT EXISTS ${BIVAK_HOST_BUILD}/floppy/INSTALL.LST)
+  message(FATAL_ERROR "BIVAK_HOST_BUILD must name a finished native build of this tree "
+                      "(its data and floppy folders and generated glyphs); got '${BIVAK_HOST_BUILD}'")
+endif()
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "BIVAK_WEB needs the Emscripten toolchain: configure with emcmake cmake")
+endif()
+
+set(BIVAK_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+file(MAKE_DIRECTORY ${BIVAK_DATA_DIR})
+# The programs end through an exception (ExitProgram), so the web build catches them.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+add_subdirectory(platform)
+add_subdirectory(pictures)
+add_subdirectory(game)
+add_subdirectory(teaser)
+add_subdirectory(installer)
+add_subdirectory(web)
