@@ -47,14 +47,18 @@ DosError OpenHostFile(DosFile& file, std::string_view dos_path, int record_size,
   CloseFile(file);
   const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
   if (resolved.error != kDosOk) return resolved.error;
-  const int descriptor = HostCalls().open(resolved.host_path.c_str(), flags | O_CLOEXEC, 0644);
+  // Not blocking: a named pipe without its other end would otherwise wait for ever.
+  const int descriptor =
+      HostCalls().open(resolved.host_path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
   if (descriptor < 0) return OpenError(errno, resolved.host_path);
-  // A directory opens on the host but is no file in DOS.
+  // A directory, a pipe or a socket opens on the host but is no file in DOS.
   struct stat info;
-  if (fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode)) {
+  if (fstat(descriptor, &info) == 0 &&
+      (S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))) {
     HostCalls().close(descriptor);
     return kDosAccessDenied;
   }
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   file.descriptor = descriptor;
   file.record_size = record_size > 0 ? record_size : 1;
   file.text_position = 0;

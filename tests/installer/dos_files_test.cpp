@@ -32,6 +32,8 @@ class DosFilesTest : public ::testing::Test {
 
 TEST_F(DosFilesTest, OpenFailuresGiveTheirDosErrors) {
   WriteHostFile(root / "HRY/BIVAK.PIC", "x");
+  ASSERT_EQ(mkfifo((root / "HRY/PIPE").c_str(), 0644), 0);
+  alarm(20);  // an open that waits for the pipe's other end ends the test instead of hanging it
   struct Case {
     const char* path;
     bool create;
@@ -46,6 +48,8 @@ TEST_F(DosFilesTest, OpenFailuresGiveTheirDosErrors) {
       {"Q:\\X", false, kDosInvalidDrive},
       {"D:\\HRY\\BIVAK.PIC", false, kDosOk},
       {"d:\\hry\\bivak.pic", false, kDosOk},
+      {"D:\\HRY\\PIPE", false, kDosAccessDenied},  // a named pipe is no DOS file
+      {"D:\\HRY\\PIPE", true, kDosAccessDenied},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -55,10 +59,12 @@ TEST_F(DosFilesTest, OpenFailuresGiveTheirDosErrors) {
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(IsOpen(file), c.error == kDosOk);
   }
+  alarm(0);
 }
 
 TEST_F(DosFilesTest, CreatingInAReadOnlyFolderIsDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "skipped when run as root, who may write into a read-only folder";
+  if (geteuid() == 0)
+    GTEST_SKIP() << "skipped when run as root, who may write into a read-only folder";
   std::filesystem::create_directory(root.path / "RO");
   chmod((root / "RO").c_str(), 0555);
   DosFile file;

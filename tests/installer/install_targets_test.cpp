@@ -1,6 +1,7 @@
 // Installer targets a careless or hostile user may type: the floppy's own folder under other
 // names, and folders near it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -96,6 +97,24 @@ TEST_F(InstallerTest, ATargetFileLinkedToItsSourceIsRefusedBeforeItIsEmptied) {
         << run.out;
     for (int i = 0; i < 26; ++i)
       EXPECT_TRUE(ReadHostFile(floppy / TestFileName(i)) == TestFileBytes(i)) << TestFileName(i);
+  }
+}
+
+TEST_F(InstallerTest, ANamedPipeInPlaceOfAFileIsRefusedNotWaitedFor) {
+  // On either side: neither has its other end open, so a blocking open would wait for ever.
+  const std::string pipes[] = {disk / ("D/HRY/" + TestFileName(3)), floppy / TestFileName(3)};
+  for (const std::string& pipe : pipes) {
+    SCOPED_TRACE(pipe);
+    std::filesystem::remove_all(disk.path / "D/HRY");
+    std::filesystem::create_directories(disk.path / "D/HRY");
+    std::filesystem::remove(pipe);  // the floppy's file, when the pipe takes its place
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const ProcessResult run = Install("1D:\\HRY\n");
+    EXPECT_EQ(run.exit_code, 5) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "Chyba při kopírování souboru FILE4.DAT.\nRuntime error 5\n"))
+        << run.out;
+    std::filesystem::remove(pipe);
+    WriteHostFile(floppy / TestFileName(3), TestFileBytes(3));
   }
 }
 
