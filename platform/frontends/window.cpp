@@ -130,66 +130,82 @@ class WindowFrontend final : public RealTimeFrontend {
   }
 
   void HandleEvent(const SDL_Event& event) {
-    MachineState& machine = Machine();
     switch (event.type) {
       case SDL_QUIT:
         // The window's close button, or SIGINT / SIGTERM turned into an event by SDL.
         RequestQuit(window_closed_ ? kWindowClosedExitCode : kInterruptedExitCode);
         break;
       case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-          case SDL_WINDOWEVENT_CLOSE:
-            window_closed_ = true;
-            RequestQuit(kWindowClosedExitCode);
-            break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            focused_ = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-            needs_frame_ = true;
-            break;
-          case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SHOWN:
-          case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_MAXIMIZED:
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-            needs_frame_ = true;
-            break;
-          default:
-            break;
-        }
+        HandleWindowEvent(event.window);
         break;
-      case SDL_KEYDOWN: {
-        KeyQueue discarded;
-        KeyQueue& keys = waiting_at_end_ ? discarded : machine.keys;
-        switch (DecodeWindowKey(event.key.keysym, keys)) {
-          case WindowKeyAction::kToggleFullScreen:
-            if (event.key.repeat == 0) ToggleFullScreen();
-            break;
-          case WindowKeyAction::kScreenshot:
-            if (event.key.repeat == 0) SaveScreenshot(machine);
-            break;
-          case WindowKeyAction::kMute:
-            if (audio_ && event.key.repeat == 0) audio_->ToggleMute();
-            break;
-          case WindowKeyAction::kQuit:
-            RequestQuit(kInterruptedExitCode);
-            break;
-          case WindowKeyAction::kNone:
-            if (waiting_at_end_ && event.key.repeat == 0 && !IsModifier(event.key.keysym.sym))
-              end_key_pressed_ = true;
-            break;
-        }
+      case SDL_KEYDOWN:
+        HandleKeyDown(event.key);
         break;
-      }
       case SDL_TEXTINPUT:
-        if (waiting_at_end_)
-          end_key_pressed_ = true;
-        else
-          PushTextInput(event.text.text, machine.keys);
+        HandleTextInput(event.text);
         break;
       default:
         break;
     }
+  }
+
+  // Closing, focus, and whatever asks for the picture to be drawn again.
+  void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        window_closed_ = true;
+        RequestQuit(kWindowClosedExitCode);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused_ = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        needs_frame_ = true;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        needs_frame_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  // A key press: the window's own keys act here; the program's keys go to the machine, or,
+  // once the program has ended, any key but a modifier lets the last screen go.
+  void HandleKeyDown(const SDL_KeyboardEvent& event) {
+    MachineState& machine = Machine();
+    KeyQueue discarded;
+    KeyQueue& keys = waiting_at_end_ ? discarded : machine.keys;
+    const bool first_press = event.repeat == 0;
+    switch (DecodeWindowKey(event.keysym, keys)) {
+      case WindowKeyAction::kToggleFullScreen:
+        if (first_press) ToggleFullScreen();
+        break;
+      case WindowKeyAction::kScreenshot:
+        if (first_press) SaveScreenshot(machine);
+        break;
+      case WindowKeyAction::kMute:
+        if (audio_ && first_press) audio_->ToggleMute();
+        break;
+      case WindowKeyAction::kQuit:
+        RequestQuit(kInterruptedExitCode);
+        break;
+      case WindowKeyAction::kNone:
+        if (waiting_at_end_ && first_press && !IsModifier(event.keysym.sym))
+          end_key_pressed_ = true;
+        break;
+    }
+  }
+
+  // Typed text: the program's characters, or after its end a key for the last screen.
+  void HandleTextInput(const SDL_TextInputEvent& event) {
+    if (waiting_at_end_)
+      end_key_pressed_ = true;
+    else
+      PushTextInput(event.text, Machine().keys);
   }
 
   static bool IsModifier(SDL_Keycode key) {

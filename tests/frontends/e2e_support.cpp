@@ -125,12 +125,17 @@ std::vector<std::int16_t> ReadSamples(const std::string& path) {
 std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples, int rate, int window) {
   std::vector<double> track;
   for (std::size_t start = 0; start + window <= samples.size(); start += window) {
-    // Periods between the first and last rising zero crossing, placed between samples.
+    // Periods between the first and last rising zero crossing, placed between samples. A
+    // crossing counts only after the wave was loud and low: the small ripple that a
+    // band-limited wave has around its edges, near the cut-off frequency, is no period.
     int crossings = 0, loud = 0;
     double first = 0, last = 0;
+    bool low = false;
     for (int i = 1; i < window; ++i) {
       const double previous = samples[start + i - 1], current = samples[start + i];
-      if (previous < 0 && current >= 0) {
+      if (current < -1000) low = true;
+      if (low && previous < 0 && current >= 0) {
+        low = false;
         last = i - 1 + (-previous) / (current - previous);
         if (crossings++ == 0) first = last;
       }
