@@ -5,9 +5,7 @@
 // the same block copy, shows what the installer itself adds to that.
 #include <benchmark/benchmark.h>
 #include <linux/magic.h>
-#include <spawn.h>
 #include <sys/statfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,9 +19,9 @@
 
 #include "installer/install_copy.h"
 #include "installer/install_state.h"
-#include "platform/frontend.h"
-
-extern char** environ;
+#include "tests/support/child_process.h"
+#include "tests/support/fake_frontend.h"
+#include "tests/support/temp_folder.h"
 
 namespace bivak {
 namespace {
@@ -31,29 +29,22 @@ namespace {
 constexpr int kFiles = 4;
 constexpr int kFileBytes = 32 << 20;
 
-// Shows nothing and lets no time pass: only the copy is measured.
-class QuietFrontend : public Frontend {
- public:
-  void PollKeys() override {}
-  bool WaitForKey() override { return false; }
-  void Sleep(int) override {}
-  std::uint64_t Now() override { return 0; }
-};
-
 struct Folders {
-  std::filesystem::path root;
+  std::unique_ptr<test::TempFolder> root;
   std::filesystem::path floppy;
   std::filesystem::path disk;
 };
 
-// The folders under `base`, or none (an empty root) when `base` cannot hold them.
+// The folders under `base`, or none (no root) when `base` cannot hold them.
 Folders MakeFolders(const std::filesystem::path& base) {
-  std::string pattern = (base / "bivak-bench-XXXXXX").string();
   Folders folders;
-  if (mkdtemp(pattern.data()) == nullptr) return folders;
-  folders.root = pattern;
-  folders.floppy = folders.root / "floppy";
-  folders.disk = folders.root / "disk";
+  try {
+    folders.root = std::make_unique<test::TempFolder>(base);
+  } catch (const std::exception&) {
+    return folders;
+  }
+  folders.floppy = folders.root->path() / "floppy";
+  folders.disk = folders.root->path() / "disk";
   std::filesystem::create_directories(folders.floppy);
   std::filesystem::create_directories(folders.disk / "CP");
   std::mt19937 random(7);
@@ -70,15 +61,9 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void Run(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) std::abort();
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+void Run(const std::vector<std::string>& args) {
+  const pid_t child = test::Spawn(args, "", {});
+  if (child < 0 || test::WaitForExit(child, test::kNoTimeout) != 0) std::abort();
 }
 
 std::string Source(const Folders& folders, int i) {
@@ -133,11 +118,12 @@ std::filesystem::path MemoryFolder() {
 void BM_InstallCopyAgainstCp(benchmark::State& state, std::filesystem::path (*base)()) {
   const std::filesystem::path folder = base();
   const Folders folders = folder.empty() ? Folders{} : MakeFolders(folder);
-  if (folders.root.empty()) {
+  if (!folders.root) {
     state.SkipWithError("no folder for the copies");
     return;
   }
-  SetCurrentFrontend(std::make_unique<QuietFrontend>());
+  // Shows nothing and waits for nothing: only the copy is measured.
+  test::InstallFakeFrontend().recording = false;
   setenv("BIVAK_DRIVE_D", folders.disk.c_str(), 1);
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folders.floppy);  // the installer reads from where it runs
@@ -172,7 +158,6 @@ void BM_InstallCopyAgainstCp(benchmark::State& state, std::filesystem::path (*ba
   state.SetBytesProcessed(state.iterations() * kFiles * static_cast<std::int64_t>(kFileBytes));
 
   std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folders.root);
 }
 BENCHMARK_CAPTURE(BM_InstallCopyAgainstCp, disk, TemporaryFolder)
     ->UseManualTime()

@@ -13,40 +13,42 @@
 
 #include "game/flow.h"
 #include "game/world/world_state.h"
-#include "platform/frontend.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "tests/adventure/soak_round.h"
+#include "tests/support/fake_frontend.h"
 
 namespace bivak {
 namespace {
 
-// Types the round's commands one line at a time, throws the output away and watches the stack.
-class SoakFrontend : public Frontend {
+// Types the round's commands one line at a time, keys only at waits, throws the output away
+// and watches the stack at every wait.
+class SoakFrontend : public test::FakeFrontend {
  public:
   std::uint64_t commands = 0;
   std::uintptr_t deepest = UINTPTR_MAX;
   std::uintptr_t shallowest = 0;
 
-  void PollKeys() override {}
+  SoakFrontend() {
+    keys_at = KeysAt::kWait;
+    graphics = false;
+    recording = false;
+  }
 
   bool WaitForKey() override {
     const char marker = 0;
     const auto here = reinterpret_cast<std::uintptr_t>(&marker);
     deepest = std::min(deepest, here);
     shallowest = std::max(shallowest, here);
-    const std::string_view line = kSoakRound[commands++ % kSoakRound.size()];
-    for (char c : line) Machine().keys.Push(static_cast<std::uint8_t>(c));
-    Machine().keys.Push(static_cast<std::uint8_t>(kEnterKey));
-    return true;
+    return FakeFrontend::WaitForKey();
   }
 
-  void Sleep(int ms) override { clock_ += static_cast<std::uint64_t>(ms); }
-  std::uint64_t Now() override { return clock_; }
-  bool CanShowGraphics() const override { return false; }
-
- private:
-  std::uint64_t clock_ = 0;
+ protected:
+  bool MoreKeys() override {
+    keys = kSoakRound[commands++ % kSoakRound.size()];
+    keys += static_cast<char>(kEnterKey);
+    return true;
+  }
 };
 
 long PeakResidentKilobytes() {

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "game/flow.h"
-#include "platform/frontend.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
 #include "tests/adventure/soak_round.h"
 #include "tests/adventure/spell_win_route.h"
+#include "tests/support/fake_frontend.h"
 
 namespace bivak {
 namespace {
@@ -64,8 +64,13 @@ struct Checkpoint {
 };
 
 // Types a script as it is asked for keys, watches the stack at every wait, virtual time.
-class SoakKeys : public Frontend {
+class SoakKeys : public test::FakeFrontend {
  public:
+  SoakKeys() {
+    keys_at = KeysAt::kWait;
+    recording = false;
+  }
+
   enum class Plan { kRestarts, kCommands };
   Plan plan = Plan::kRestarts;
   long target = 0;  // games to start, or commands to type
@@ -74,29 +79,24 @@ class SoakKeys : public Frontend {
   long graphics_waits = 0;  // waits for a key on the slide show's pages
   std::vector<Checkpoint> checkpoints;
 
-  void PollKeys() override {}
   bool WaitForKey() override {
     const char marker = 0;
     const auto here = reinterpret_cast<std::uintptr_t>(&marker);
     deepest_ = std::min(deepest_, here);
     shallowest_ = std::max(shallowest_, here);
     if (Machine().graphics_mode) ++graphics_waits;
-    if (pending_.empty()) {
-      if (done > target && ++extra_lines_ > 1000) return false;  // ends as input run out
-      Refill();
-    }
-    // One line at a time, so that every line read waits here.
-    const std::size_t end = std::min(pending_.find('\r'), pending_.size() - 1);
-    for (std::size_t i = 0; i <= end; ++i)
-      Machine().keys.Push(static_cast<std::uint8_t>(pending_[i]));
-    pending_.erase(0, end + 1);
+    return FakeFrontend::WaitForKey();
+  }
+
+ protected:
+  bool MoreKeys() override {
+    if (done > target && ++extra_lines_ > 1000) return false;  // ends as input run out
+    Refill();
     return true;
   }
-  void Sleep(int ms) override { clock_ += static_cast<std::uint64_t>(ms); }
-  std::uint64_t Now() override { return clock_; }
 
  private:
-  void Type(std::string_view keys) { pending_.append(keys); }
+  void Type(std::string_view typed) { keys.append(typed); }
   void Note() {
     checkpoints.push_back({PeakResidentKilobytes(), OpenFiles(), shallowest_ - deepest_});
   }
@@ -122,9 +122,7 @@ class SoakKeys : public Frontend {
     if (done % checkpoint_every == 0) Note();
   }
 
-  std::string pending_;
   long extra_lines_ = 0;
-  std::uint64_t clock_ = 0;
   std::uintptr_t deepest_ = UINTPTR_MAX;
   std::uintptr_t shallowest_ = 0;
 };

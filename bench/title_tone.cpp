@@ -6,38 +6,37 @@
 #include <memory>
 
 #include "game/flow.h"
-#include "platform/frontend.h"
 #include "platform/machine.h"
+#include "tests/support/fake_frontend.h"
 
 namespace bivak {
 namespace {
 
 constexpr double kNominalToneSeconds = 10.0;  // 2000 steps of 5 ms
 
-// Virtual time; the only key is the ENTER that ends the line read after the tone.
-class ToneFrontend : public Frontend {
+// Virtual time; every wait for a key gets the ENTER that ends the line read after the tone,
+// and no key reaches the tone's own checks.
+class EnterAtEveryWait : public test::FakeFrontend {
  public:
-  int speaker_changes = 0;
-  void PollKeys() override {}
-  bool WaitForKey() override {
-    Machine().keys.Push(13);
+  EnterAtEveryWait() { keys_at = KeysAt::kWait; }
+
+ protected:
+  bool MoreKeys() override {
+    keys.push_back('\r');  // called only when no key is left
     return true;
   }
-  void Sleep(int ms) override { Machine().clock_ms += static_cast<std::uint64_t>(ms); }
-  std::uint64_t Now() override { return Machine().clock_ms; }
-  void OnSpeakerChange(int) override { ++speaker_changes; }
 };
 
 void BM_TitleWithFullTone(benchmark::State& state) {
   int changes = 0;
   for (auto _ : state) {
     ResetMachine();
-    auto frontend = std::make_unique<ToneFrontend>();
-    ToneFrontend& tone = *frontend;
+    auto frontend = std::make_unique<EnterAtEveryWait>();
+    EnterAtEveryWait& tone = *frontend;
     SetCurrentFrontend(std::move(frontend));
     ShowTitle();
     WaitForEnter();
-    changes = tone.speaker_changes;
+    changes = static_cast<int>(tone.tones.size());
     benchmark::DoNotOptimize(Machine().clock_ms);
   }
   SetCurrentFrontend(nullptr);

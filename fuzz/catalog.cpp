@@ -4,16 +4,18 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_files.h"
 #include "pictures/picture_store.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
+#include "tests/support/temp_folder.h"
 
 // Input: a length byte n and n name bytes, a 16-bit split s, then s catalogue bytes and the
 // rest as the store.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool ready = [] {
-    bivak::fuzzing::EnterFreshDirectory();
+    // The files are written into a fresh folder of their own, removed at the end.
+    static bivak::test::TempFolder folder;
+    folder.Enter();
     bivak::ResetMachine();
     bivak::Machine().graphics_mode = true;
     bivak::CatalogName = std::string_view("FUZZ.KTL");
@@ -31,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   data += 2;
   size -= 2;
   if (split > size) split = size;
-  bivak::fuzzing::WriteBytes("FUZZ.KTL", data, split);
-  bivak::fuzzing::WriteBytes("FUZZ.PIC", data + split, size - split);
+  bivak::test::WriteWholeFile("FUZZ.KTL", {reinterpret_cast<const char*>(data), split});
+  bivak::test::WriteWholeFile("FUZZ.PIC",
+                              {reinterpret_cast<const char*>(data + split), size - split});
   bivak::PictureX = 0;
   bivak::PictureY = 0;
   try {

@@ -5,32 +5,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "game/flow.h"
-#include "platform/frontend.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
+#include "tests/support/fake_frontend.h"
 
 namespace bivak {
 namespace {
-
-// Keys from the fuzzer's bytes, one at a time; virtual time; the output is thrown away.
-class FuzzKeys : public Frontend {
- public:
-  const std::uint8_t* next = nullptr;
-  const std::uint8_t* end = nullptr;
-  std::uint64_t clock = 0;
-  void PollKeys() override {
-    if (Machine().keys.empty() && next < end) Machine().keys.Push(*next++);
-  }
-  bool WaitForKey() override {
-    PollKeys();
-    return !Machine().keys.empty();
-  }
-  void Sleep(int ms) override { clock += static_cast<std::uint64_t>(ms); }
-  std::uint64_t Now() override { return clock; }
-};
 
 // The slide show reads the driver, fonts and pictures from the data folder of the build
 // (next to the fuzz folder), as the game finds them in its own folder.
@@ -51,11 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static char program_name[] = "game";
   static char* arguments[] = {program_name, nullptr};
   SetProgramArguments(1, arguments);
-  ResetMachine();
-  auto frontend = std::make_unique<FuzzKeys>();
-  frontend->next = data;
-  frontend->end = data + size;
-  SetCurrentFrontend(std::move(frontend));
+  // Keys from the fuzzer's bytes, one at a time; virtual time; the output is thrown away.
+  test::InstallFakeFrontend({reinterpret_cast<const char*>(data), size}).recording = false;
   try {
     GameMain();
     std::abort();  // the dispatcher never returns: every way out is a program exit

@@ -2,31 +2,14 @@
 // keys, Backspace at every place, over-long lines, history keys).
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 #include "platform/console.h"
-#include "platform/frontend.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
+#include "tests/support/fake_frontend.h"
 
 namespace bivak {
 namespace {
-
-// Keys from the fuzzer's bytes; nothing else is kept.
-class FuzzKeys : public Frontend {
- public:
-  const std::uint8_t* next = nullptr;
-  const std::uint8_t* end = nullptr;
-  void PollKeys() override {
-    if (Machine().keys.empty() && next < end) Machine().keys.Push(*next++);
-  }
-  bool WaitForKey() override {
-    PollKeys();
-    return !Machine().keys.empty();
-  }
-  void Sleep(int ms) override { Machine().clock_ms += static_cast<std::uint64_t>(ms); }
-  std::uint64_t Now() override { return Machine().clock_ms; }
-};
 
 void Check(bool holds) {
   if (!holds) std::abort();
@@ -37,11 +20,8 @@ void Check(bool holds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace bivak;
-  ResetMachine();
-  auto frontend = std::make_unique<FuzzKeys>();
-  frontend->next = data;
-  frontend->end = data + size;
-  SetCurrentFrontend(std::move(frontend));
+  // Keys from the fuzzer's bytes; nothing else is kept.
+  test::InstallFakeFrontend({reinterpret_cast<const char*>(data), size}).recording = false;
   try {
     for (;;) {
       ShortString line;

@@ -3,21 +3,23 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fuzz/fuzz_files.h"
 #include "pictures/palette.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
+#include "tests/support/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool ready = [] {
-    bivak::fuzzing::EnterFreshDirectory();
+    // The files are written into a fresh folder of their own, removed at the end.
+    static bivak::test::TempFolder folder;
+    folder.Enter();
     bivak::ResetMachine();
     bivak::Machine().graphics_mode = true;
     bivak::PaletteName = std::string_view("FUZZ.PAL");
     return true;
   }();
   (void)ready;
-  bivak::fuzzing::WriteBytes("FUZZ.PAL", data, size);
+  bivak::test::WriteWholeFile("FUZZ.PAL", {reinterpret_cast<const char*>(data), size});
   try {
     bivak::LoadPalette();
   } catch (const bivak::ProgramExit&) {

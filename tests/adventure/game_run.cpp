@@ -1,7 +1,7 @@
 // Runs the real game program headless, as a child with its keys on standard input.
 #include "tests/adventure/game_run.h"
 
-namespace bivak::testing_support {
+namespace bivak::test {
 
 GameRun RunHeadless(const std::string& program, const std::string& directory,
                     std::string_view script, bool keep_transcript, bool watch_memory) {
@@ -10,4 +10,4 @@ GameRun RunHeadless(const std::string& program, const std::string& directory,
   return {child.output, child.errors, child.exit_code, child.peak_memory_kb};
 }
 
-}  // namespace bivak::testing_support
+}  // namespace bivak::test

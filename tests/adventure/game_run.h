@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "tests/platform/child_run.h"
+#include "tests/support/child_process.h"
 
-namespace bivak::testing_support {
+namespace bivak::test {
 
 struct GameRun {
   std::string transcript;   // standard output, UTF-8
@@ -22,4 +22,4 @@ GameRun RunHeadless(const std::string& program, const std::string& directory,
                     std::string_view script, bool keep_transcript = true,
                     bool watch_memory = false);
 
-}  // namespace bivak::testing_support
+}  // namespace bivak::test

@@ -2,8 +2,9 @@
 #include "tests/adventure/scripted_game.h"
 
 #include "tests/adventure/game_run.h"
+#include "tests/support/golden.h"
 
-namespace bivak::testing_support {
+namespace bivak::test {
 
 Lines Join(std::initializer_list<Lines> parts) {
   Lines all;
@@ -30,4 +31,4 @@ std::string GameTestName(const testing::TestParamInfo<ScriptedGame>& info) {
   return info.param.name;
 }
 
-}  // namespace bivak::testing_support
+}  // namespace bivak::test

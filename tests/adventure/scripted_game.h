@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace bivak::testing_support {
+namespace bivak::test {
 
 // A script: the lines the player types, one ENTER after each.
 using Lines = std::vector<std::string>;
@@ -33,4 +33,4 @@ void ExpectGameMatchesGolden(const std::string& program, const std::string& data
 // Names each case of a parameterised test after its game.
 std::string GameTestName(const testing::TestParamInfo<ScriptedGame>& info);
 
-}  // namespace bivak::testing_support
+}  // namespace bivak::test

@@ -24,11 +24,11 @@ std::string Commands(int count) {
 }
 
 TEST(SoakTest, MillionCommandsInFlatMemory) {
-  const auto baseline = testing_support::RunHeadless(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR,
-                                                     Commands(10'000), false, true);
+  const auto baseline =
+      test::RunHeadless(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR, Commands(10'000), false, true);
   ASSERT_EQ(baseline.exit_code, 0) << baseline.errors;
-  const auto soak = testing_support::RunHeadless(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR,
-                                                 Commands(1'000'000), false, true);
+  const auto soak =
+      test::RunHeadless(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR, Commands(1'000'000), false, true);
   ASSERT_EQ(soak.exit_code, 0) << soak.errors;
   std::printf(
       "peak memory: %ld kB after 10,000 commands, %ld kB after 1,000,000 (ratio %.3f)\n",

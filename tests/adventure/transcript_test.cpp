@@ -11,9 +11,9 @@
 namespace bivak {
 namespace {
 
-using testing_support::Join;
-using testing_support::Lines;
-using testing_support::ScriptedGame;
+using test::Join;
+using test::Lines;
+using test::ScriptedGame;
 
 // Routes from the river bank, where every game starts.
 const Lines kToDiningHall = {"s", "s", "z", "s", "z"};
@@ -128,12 +128,11 @@ std::vector<ScriptedGame> Cases() {
 class TranscriptTest : public testing::TestWithParam<ScriptedGame> {};
 
 TEST_P(TranscriptTest, MatchesGolden) {
-  testing_support::ExpectGameMatchesGolden(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR,
-                                           BIVAK_EXPECTED_DIR, GetParam());
+  test::ExpectGameMatchesGolden(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR, BIVAK_EXPECTED_DIR,
+                                GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, TranscriptTest, testing::ValuesIn(Cases()),
-                         testing_support::GameTestName);
+INSTANTIATE_TEST_SUITE_P(Games, TranscriptTest, testing::ValuesIn(Cases()), test::GameTestName);
 
 }  // namespace
 }  // namespace bivak

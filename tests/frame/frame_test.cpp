@@ -9,16 +9,16 @@
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "platform/program_exit.h"
-#include "tests/platform/recording_frontend.h"
+#include "tests/support/fake_frontend.h"
 
 namespace bivak {
 namespace {
 
-using testing_support::InstallRecordingFrontend;
+using test::InstallFakeFrontend;
 
 // Runs the whole game with `arguments` on the script; gives the exit code.
 int RunGameWith(std::vector<std::string> arguments, std::string_view script) {
-  InstallRecordingFrontend(script);
+  InstallFakeFrontend(script);
   std::vector<char*> argv{const_cast<char*>("game")};
   for (std::string& argument : arguments) argv.push_back(argument.data());
   SetProgramArguments(static_cast<int>(argv.size()), argv.data());
@@ -72,10 +72,10 @@ class PlayAgain : public ::testing::TestWithParam<PromptCase> {};
 
 TEST_P(PlayAgain, OnlyItsKeysDecide) {
   const PromptCase& c = GetParam();
-  auto& frontend = InstallRecordingFrontend(c.keys);
+  auto& frontend = InstallFakeFrontend(c.keys);
   WorldFlags.PoolOpened = c.pool_opened;
   EXPECT_EQ(PlayAgainPrompt().kind, c.goes_to);
-  EXPECT_EQ(frontend.script.size(), c.keys_left);
+  EXPECT_EQ(frontend.keys.size(), c.keys_left);
   const std::string question =
       "                          Chce\xA8 hr\xA0t znovu?   Ano/Ne                            ";
   EXPECT_EQ(frontend.printed, "{140}" + question + "\n" + std::string(39, ' ') + "{7}");

@@ -5,16 +5,18 @@
 #include <string>
 
 #include "platform/program.h"
-#include "tests/platform/child_run.h"
+#include "tests/support/child_process.h"
+#include "tests/support/golden.h"
+#include "tests/support/temp_folder.h"
 
 namespace bivak {
 namespace {
 
-using testing_support::ChildRun;
-using testing_support::CompareWithGolden;
-using testing_support::ReadWholeFile;
-using testing_support::RunChild;
-using testing_support::TempDirectory;
+using test::ChildRun;
+using test::CompareWithGolden;
+using test::ReadWholeFile;
+using test::RunChild;
+using test::TempFolder;
 
 const std::string kGame = BIVAK_GAME_PROGRAM;
 const std::string kDataDir = BIVAK_GAME_DATA_DIR;
@@ -26,8 +28,8 @@ struct GameRun {
 };
 
 GameRun RunGame(std::string_view script) {
-  TempDirectory folder;
-  const std::string log = folder.path + "/speaker.log";
+  TempFolder folder;
+  const std::string log = folder / "speaker.log";
   GameRun run;
   run.child = RunChild(kGame, {}, script,
                        {{"BIVAK_TRANSCRIPT_COLOURS", "1"}, {"BIVAK_SPEAKER_LOG", log}}, kDataDir);
@@ -123,15 +125,15 @@ TEST(GameRun, TheOptionChangesNothingBeforeTheSlideShow) {
 }
 
 TEST(GameRun, SnapshotsOfTheTitleAndTheFarewell) {
-  TempDirectory folder;
+  TempFolder folder;
   const ChildRun run =
-      RunChild(kGame, {}, "\n\nquit\n", {{"BIVAK_SNAPSHOTS", folder.path}}, kDataDir);
+      RunChild(kGame, {}, "\n\nquit\n", {{"BIVAK_SNAPSHOTS", folder.string()}}, kDataDir);
   EXPECT_EQ(run.exit_code, 0);
   // The wait for the line after the tone, the river bank's command line, the farewell's
   // pause, the end.
   for (const char* name : {"0001.png", "0002.png", "0003.png", "0004.png"})
-    EXPECT_EQ(ReadWholeFile(folder.path + "/" + name).substr(1, 3), "PNG") << name;
-  EXPECT_EQ(ReadWholeFile(folder.path + "/0005.png"), "");
+    EXPECT_EQ(ReadWholeFile(folder / name).substr(1, 3), "PNG") << name;
+  EXPECT_EQ(ReadWholeFile(folder / "0005.png"), "");
 }
 
 }  // namespace

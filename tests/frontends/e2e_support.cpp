@@ -1,116 +1,11 @@
 // Helpers of the front-end end-to-end tests.
-#include "e2e_support.h"
+#include "tests/frontends/e2e_support.h"
 
-#include <fcntl.h>
-#include <png.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <thread>
+#include <iterator>
 
 namespace bivak::e2e {
-
-bool HaveTool(const std::string& tool) {
-  int status = 0;
-  Shell("command -v " + tool + " >/dev/null 2>&1", &status);
-  return status == 0;
-}
-
-std::string Shell(const std::string& command, int* status) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    if (status) *status = -1;
-    return out;
-  }
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-  const int result = pclose(pipe);
-  if (status) *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-  return out;
-}
-
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& directory,
-            const std::map<std::string, std::string>& environment, const std::string& input_file,
-            const std::string& output_file) {
-  const pid_t child = fork();
-  if (child != 0) return child;
-  for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-  const int in = open(input_file.empty() ? "/dev/null" : input_file.c_str(), O_RDONLY);
-  const int out = output_file.empty()
-                      ? open("/dev/null", O_WRONLY)
-                      : open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (in >= 0) dup2(in, STDIN_FILENO);
-  if (out >= 0) dup2(out, STDOUT_FILENO);
-  if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(126);
-  // A child of the test should not take Ctrl+C meant for the test, nor ignore it.
-  signal(SIGINT, SIG_DFL);
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(127);
-}
-
-int WaitForExit(pid_t child, int timeout_ms) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  for (;;) {
-    int status = 0;
-    const pid_t done = waitpid(child, &status, WNOHANG);
-    if (done == child) {
-      if (WIFEXITED(status)) return WEXITSTATUS(status);
-      if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-      return -1;
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-}
-
-TemporaryDirectory::TemporaryDirectory() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "bivak-frontends-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-  if (std::getenv("BIVAK_KEEP_TEST_FILES") != nullptr) {
-    std::fprintf(stderr, "test files kept in %s\n", path_.c_str());
-    return;
-  }
-  std::error_code ignored;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
-
-RgbImage ReadPng(const std::string& path) {
-  RgbImage image;
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
-  png.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-    png_image_free(&png);
-    return image;
-  }
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  image.rgb = std::move(pixels);
-  return image;
-}
 
 std::vector<std::int16_t> ReadSamples(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -93,11 +93,11 @@ class TerminalTest : public ::testing::Test {
     EXPECT_EQ(modes.find("-icanon"), std::string::npos) << modes;
   }
 
-  TemporaryDirectory folder_;
+  TempFolder folder_;
 };
 
 TEST_F(TerminalTest, TitleInColoursAndCzechThenCtrlCLeavesTheTerminalSane) {
-  TmuxPane pane(Program(BIVAK_GAME), 100, 30, folder_.path());
+  TmuxPane pane(Program(BIVAK_GAME), 100, 30, folder_.string());
   SleepMs(1200);
   const std::string title = pane.Capture(true);
   // Yellow (bright 93), light magenta (95), then light grey (37) for the story.
@@ -119,7 +119,7 @@ TEST_F(TerminalTest, TitleInColoursAndCzechThenCtrlCLeavesTheTerminalSane) {
 }
 
 TEST_F(TerminalTest, TypedCzechReachesTheProgramAndTheLastScreenStays) {
-  TmuxPane pane(Program(BIVAK_PROBE " text"), 100, 30, folder_.path());
+  TmuxPane pane(Program(BIVAK_PROBE " text"), 100, 30, folder_.string());
   SleepMs(800);
   pane.Keys("'západ' Enter");
   SleepMs(300);
@@ -134,8 +134,8 @@ TEST_F(TerminalTest, TypedCzechReachesTheProgramAndTheLastScreenStays) {
 
 TEST_F(TerminalTest, TerminationAndHangUpRestoreTheTerminal) {
   for (const char* signal : {"TERM", "HUP"}) {
-    TemporaryDirectory folder;
-    TmuxPane pane(Program(BIVAK_PROBE " text"), 100, 30, folder.path());
+    TempFolder folder;
+    TmuxPane pane(Program(BIVAK_PROBE " text"), 100, 30, folder.string());
     SleepMs(800);
     const std::string shell = pane.Tmux("list-panes -F '#{pane_pid}'");
     Shell("pkill -" + std::string(signal) + " -P " + shell.substr(0, shell.find('\n')));
@@ -145,7 +145,7 @@ TEST_F(TerminalTest, TerminationAndHangUpRestoreTheTerminal) {
 }
 
 TEST_F(TerminalTest, APictureIsShownInHalfBlocks) {
-  TmuxPane pane(Program(BIVAK_PROBE " picture"), 100, 30, folder_.path());
+  TmuxPane pane(Program(BIVAK_PROBE " picture"), 100, 30, folder_.string());
   SleepMs(1000);
   const std::string picture = pane.Capture(false);
   EXPECT_NE(picture.find("▀"), std::string::npos) << picture;
@@ -179,7 +179,7 @@ TEST_F(TerminalTest, AVerySmallTerminalStillShowsTheSizeNeeded) {
 // for a larger terminal reversed.
 TEST_F(TerminalTest, ATerminalWithoutColoursPlaysInBoldBlinkAndReverse) {
   for (const std::string term : {"vt100", "vt220", "xterm-mono"}) {
-    TemporaryDirectory game_folder;
+    TempFolder game_folder;
     TmuxPane game(Program(BIVAK_GAME, "TERM=" + term), 100, 30, game_folder.path());
     ASSERT_TRUE(game.WaitForText("ZMÁČKNI ENTER.", 5000)) << term << game.Capture(false);
     EXPECT_NE(game.Capture(true).find("\x1b[1m"), std::string::npos) << term;
@@ -187,7 +187,7 @@ TEST_F(TerminalTest, ATerminalWithoutColoursPlaysInBoldBlinkAndReverse) {
     EXPECT_EQ(game.WaitForExit(5000), 130) << term;
     ExpectSaneModes(game.Modes());
 
-    TemporaryDirectory probe_folder;
+    TempFolder probe_folder;
     TmuxPane probe(Program(BIVAK_PROBE " text", "TERM=" + term), 100, 30, probe_folder.path());
     ASSERT_TRUE(probe.WaitForText("Žluťoučký kůň", 5000)) << term << probe.Capture(false);
     if (term == "xterm-mono") {
@@ -214,7 +214,7 @@ TEST_F(TerminalTest, ATerminalWithoutColoursPlaysInBoldBlinkAndReverse) {
   small.Keys("Enter Enter");
   EXPECT_EQ(small.WaitForExit(5000), 0);
   // A picture: lit and dark half blocks.
-  TemporaryDirectory picture_folder;
+  TempFolder picture_folder;
   TmuxPane picture(Program(BIVAK_PROBE " picture", "TERM=vt100"), 100, 30, picture_folder.path());
   EXPECT_TRUE(picture.WaitForText("█", 5000)) << picture.Capture(false);
   EXPECT_NE(picture.Capture(false).find("▀"), std::string::npos) << picture.Capture(false);
@@ -229,7 +229,7 @@ TEST_F(TerminalTest, ATerminalWithoutColoursPlaysInBoldBlinkAndReverse) {
 // chosen by default.
 TEST_F(TerminalTest, ATerminalThatCannotPlaceItsCursorIsRefusedWithAWayOut) {
   for (const std::string display : {"BIVAK_DISPLAY=terminal", "-u BIVAK_DISPLAY -u DISPLAY"}) {
-    TemporaryDirectory folder;
+    TempFolder folder;
     TmuxPane pane(std::string("cd ") + BIVAK_DATA + " && env -u WAYLAND_DISPLAY " + display +
                       " TERM=dumb SDL_AUDIODRIVER=dummy " BIVAK_GAME,
                   200, 30, folder.path());

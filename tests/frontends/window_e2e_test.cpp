@@ -288,13 +288,13 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
-  TemporaryDirectory folder;
-  const RgbImage headless_title = HeadlessSnapshot("\n", folder.path() + "/a");
-  const RgbImage headless_west = HeadlessSnapshot("\n\nzápad\n", folder.path() + "/b");
+  TempFolder folder;
+  const RgbImage headless_title = HeadlessSnapshot("\n", folder / "a");
+  const RgbImage headless_west = HeadlessSnapshot("\n\nzápad\n", folder / "b");
   ASSERT_FALSE(headless_title.empty());
   ASSERT_FALSE(headless_west.empty());
 
-  const std::string audio = folder.path() + "/title.raw";
+  const std::string audio = folder / "title.raw";
   pid_t game = -1;
   const std::string window = StartInWindow(game, {BIVAK_GAME}, BIVAK_DATA, audio);
   ASSERT_FALSE(window.empty()) << no_window_;
@@ -302,7 +302,7 @@ TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
   X("xdotool key Return");
   // The window shows what the headless run shows, but for the cursor (8 x 2 pixels) that
   // the window draws; a busy machine may take a moment.
-  const RgbImage title = ScreenshotLike(window, headless_title, folder.path() + "/title.png");
+  const RgbImage title = ScreenshotLike(window, headless_title, folder / "title.png");
   ASSERT_FALSE(title.empty());
   EXPECT_EQ(title.width * 3, title.height * 4) << "the window is 4:3";
   EXPECT_LE(DifferingPixels(title, headless_title), 16);
@@ -310,7 +310,7 @@ TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
   SleepMs(300);
   X("xdotool type --delay 40 'západ'");
   X("xdotool key Return");
-  const RgbImage west = ScreenshotLike(window, headless_west, folder.path() + "/west.png");
+  const RgbImage west = ScreenshotLike(window, headless_west, folder / "west.png");
   EXPECT_LE(DifferingPixels(west, headless_west), 16);
   EXPECT_GT(DifferingPixels(west, headless_title), 1000) << "the typed command changed nothing";
   X("xdotool key ctrl+c");  // the window's way to interrupt
@@ -336,12 +336,11 @@ TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
 TEST_F(WindowTest, TheFullScreenKeyFillsTheDisplayAndGivesTheWindowBack) {
   if (!HaveTool("evilwm")) GTEST_SKIP() << "evilwm is not installed";
   ASSERT_TRUE(StartWindowManager()) << "the window manager did not start";
-  TemporaryDirectory folder;
-  const RgbImage headless_title = HeadlessSnapshot("\n", folder.path() + "/a");
+  TempFolder folder;
+  const RgbImage headless_title = HeadlessSnapshot("\n", folder / "a");
   ASSERT_FALSE(headless_title.empty());
   pid_t game = -1;
-  const std::string window =
-      StartInWindow(game, {BIVAK_GAME}, BIVAK_DATA, folder.path() + "/sound.raw");
+  const std::string window = StartInWindow(game, {BIVAK_GAME}, BIVAK_DATA, folder / "sound.raw");
   ASSERT_FALSE(window.empty()) << no_window_;
   SleepMs(500);
   X("xdotool key Return");  // the title's tone stops; the title stays
@@ -353,7 +352,7 @@ TEST_F(WindowTest, TheFullScreenKeyFillsTheDisplayAndGivesTheWindowBack) {
   EXPECT_EQ(full.width, 1280);
   EXPECT_EQ(full.height, 1024);
   // 1280 x 1024 holds the screen twice over at 4:3: 1280 x 960, centred.
-  const RgbImage shot = ScreenshotLike(window, headless_title, folder.path() + "/full.png");
+  const RgbImage shot = ScreenshotLike(window, headless_title, folder / "full.png");
   EXPECT_LE(DifferingPixels(shot, headless_title), 16);
 
   X("xdotool key F11");
@@ -365,8 +364,8 @@ TEST_F(WindowTest, TheFullScreenKeyFillsTheDisplayAndGivesTheWindowBack) {
 }
 
 TEST_F(WindowTest, ShortTonesKeepTheirLengthAndHighTonesClimbToTheTop) {
-  TemporaryDirectory folder;
-  const std::string tones = folder.path() + "/tones.raw";
+  TempFolder folder;
+  const std::string tones = folder / "tones.raw";
   pid_t probe = -1;
   const std::string window = StartInWindow(probe, {BIVAK_PROBE, "tones"}, "", tones);
   ASSERT_FALSE(window.empty()) << no_window_;
@@ -379,7 +378,7 @@ TEST_F(WindowTest, ShortTonesKeepTheirLengthAndHighTonesClimbToTheTop) {
   for (int i = 0; i < 5; ++i)
     EXPECT_NEAR(lengths[i] * 1000.0 / kDiskAudioRate, expected_ms[i], 0.25) << "tone " << i;
 
-  const std::string sweep = folder.path() + "/sweep.raw";
+  const std::string sweep = folder / "sweep.raw";
   pid_t climb = -1;
   ASSERT_FALSE(StartInWindow(climb, {BIVAK_PROBE, "sweep"}, "", sweep).empty()) << no_window_;
   SleepMs(1200);
@@ -426,8 +425,8 @@ double TotalMs(const std::vector<double>& lengths) {
 }
 
 TEST_F(WindowTest, TheSlideShowsTitleMarksClickAt1000Hz) {
-  TemporaryDirectory folder;
-  const std::string audio = folder.path() + "/show.raw";
+  TempFolder folder;
+  const std::string audio = folder / "show.raw";
   pid_t game = -1;
   const std::string window = StartInWindow(game, {BIVAK_GAME}, BIVAK_DATA, audio);
   ASSERT_FALSE(window.empty()) << no_window_;

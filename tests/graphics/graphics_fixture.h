@@ -1,5 +1,5 @@
-// Test fixture for the graphics kernel: a fresh machine, a virtual-time front-end that may
-// refuse graphics, and a temporary current directory holding the built driver and fonts.
+// Test fixture for the graphics kernel: a fresh machine, the fake front-end, and a temporary
+// current directory holding the built driver and fonts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,25 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontend.h"
 #include "platform/machine.h"
+#include "tests/support/fake_frontend.h"
+#include "tests/support/temp_folder.h"
 
 namespace bivak::testing_graphics {
 
-class QuietFrontend : public Frontend {
- public:
-  explicit QuietFrontend(bool can_show_graphics) : can_show_graphics_(can_show_graphics) {}
-  void PollKeys() override {}
-  bool WaitForKey() override { return !Machine().keys.empty(); }
-  void Sleep(int ms) override { Machine().clock_ms += static_cast<std::uint64_t>(ms); }
-  std::uint64_t Now() override { return Machine().clock_ms; }
-  bool CanShowGraphics() const override { return can_show_graphics_; }
-  void OnDrawing(int cost) override { drawing_cost += cost; }
-  long long drawing_cost = 0;
-
- private:
-  bool can_show_graphics_;
-};
+using test::FakeFrontend;
 
 class GraphicsTest : public ::testing::Test {
  protected:
@@ -44,8 +32,11 @@ class GraphicsTest : public ::testing::Test {
   }
   int CountPixels(int color) const;
 
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
+  // The fake front-end of the running test.
+  FakeFrontend& frontend() const { return *frontend_; }
+
+  FakeFrontend* frontend_ = nullptr;
+  test::TempFolder folder_;
 };
 
 }  // namespace bivak::testing_graphics

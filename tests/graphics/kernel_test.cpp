@@ -214,12 +214,11 @@ TEST_F(KernelTest, CircleAcrossTheEdgeIsClipped) {
 }
 
 TEST_F(KernelTest, DrawingIsChargedToTheFrontEndAndShown) {
-  auto& frontend = static_cast<QuietFrontend&>(CurrentFrontend());
   const auto version = Machine().screen_version;
-  frontend.drawing_cost = 0;
+  frontend().drawing_cost = 0;
   SetColor(1);
   Line(0, 0, 99, 0);
-  EXPECT_EQ(frontend.drawing_cost, 100);
+  EXPECT_EQ(frontend().drawing_cost, 100);
   EXPECT_GT(Machine().screen_version, version);
 }
 
@@ -268,7 +267,7 @@ TEST_F(InitGraphFailureTest, DriverFileThatIsNoDriver) {
       {"cut", std::string("BVKDRV\x01\x01\x02\x80\x02\xE0\x01\x10", 14)},
   };
   for (const auto& [what, bytes] : files) {
-    std::ofstream(folder_ / "VGA.DRV", std::ios::binary) << bytes;
+    std::ofstream(folder_.path() / "VGA.DRV", std::ios::binary) << bytes;
     EXPECT_NE(StartGraphics(), 0) << what;
     EXPECT_FALSE(Machine().graphics_mode) << what;
   }
@@ -276,15 +275,15 @@ TEST_F(InitGraphFailureTest, DriverFileThatIsNoDriver) {
 
 TEST_F(InitGraphFailureTest, FrontEndThatCannotShowGraphics) {
   InstallDataFiles();
-  SetCurrentFrontend(std::make_unique<QuietFrontend>(false));
+  frontend().graphics = false;
   EXPECT_NE(StartGraphics(), 0);
   EXPECT_FALSE(Machine().graphics_mode);
 }
 
 TEST_F(InitGraphFailureTest, DriverReadFromTheGivenDirectory) {
-  std::filesystem::create_directories(folder_ / "SUB");
+  std::filesystem::create_directories(folder_.path() / "SUB");
   std::filesystem::copy_file(std::filesystem::path(BIVAK_DATA_DIR) / "VGA.DRV",
-                             folder_ / "SUB" / "VGA.DRV");
+                             folder_.path() / "SUB" / "VGA.DRV");
   int driver = kDetectDriver;
   int mode = 0;
   InitGraph(driver, mode, "SUB");

@@ -111,8 +111,8 @@ TEST_F(TextTest, TextOffTheScreenIsClipped) {
 }
 
 TEST_F(TextTest, AFontThatCannotBeLoadedFallsBackToTheBitmapFont) {
-  std::filesystem::remove(folder_ / "SANS.FNT");
-  std::ofstream(folder_ / "LITT.FNT", std::ios::binary) << "BVKFNT\x01";  // cut short
+  std::filesystem::remove(folder_.path() / "SANS.FNT");
+  std::ofstream(folder_.path() / "LITT.FNT", std::ios::binary) << "BVKFNT\x01";  // cut short
   ASSERT_EQ(StartGraphics(), 0);  // fonts are not the driver's business
   for (const int font : {kSmallFont, kSansSerifFont}) {
     ClearViewPort();

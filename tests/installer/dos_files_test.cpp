@@ -11,18 +11,18 @@
 #include <string>
 
 #include "platform/dos_host_calls.h"
-#include "tests/installer/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace bivak {
 namespace {
 
-using testing::ReadHostFile;
-using testing::TempFolder;
-using testing::WriteHostFile;
+using test::ReadWholeFile;
+using test::TempFolder;
+using test::WriteWholeFile;
 
 class DosFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { setenv("BIVAK_DRIVE_D", root.path.c_str(), 1); }
+  void SetUp() override { setenv("BIVAK_DRIVE_D", root.path().c_str(), 1); }
   void TearDown() override {
     RestoreHostCalls();
     unsetenv("BIVAK_DRIVE_D");
@@ -31,7 +31,7 @@ class DosFilesTest : public ::testing::Test {
 };
 
 TEST_F(DosFilesTest, OpenFailuresGiveTheirDosErrors) {
-  WriteHostFile(root / "HRY/BIVAK.PIC", "x");
+  WriteWholeFile(root / "HRY/BIVAK.PIC", "x");
   ASSERT_EQ(mkfifo((root / "HRY/PIPE").c_str(), 0644), 0);
   alarm(20);  // an open that waits for the pipe's other end ends the test instead of hanging it
   struct Case {
@@ -65,7 +65,7 @@ TEST_F(DosFilesTest, OpenFailuresGiveTheirDosErrors) {
 TEST_F(DosFilesTest, CreatingInAReadOnlyFolderIsDenied) {
   if (geteuid() == 0)
     GTEST_SKIP() << "skipped when run as root, who may write into a read-only folder";
-  std::filesystem::create_directory(root.path / "RO");
+  std::filesystem::create_directory(root.path() / "RO");
   chmod((root / "RO").c_str(), 0555);
   DosFile file;
   EXPECT_EQ(CreateFileForWriting(file, "D:\\RO\\X"), kDosAccessDenied);
@@ -80,7 +80,7 @@ TEST_F(DosFilesTest, BlocksRoundTripInRecords) {
   EXPECT_EQ(BlockWrite(out, bytes.data(), 3, error), 3);
   EXPECT_EQ(error, 0);
   EXPECT_EQ(CloseFile(out), kDosOk);
-  WriteHostFile(root / "DATA.BIN", bytes);
+  WriteWholeFile(root / "DATA.BIN", bytes);
 
   DosFile in;
   ASSERT_EQ(OpenFileForReading(in, "D:\\DATA.BIN", 3), kDosOk);
@@ -97,14 +97,14 @@ TEST_F(DosFilesTest, BlocksRoundTripInRecords) {
 }
 
 TEST_F(DosFilesTest, CreatingReplacesAnExistingFile) {
-  WriteHostFile(root / "OLD.TXT", "a much longer old content");
+  WriteWholeFile(root / "OLD.TXT", "a much longer old content");
   DosFile out;
   ASSERT_EQ(CreateFileForWriting(out, "D:\\old.txt"), kDosOk);  // the existing file, in any case
   DosError error = kDosOk;
   BlockWrite(out, "new", 3, error);
   CloseFile(out);
-  EXPECT_EQ(ReadHostFile(root / "OLD.TXT"), "new");
-  EXPECT_FALSE(std::filesystem::exists(root.path / "old.txt"));
+  EXPECT_EQ(ReadWholeFile(root / "OLD.TXT"), "new");
+  EXPECT_FALSE(std::filesystem::exists(root.path() / "old.txt"));
 }
 
 TEST_F(DosFilesTest, ClosedFilesReportFileNotOpen) {
@@ -120,7 +120,7 @@ TEST_F(DosFilesTest, ClosedFilesReportFileNotOpen) {
 
 TEST_F(DosFilesTest, TextLinesEndAtLineFeedsAndKeep255Bytes) {
   const std::string long_line(300, 'x');
-  WriteHostFile(root / "LIST.TXT", "ab\r\ncd\n\n" + long_line + "\nlast");
+  WriteWholeFile(root / "LIST.TXT", "ab\r\ncd\n\n" + long_line + "\nlast");
   DosFile file;
   ASSERT_EQ(OpenFileForReading(file, "D:\\LIST.TXT"), kDosOk);
   ShortString line;
@@ -135,7 +135,7 @@ TEST_F(DosFilesTest, TextLinesEndAtLineFeedsAndKeep255Bytes) {
 }
 
 TEST_F(DosFilesTest, TextEndsAtControlZ) {
-  WriteHostFile(root / "LIST.TXT", "one\ntwo\x1Athree\n");
+  WriteWholeFile(root / "LIST.TXT", "one\ntwo\x1Athree\n");
   DosFile file;
   ASSERT_EQ(OpenFileForReading(file, "D:\\LIST.TXT"), kDosOk);
   ShortString line;
@@ -162,14 +162,14 @@ TEST_F(DosFilesTest, FreeSpaceOfDrives) {
 
 TEST_F(DosFilesTest, Directories) {
   EXPECT_EQ(MakeDirectory("D:\\HRY"), kDosOk);
-  EXPECT_TRUE(std::filesystem::is_directory(root.path / "HRY"));
+  EXPECT_TRUE(std::filesystem::is_directory(root.path() / "HRY"));
   EXPECT_EQ(MakeDirectory("D:\\hry"), kDosAccessDenied);  // exists already
   EXPECT_EQ(MakeDirectory("D:\\NONE\\HRY"), kDosPathNotFound);
   EXPECT_EQ(MakeDirectory("Q:\\HRY"), kDosInvalidDrive);
 }
 
 TEST_F(DosFilesTest, FailingHostCallsGiveDosErrors) {
-  WriteHostFile(root / "IN.BIN", "data");
+  WriteWholeFile(root / "IN.BIN", "data");
   DosError error = kDosOk;
   char buffer[8];
 

@@ -6,21 +6,21 @@
 
 #include "platform/dos_files.h"
 #include "platform/kamenicky.h"
-#include "tests/installer/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace bivak {
 namespace {
 
-using testing::TempFolder;
-using testing::WriteHostFile;
+using test::TempFolder;
+using test::WriteWholeFile;
 
 class DosPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteHostFile(root / "HRY/BIVAK.PIC", "x");
-    WriteHostFile(root / "Data/notes.txt", "x");
-    WriteHostFile(root / "Čaj", "x");
-    setenv("BIVAK_DRIVE_D", root.path.c_str(), 1);
+    WriteWholeFile(root / "HRY/BIVAK.PIC", "x");
+    WriteWholeFile(root / "Data/notes.txt", "x");
+    WriteWholeFile(root / "Čaj", "x");
+    setenv("BIVAK_DRIVE_D", root.path().c_str(), 1);
   }
   void TearDown() override { unsetenv("BIVAK_DRIVE_D"); }
 
@@ -61,7 +61,7 @@ TEST_F(DosPathTest, ResolvesInsideTheDriveFolder) {
     SCOPED_TRACE(c.dos_path);
     const ResolvedDosPath resolved = ResolveDosPathChecked(Utf8ToKamenicky(c.dos_path));
     EXPECT_EQ(resolved.error, c.error);
-    EXPECT_EQ(resolved.host_path, c.error == 0 ? root.path.string() + c.expected : "");
+    EXPECT_EQ(resolved.host_path, c.error == 0 ? root.path().string() + c.expected : "");
   }
 }
 

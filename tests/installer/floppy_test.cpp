@@ -9,16 +9,16 @@
 #include <string>
 #include <string_view>
 
-#include "tests/installer/run_process.h"
-#include "tests/installer/temp_folder.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
-namespace bivak::testing {
+namespace bivak::test {
 namespace {
 
 const std::filesystem::path kFloppy = BIVAK_TEST_FLOPPY_DIR;
 
 std::vector<std::string> ListedNames() {
-  std::istringstream list(ReadHostFile((kFloppy / "INSTALL.LST").string()));
+  std::istringstream list(ReadWholeFile((kFloppy / "INSTALL.LST").string()));
   std::vector<std::string> names;
   for (std::string line; std::getline(list, line);) names.push_back(line);
   return names;
@@ -63,28 +63,27 @@ TEST(Floppy, HoldsTheInstallerItsListAndTheTwentySixFiles) {
 TEST(Floppy, InstallsAndTheInstalledGameStarts) {
   TempFolder disk;
   // Run from the floppy's root as meant: drive A: is the current directory by default.
-  const ProcessResult install = RunProcess(
-      (kFloppy / "INSTALL").string(), kFloppy.string(),
-      {{"BIVAK_DISPLAY", "headless"}, {"BIVAK_DRIVE_D", disk.path.string()}}, "1D:\\BIVAK\n");
-  ASSERT_EQ(install.exit_code, 0) << install.out << install.err;
-  EXPECT_NE(install.out.find("Instalace úspěšně ukončena.\nPro spuštění programu zadej\nD:\n"
-                             "CD D:\\BIVAK\nSTART.BAT\n"),
+  const ChildRun install = RunChild((kFloppy / "INSTALL").string(), {}, "1D:\\BIVAK\n",
+                                    {{"BIVAK_DRIVE_D", disk.string()}}, kFloppy.string());
+  ASSERT_EQ(install.exit_code, 0) << install.output << install.errors;
+  EXPECT_NE(install.output.find("Instalace úspěšně ukončena.\nPro spuštění programu zadej\nD:\n"
+                                "CD D:\\BIVAK\nSTART.BAT\n"),
             std::string::npos);
-  const std::filesystem::path target = disk.path / "BIVAK";
+  const std::filesystem::path target = disk.path() / "BIVAK";
   for (const std::string& name : ListedNames()) {
     SCOPED_TRACE(name);
-    EXPECT_TRUE(ReadHostFile((target / name).string()) == ReadHostFile((kFloppy / name).string()));
+    EXPECT_TRUE(ReadWholeFile((target / name).string()) ==
+                ReadWholeFile((kFloppy / name).string()));
     EXPECT_EQ(Executable(target / name), Executable(kFloppy / name));
   }
 
   // START.BAT, started from elsewhere, runs the game in its own folder: past the title
   // screens, then quit.
-  const ProcessResult game =
-      RunProcess("/bin/sh", disk.path.string(), {{"BIVAK_DISPLAY", "headless"}}, "\n\nquit\n",
-                 {(target / "START.BAT").string()});
-  EXPECT_EQ(game.exit_code, 0) << game.err;
-  EXPECT_NE(game.out.find("JESTRABWARE  presents"), std::string::npos) << game.out;
+  const ChildRun game =
+      RunChild("/bin/sh", {(target / "START.BAT").string()}, "\n\nquit\n", {}, disk.string());
+  EXPECT_EQ(game.exit_code, 0) << game.errors;
+  EXPECT_NE(game.output.find("JESTRABWARE  presents"), std::string::npos) << game.output;
 }
 
 }  // namespace
-}  // namespace bivak::testing
+}  // namespace bivak::test

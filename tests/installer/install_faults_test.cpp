@@ -5,7 +5,7 @@
 #include "tests/installer/installer_fixture.h"
 #include "tests/installer/small_disk.h"
 
-namespace bivak::testing {
+namespace bivak::test {
 namespace {
 
 int CallsCounted(const std::string& err) {
@@ -16,29 +16,30 @@ int CallsCounted(const std::string& err) {
 TEST_F(InstallerTest, EveryFailingCallIsReportedNotClaimed) {
   // A short list keeps the runs few: a file of several blocks, an empty one, a small one.
   const int listed[] = {0, 4, 7};
-  WriteHostFile(floppy / "INSTALL.LST", "FILE1.DAT\nFILE5.DAT\nFILE8.DAT\n");
+  WriteWholeFile(floppy / "INSTALL.LST", "FILE1.DAT\nFILE5.DAT\nFILE8.DAT\n");
   for (const char* kind : {"open", "read", "write", "close"}) {
-    const ProcessResult count_run =
+    const ChildRun count_run =
         Install("1D:\\HRY\n", true, {{"BIVAK_TEST_FAIL", std::string(kind) + ":0"}});
-    ASSERT_EQ(count_run.exit_code, 0) << count_run.err;
-    const int calls = CallsCounted(count_run.err);
+    ASSERT_EQ(count_run.exit_code, 0) << count_run.errors;
+    const int calls = CallsCounted(count_run.errors);
     ASSERT_GT(calls, 0) << kind;
     for (int k = 1; k <= calls; ++k) {
       const std::string fault = std::string(kind) + ":" + std::to_string(k);
       SCOPED_TRACE(fault);
-      std::filesystem::remove_all(disk.path / "D/HRY");
-      const ProcessResult run = Install("1D:\\HRY\n", true, {{"BIVAK_TEST_FAIL", fault}});
-      ASSERT_LT(run.exit_code, 128) << run.err;  // no crash
-      if (run.out.find(kSuccessLine) != std::string::npos) {
+      std::filesystem::remove_all(disk.path() / "D/HRY");
+      const ChildRun run = Install("1D:\\HRY\n", true, {{"BIVAK_TEST_FAIL", fault}});
+      ASSERT_LT(run.exit_code, 128) << run.errors;  // no crash
+      if (run.output.find(kSuccessLine) != std::string::npos) {
         EXPECT_EQ(run.exit_code, 0);
         // A failure that did not matter, such as a font's.
         for (int i : listed)
-          EXPECT_TRUE(ReadHostFile(disk / ("D/HRY/" + TestFileName(i))) == TestFileBytes(i));
+          EXPECT_TRUE(ReadWholeFile(disk / ("D/HRY/" + TestFileName(i))) == TestFileBytes(i));
       } else {
         // Refused with a reason: a run-time error, or a failure line of the installer.
-        const bool reason = run.exit_code != 0 || run.out.find("neúspěšná") != std::string::npos ||
-                            run.out.find("Nenalezen grafický driver.") != std::string::npos;
-        EXPECT_TRUE(reason) << run.out;
+        const bool reason = run.exit_code != 0 ||
+                            run.output.find("neúspěšná") != std::string::npos ||
+                            run.output.find("Nenalezen grafický driver.") != std::string::npos;
+        EXPECT_TRUE(reason) << run.output;
         ExpectOnlyWholeCopiesIn(disk / "D/HRY");
       }
     }
@@ -51,16 +52,17 @@ TEST_F(InstallerTest, AFullRealDiskLeavesOnlyWholeFiles) {
   if (!small.failure().empty())
     GTEST_SKIP() << "cannot make a small file system here (" << small.failure()
                  << "); the full disk is tested through the file-service seams instead";
-  WriteHostFile(floppy / "BIG1.DAT", std::string(1'000'000, 'a'));
-  WriteHostFile(floppy / "BIG2.DAT", std::string(1'000'000, 'b'));
-  WriteHostFile(floppy / "SMALL.DAT", "small");
-  WriteHostFile(floppy / "INSTALL.LST", "BIG1.DAT\r\nBIG2.DAT\r\nSMALL.DAT\r\n");
-  const ProcessResult run = Install("1D:\\HRY\n");
-  EXPECT_EQ(run.exit_code, 101) << run.out << run.err;
-  EXPECT_NE(run.out.find("Na cílovém disku došlo místo.\nChyba při kopírování souboru BIG2.DAT.\n"
-                         "Runtime error 101\n"),
-            std::string::npos)
-      << run.out;
+  WriteWholeFile(floppy / "BIG1.DAT", std::string(1'000'000, 'a'));
+  WriteWholeFile(floppy / "BIG2.DAT", std::string(1'000'000, 'b'));
+  WriteWholeFile(floppy / "SMALL.DAT", "small");
+  WriteWholeFile(floppy / "INSTALL.LST", "BIG1.DAT\r\nBIG2.DAT\r\nSMALL.DAT\r\n");
+  const ChildRun run = Install("1D:\\HRY\n");
+  EXPECT_EQ(run.exit_code, 101) << run.output << run.errors;
+  EXPECT_NE(
+      run.output.find("Na cílovém disku došlo místo.\nChyba při kopírování souboru BIG2.DAT.\n"
+                      "Runtime error 101\n"),
+      std::string::npos)
+      << run.output;
   ExpectOnlyWholeCopiesIn(disk / "D/HRY");
   EXPECT_TRUE(std::filesystem::exists(disk / "D/HRY/BIG1.DAT"));
   EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY/BIG2.DAT"));
@@ -68,4 +70,4 @@ TEST_F(InstallerTest, AFullRealDiskLeavesOnlyWholeFiles) {
 }
 
 }  // namespace
-}  // namespace bivak::testing
+}  // namespace bivak::test

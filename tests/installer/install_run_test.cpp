@@ -4,9 +4,9 @@
 
 #include "tests/installer/expected_file.h"
 #include "tests/installer/installer_fixture.h"
-#include "tests/installer/png_pixels.h"
+#include "tests/support/png_image.h"
 
-namespace bivak::testing {
+namespace bivak::test {
 namespace {
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -22,48 +22,49 @@ int Count(const std::string& text, const std::string& part) {
 
 TEST_F(InstallerTest, FullInstallationCopiesEveryFileAndTellsHowToStart) {
   // Keys other than 1 and 2 (ENTER, Escape, letters, 3) are ignored without echo.
-  std::filesystem::create_directory(disk.path / "D/GAMES");
-  const ProcessResult run = Install(
+  std::filesystem::create_directory(disk.path() / "D/GAMES");
+  const ChildRun run = Install(
       "\n\x1bx3"
       "1D:\\GAMES\\HRA\n");
-  ASSERT_EQ(run.exit_code, 0) << run.err;
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
   ExpectInstalledIn(disk / "D/GAMES/HRA");
-  ExpectMatchesGolden("full_install.txt", run.out);
-  EXPECT_TRUE(Contains(run.out, "Pro spuštění programu zadej\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"));
+  ExpectMatchesGolden("full_install.txt", run.output);
+  EXPECT_TRUE(
+      Contains(run.output, "Pro spuštění programu zadej\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"));
 }
 
 TEST_F(InstallerTest, InstallsIntoANewFolderByteForByte) {
-  const ProcessResult run = Install("2D:\\HRY\n");
-  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const ChildRun run = Install("2D:\\HRY\n");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
   ExpectInstalledIn(disk / "D/HRY");
-  EXPECT_TRUE(Contains(run.out, std::string(kSuccessLine) + "\nPro spuštění programu zadej\nD:\n"
-                                                            "CD D:\\HRY\nSTART.BAT\n\n"));
+  EXPECT_TRUE(Contains(run.output, std::string(kSuccessLine) + "\nPro spuštění programu zadej\nD:\n"
+                                                               "CD D:\\HRY\nSTART.BAT\n\n"));
 }
 
 TEST_F(InstallerTest, InstallingAgainReplacesTheFiles) {
   // Longer old copies: each must be cut to the new length.
   for (int i = 0; i < 26; ++i)
-    WriteHostFile(disk / ("D/HRY/" + TestFileName(i)), TestFileBytes(i) + "old tail");
-  const ProcessResult run = Install("1D:\\HRY\n");
-  ASSERT_EQ(run.exit_code, 0) << run.err;
+    WriteWholeFile(disk / ("D/HRY/" + TestFileName(i)), TestFileBytes(i) + "old tail");
+  const ChildRun run = Install("1D:\\HRY\n");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
   ExpectInstalledIn(disk / "D/HRY");
-  EXPECT_TRUE(Contains(run.out, kSuccessLine));
+  EXPECT_TRUE(Contains(run.output, kSuccessLine));
 }
 
 TEST_F(InstallerTest, ALowerCasePathIsUsedInCapitals) {
-  const ProcessResult run = Install("1d:\\hry\\\n");  // trailing backslash: two in a row
-  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const ChildRun run = Install("1d:\\hry\\\n");  // trailing backslash: two in a row
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
   ExpectInstalledIn(disk / "D/HRY");
-  EXPECT_TRUE(Contains(run.out, "\nD:\nCD D:\\HRY\\\nSTART.BAT\n"));
+  EXPECT_TRUE(Contains(run.output, "\nD:\nCD D:\\HRY\\\nSTART.BAT\n"));
 }
 
 TEST_F(InstallerTest, FloppyDrivesAreRefused) {
   for (const char* path : {"A:\\HRY", "b:\\hry", "ANYTHING"}) {
     SCOPED_TRACE(path);
-    const ProcessResult run = Install(std::string("1") + path + "\n");
+    const ChildRun run = Install(std::string("1") + path + "\n");
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_TRUE(Contains(run.out, "Program lze nainstalovat na disk C a výše.\n"));
-    EXPECT_FALSE(Contains(run.out, kSuccessLine));
+    EXPECT_TRUE(Contains(run.output, "Program lze nainstalovat na disk C a výše.\n"));
+    EXPECT_FALSE(Contains(run.output, kSuccessLine));
     EXPECT_FALSE(std::filesystem::exists(floppy / "HRY"));
   }
 }
@@ -71,11 +72,11 @@ TEST_F(InstallerTest, FloppyDrivesAreRefused) {
 TEST_F(InstallerTest, DrivesWithoutRoomAreAskedAgain) {
   // Q: is not mapped, H (of HRY) neither, an empty path names no drive; E: has one byte too
   // few. Then D: has room.
-  const ProcessResult run =
+  const ChildRun run =
       Install("1Q:\\HRY\nHRY\n\nE:\\HRY\nD:\\HRY\n", true,
               {{"BIVAK_TEST_FREE_FOLDER", disk / "E"}, {"BIVAK_TEST_FREE_BYTES", "1299999"}});
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(Count(run.out,
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(Count(run.output,
                   "Na zadaném disku je málo místa. Zkuste zadat jiný disk.\n"
                   "Program potřebuje 1.3 MB volného místa.\n"),
             4);
@@ -84,27 +85,27 @@ TEST_F(InstallerTest, DrivesWithoutRoomAreAskedAgain) {
 }
 
 TEST_F(InstallerTest, ExactlyTheNeededRoomIsEnough) {
-  const ProcessResult run =
+  const ChildRun run =
       Install("1E:\\HRY\n", true,
               {{"BIVAK_TEST_FREE_FOLDER", disk / "E"}, {"BIVAK_TEST_FREE_BYTES", "1300000"}});
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_FALSE(Contains(run.out, "málo místa"));
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_FALSE(Contains(run.output, "málo místa"));
   ExpectInstalledIn(disk / "E/HRY");
 }
 
 TEST_F(InstallerTest, GraphicsComeFromTheChosenFloppyDrive) {
   // A: holds no driver, B: does: drive 1 cannot start graphics, drive 2 can.
   const std::vector<std::pair<std::string, std::string>> no_driver_on_a = {
-      {"BIVAK_DRIVE_A", floppy.path.string()}};
-  const ProcessResult on_a = Install("1D:\\HRY\n", false, no_driver_on_a);
+      {"BIVAK_DRIVE_A", floppy.path().string()}};
+  const ChildRun on_a = Install("1D:\\HRY\n", false, no_driver_on_a);
   EXPECT_EQ(on_a.exit_code, 0);
-  EXPECT_TRUE(Contains(on_a.out, "Nenalezen grafický driver.\nPožádejte firmu o úpravu hry.\n"));
-  EXPECT_FALSE(Contains(on_a.out, kSuccessLine));
+  EXPECT_TRUE(Contains(on_a.output, "Nenalezen grafický driver.\nPožádejte firmu o úpravu hry.\n"));
+  EXPECT_FALSE(Contains(on_a.output, kSuccessLine));
   EXPECT_TRUE(std::filesystem::is_directory(disk / "D/HRY"));  // created before graphics
   EXPECT_TRUE(std::filesystem::is_empty(disk / "D/HRY"));      // but nothing copied
 
-  const ProcessResult on_b = Install("2D:\\HRY\n", false, no_driver_on_a);
-  EXPECT_EQ(on_b.exit_code, 0) << on_b.err;
+  const ChildRun on_b = Install("2D:\\HRY\n", false, no_driver_on_a);
+  EXPECT_EQ(on_b.exit_code, 0) << on_b.errors;
   ExpectInstalledIn(disk / "D/HRY");
 }
 
@@ -123,27 +124,28 @@ TEST_F(InstallerTest, AListThatIsMissingOrNamesNoFileEndsAtOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove(floppy.path / "INSTALL.LST");
-    if (c.contents != nullptr) WriteHostFile(floppy / "INSTALL.LST", c.contents);
-    const ProcessResult run = Install("1D:\\HRY\n");
+    std::filesystem::remove(floppy.path() / "INSTALL.LST");
+    if (c.contents != nullptr) WriteWholeFile(floppy / "INSTALL.LST", c.contents);
+    const ChildRun run = Install("1D:\\HRY\n");
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, "\fChyba při čtení souboru INSTALL.LST.\nInstalace programu neúspěšná.\n");
+    EXPECT_EQ(run.output,
+              "\fChyba při čtení souboru INSTALL.LST.\nInstalace programu neúspěšná.\n");
     EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY"));
   }
 }
 
 TEST_F(InstallerTest, AMissingSourceFileStopsWithError2) {
-  std::filesystem::remove(floppy.path / TestFileName(7));
-  const ProcessResult run = Install("1D:\\HRY\n");
+  std::filesystem::remove(floppy.path() / TestFileName(7));
+  const ChildRun run = Install("1D:\\HRY\n");
   EXPECT_EQ(run.exit_code, 2);
-  EXPECT_TRUE(Contains(run.out, "Chyba při kopírování souboru FILE8.DAT.\nRuntime error 2\n"));
-  EXPECT_FALSE(Contains(run.out, kSuccessLine));
+  EXPECT_TRUE(Contains(run.output, "Chyba při kopírování souboru FILE8.DAT.\nRuntime error 2\n"));
+  EXPECT_FALSE(Contains(run.output, kSuccessLine));
   EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY/FILE9.DAT"));  // nothing after it
 }
 
 TEST_F(InstallerTest, TargetsThatCannotBeCreatedStopWithTheirError) {
-  WriteHostFile(disk / "D/PLAIN", "a file, not a folder");
-  std::filesystem::create_directories(disk.path / "D/HRY" / TestFileName(0));
+  WriteWholeFile(disk / "D/PLAIN", "a file, not a folder");
+  std::filesystem::create_directories(disk.path() / "D/HRY" / TestFileName(0));
   const struct {
     const char* path;
     int error;
@@ -154,19 +156,19 @@ TEST_F(InstallerTest, TargetsThatCannotBeCreatedStopWithTheirError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    const ProcessResult run = Install(std::string("1") + c.path + "\n");
+    const ChildRun run = Install(std::string("1") + c.path + "\n");
     EXPECT_EQ(run.exit_code, c.error);
-    EXPECT_TRUE(Contains(run.out, "Runtime error " + std::to_string(c.error) + "\n"));
-    EXPECT_FALSE(Contains(run.out, kSuccessLine));
+    EXPECT_TRUE(Contains(run.output, "Runtime error " + std::to_string(c.error) + "\n"));
+    EXPECT_FALSE(Contains(run.output, kSuccessLine));
   }
 }
 
 TEST_F(InstallerTest, AFullDiskIsAnErrorNotASuccess) {
-  const ProcessResult run = Install("1D:\\HRY\n", true, {{"BIVAK_TEST_DISK_BYTES", "300000"}});
+  const ChildRun run = Install("1D:\\HRY\n", true, {{"BIVAK_TEST_DISK_BYTES", "300000"}});
   EXPECT_EQ(run.exit_code, 101);
-  EXPECT_TRUE(Contains(run.out, "Na cílovém disku došlo místo.\n"));
-  EXPECT_TRUE(Contains(run.out, "Runtime error 101\n"));
-  EXPECT_FALSE(Contains(run.out, kSuccessLine));
+  EXPECT_TRUE(Contains(run.output, "Na cílovém disku došlo místo.\n"));
+  EXPECT_TRUE(Contains(run.output, "Runtime error 101\n"));
+  EXPECT_FALSE(Contains(run.output, kSuccessLine));
   // The first two files fit; the third was cut short and is gone.
   ExpectOnlyWholeCopiesIn(disk / "D/HRY");
   EXPECT_TRUE(std::filesystem::exists(disk / "D/HRY/FILE2.DAT"));
@@ -176,30 +178,25 @@ TEST_F(InstallerTest, AFullDiskIsAnErrorNotASuccess) {
 TEST_F(InstallerTest, TheLastSnapshotShowsTheScreenWhereTheCopyStopped) {
   // The run-time error leaves the graphics screen on: its bars stand part-way.
   TempFolder snapshots;
-  const ProcessResult run =
-      Install("1D:\\HRY\n", true,
-              {{"BIVAK_TEST_DISK_BYTES", "300000"}, {"BIVAK_SNAPSHOTS", snapshots.path.string()}});
+  const ChildRun run = Install(
+      "1D:\\HRY\n", true,
+      {{"BIVAK_TEST_DISK_BYTES", "300000"}, {"BIVAK_SNAPSHOTS", snapshots.path().string()}});
   EXPECT_EQ(run.exit_code, 101);
   std::string last;
-  for (const auto& entry : std::filesystem::directory_iterator(snapshots.path))
+  for (const auto& entry : std::filesystem::directory_iterator(snapshots.path()))
     last = std::max(last, entry.path().string());
   ASSERT_FALSE(last.empty());
-  int width = 0;
-  int height = 0;
-  const std::vector<std::uint8_t> pixels = ReadPngPixels(last, width, height);
+  const RgbImage pixels = ReadPng(last);
   if (UpdatingExpected()) {
     std::filesystem::copy_file(last, ExpectedPath("disk_full_last_snapshot.png"),
                                std::filesystem::copy_options::overwrite_existing);
     return;
   }
-  int expected_width = 0;
-  int expected_height = 0;
-  const std::vector<std::uint8_t> expected =
-      ReadPngPixels(ExpectedPath("disk_full_last_snapshot.png"), expected_width, expected_height);
+  const RgbImage expected = ReadPng(ExpectedPath("disk_full_last_snapshot.png"));
   ASSERT_FALSE(expected.empty()) << "run with BIVAK_UPDATE_EXPECTED=1";
-  EXPECT_EQ(width, expected_width);
-  EXPECT_EQ(height, expected_height);
-  if (pixels != expected) {
+  EXPECT_EQ(pixels.width, expected.width);
+  EXPECT_EQ(pixels.height, expected.height);
+  if (pixels.rgb != expected.rgb) {
     const std::string kept = ::testing::TempDir() + "/disk_full_last_snapshot.png";
     std::filesystem::copy_file(last, kept, std::filesystem::copy_options::overwrite_existing);
     ADD_FAILURE() << "the last snapshot differs from its golden file; this run's: " << kept;
@@ -210,30 +207,30 @@ TEST_F(InstallerTest, ListNamesOutsideTheTargetAreRefused) {
   for (const char* name :
        {"..\\EVIL.TXT", "C:EVIL.TXT", "SUB\\EVIL.TXT", "SUB/EVIL.TXT", "..", "A..B"}) {
     SCOPED_TRACE(name);
-    WriteHostFile(floppy / "INSTALL.LST", std::string("FILE1.DAT\n") + name + "\nFILE2.DAT\n");
-    const ProcessResult run = Install("1D:\\HRY\n");
+    WriteWholeFile(floppy / "INSTALL.LST", std::string("FILE1.DAT\n") + name + "\nFILE2.DAT\n");
+    const ChildRun run = Install("1D:\\HRY\n");
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_TRUE(Contains(run.out, std::string("Chybný název souboru v INSTALL.LST: ") + name +
-                                      "\nNázev nesmí obsahovat disk, cestu ani \"..\".\n"
-                                      "Instalace programu neúspěšná.\n"));
-    EXPECT_FALSE(Contains(run.out, "disketové"));  // refused before any question
+    EXPECT_TRUE(Contains(run.output, std::string("Chybný název souboru v INSTALL.LST: ") + name +
+                                         "\nNázev nesmí obsahovat disk, cestu ani \"..\".\n"
+                                         "Instalace programu neúspěšná.\n"));
+    EXPECT_FALSE(Contains(run.output, "disketové"));  // refused before any question
     for (const char* drive : {"C", "D", "E"})
-      EXPECT_TRUE(std::filesystem::is_empty(disk.path / drive));
+      EXPECT_TRUE(std::filesystem::is_empty(disk.path() / drive));
   }
 }
 
 TEST_F(InstallerTest, AShortListInstallsWhatItNames) {
   // Only the first 12 characters of a line name the file; missing lines are no entries.
-  WriteHostFile(floppy / "LONGNAME.DAT", "twelve");
-  WriteHostFile(floppy / "INSTALL.LST", "FILE1.DAT\nLONGNAME.DAT and a comment\n\nFILE3.DAT");
-  const ProcessResult run = Install("1D:\\HRY\n");
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(Contains(run.out, kSuccessLine));
-  EXPECT_TRUE(ReadHostFile(disk / "D/HRY/FILE1.DAT") == TestFileBytes(0));
-  EXPECT_EQ(ReadHostFile(disk / "D/HRY/LONGNAME.DAT"), "twelve");
-  EXPECT_TRUE(ReadHostFile(disk / "D/HRY/FILE3.DAT") == TestFileBytes(2));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path / "D/HRY"), {}), 3);
+  WriteWholeFile(floppy / "LONGNAME.DAT", "twelve");
+  WriteWholeFile(floppy / "INSTALL.LST", "FILE1.DAT\nLONGNAME.DAT and a comment\n\nFILE3.DAT");
+  const ChildRun run = Install("1D:\\HRY\n");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_TRUE(Contains(run.output, kSuccessLine));
+  EXPECT_TRUE(ReadWholeFile(disk / "D/HRY/FILE1.DAT") == TestFileBytes(0));
+  EXPECT_EQ(ReadWholeFile(disk / "D/HRY/LONGNAME.DAT"), "twelve");
+  EXPECT_TRUE(ReadWholeFile(disk / "D/HRY/FILE3.DAT") == TestFileBytes(2));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path() / "D/HRY"), {}), 3);
 }
 
 }  // namespace
-}  // namespace bivak::testing
+}  // namespace bivak::test

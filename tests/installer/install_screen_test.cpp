@@ -9,44 +9,39 @@
 
 #include "installer/install_screen.h"
 #include "installer/install_state.h"
-#include "platform/frontend.h"
 #include "platform/graph.h"
 #include "platform/machine.h"
 #include "platform/png_file.h"
 #include "platform/screen_render.h"
 #include "tests/installer/expected_file.h"
-#include "tests/installer/png_pixels.h"
+#include "tests/support/fake_frontend.h"
+#include "tests/support/png_image.h"
+#include "tests/support/temp_folder.h"
 
 namespace bivak {
 namespace {
 
-using testing::ExpectedPath;
-using testing::ReadPngPixels;
-using testing::TempFolder;
-
-class QuietFrontend : public Frontend {
- public:
-  void PollKeys() override {}
-  bool WaitForKey() override { return false; }
-  void Sleep(int) override {}
-  std::uint64_t Now() override { return 0; }
-};
+using test::ExpectedPath;
+using test::InstallFakeFrontend;
+using test::ReadPng;
+using test::RgbImage;
+using test::TempFolder;
 
 // The screen as a person sees it, against tests/expected/installer/`name`.
 void ExpectScreenMatchesGolden(const std::string& name) {
   ScreenImage screen;
   RenderScreen(Machine(), true, screen);
   const std::string golden = ExpectedPath(name);
-  if (testing::UpdatingExpected()) {
+  if (test::UpdatingExpected()) {
     ASSERT_TRUE(WritePng(golden, screen));
     return;
   }
-  int width = 0;
-  int height = 0;
-  const std::vector<std::uint8_t> expected = ReadPngPixels(golden, width, height);
-  ASSERT_FALSE(expected.empty()) << "no golden " << golden << "; run with BIVAK_UPDATE_EXPECTED=1";
-  ASSERT_EQ(width, screen.width);
-  ASSERT_EQ(height, screen.height);
+  const RgbImage golden_image = ReadPng(golden);
+  ASSERT_FALSE(golden_image.empty())
+      << "no golden " << golden << "; run with BIVAK_UPDATE_EXPECTED=1";
+  ASSERT_EQ(golden_image.width, screen.width);
+  ASSERT_EQ(golden_image.height, screen.height);
+  const std::vector<std::uint8_t>& expected = golden_image.rgb;
   int differing = 0;
   for (std::size_t i = 0; i < screen.pixels.size(); ++i) {
     const Rgb8 p = screen.pixels[i];
@@ -67,13 +62,11 @@ int PixelAt(int x, int y) {
 class InstallerScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetMachine();
-    SetCurrentFrontend(std::make_unique<QuietFrontend>());
+    InstallFakeFrontend();
     // The palette is read from the current directory, the driver and fonts from A:.
     std::filesystem::copy_file(std::string(BIVAK_TEST_DATA_DIR) + "/INSTALL.PAL",
-                               folder.path / "INSTALL.PAL");
-    previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path);
+                               folder.path() / "INSTALL.PAL");
+    folder.Enter();
     setenv("BIVAK_DRIVE_A", BIVAK_TEST_DATA_DIR, 1);
     int driver = kDetectDriver;
     int mode = 0;
@@ -86,7 +79,6 @@ class InstallerScreenTest : public ::testing::Test {
   }
   void TearDown() override {
     CloseGraph();
-    std::filesystem::current_path(previous);
     unsetenv("BIVAK_DRIVE_A");
   }
 
@@ -100,7 +92,6 @@ class InstallerScreenTest : public ::testing::Test {
   }
 
   TempFolder folder;
-  std::filesystem::path previous;
 };
 
 TEST_F(InstallerScreenTest, BarsPartWay) {

@@ -8,7 +8,7 @@
 
 #include "tests/installer/installer_fixture.h"
 
-namespace bivak::testing {
+namespace bivak::test {
 namespace {
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -26,48 +26,48 @@ std::map<std::string, std::string> Contents(const std::filesystem::path& folder)
   std::map<std::string, std::string> entries;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     entries[entry.path().filename().string()] =
-        entry.is_regular_file() ? ReadHostFile(entry.path().string()) : std::string("<folder>");
+        entry.is_regular_file() ? ReadWholeFile(entry.path().string()) : std::string("<folder>");
   return entries;
 }
 
 TEST_F(InstallerTest, TheFloppysOwnFolderIsRefusedHoweverItIsNamed) {
-  const std::filesystem::path parent = floppy.path.parent_path();
-  const std::string name = floppy.path.filename().string();
-  std::filesystem::create_directory_symlink(floppy.path, disk.path / "C/LINK");
+  const std::filesystem::path parent = floppy.path().parent_path();
+  const std::string name = floppy.path().filename().string();
+  std::filesystem::create_directory_symlink(floppy.path(), disk.path() / "C/LINK");
   const struct {
     const char* what;
     std::string drive_c;
     std::string target;
   } cases[] = {
-      {"the root of a drive mapped to it", floppy.path.string(), "C:\\"},
-      {"no backslash, lower case", floppy.path.string(), "c:"},
-      {"doubled backslashes", floppy.path.string(), "C:\\\\.\\"},
-      {"\"..\" in the typed path", floppy.path.string(), "C:\\HRY\\.."},
-      {"\"..\" in the drive's folder", (floppy.path / ".." / name).string(), "C:\\"},
-      {"a trailing slash on the drive's folder", floppy.path.string() + "/", "C:\\"},
+      {"the root of a drive mapped to it", floppy.path().string(), "C:\\"},
+      {"no backslash, lower case", floppy.path().string(), "c:"},
+      {"doubled backslashes", floppy.path().string(), "C:\\\\.\\"},
+      {"\"..\" in the typed path", floppy.path().string(), "C:\\HRY\\.."},
+      {"\"..\" in the drive's folder", (floppy.path() / ".." / name).string(), "C:\\"},
+      {"a trailing slash on the drive's folder", floppy.path().string() + "/", "C:\\"},
       {"a symbolic link", disk / "C", "C:\\LINK"},
       {"its name in capitals", parent.string(), "C:\\" + UpperCase(name)},
   };
-  const auto before = Contents(floppy.path);
+  const auto before = Contents(floppy.path());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const ProcessResult run = Install("1" + c.target + "\n", false, {{"BIVAK_DRIVE_C", c.drive_c}});
-    EXPECT_EQ(run.exit_code, 5) << run.out << run.err;
-    EXPECT_TRUE(Contains(run.out,
+    const ChildRun run = Install("1" + c.target + "\n", false, {{"BIVAK_DRIVE_C", c.drive_c}});
+    EXPECT_EQ(run.exit_code, 5) << run.output << run.errors;
+    EXPECT_TRUE(Contains(run.output,
                          "Program nelze nainstalovat do adresáře, ze kterého se instaluje.\n"
                          "Instalace programu neúspěšná.\nRuntime error 5\n"))
-        << run.out;
-    EXPECT_FALSE(Contains(run.out, kSuccessLine));
-    EXPECT_TRUE(Contents(floppy.path) == before) << "the floppy's folder changed";
+        << run.output;
+    EXPECT_FALSE(Contains(run.output, kSuccessLine));
+    EXPECT_TRUE(Contents(floppy.path()) == before) << "the floppy's folder changed";
   }
 }
 
 TEST_F(InstallerTest, AFolderInsideTheFloppysFolderIsNoSourceFolder) {
-  const ProcessResult run = Install("1C:\\HRY\n", false, {{"BIVAK_DRIVE_C", floppy.path.string()}});
-  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  const ChildRun run = Install("1C:\\HRY\n", false, {{"BIVAK_DRIVE_C", floppy.path().string()}});
+  ASSERT_EQ(run.exit_code, 0) << run.output << run.errors;
   ExpectInstalledIn(floppy / "HRY");
   for (int i = 0; i < 26; ++i)
-    EXPECT_TRUE(ReadHostFile(floppy / TestFileName(i)) == TestFileBytes(i));
+    EXPECT_TRUE(ReadWholeFile(floppy / TestFileName(i)) == TestFileBytes(i));
 }
 
 TEST_F(InstallerTest, ATargetFileLinkedToItsSourceIsRefusedBeforeItIsEmptied) {
@@ -86,17 +86,17 @@ TEST_F(InstallerTest, ATargetFileLinkedToItsSourceIsRefusedBeforeItIsEmptied) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(disk.path / "D/HRY");
-    std::filesystem::create_directories(disk.path / "D/HRY");
-    c.link(floppy.path / TestFileName(2), disk.path / "D/HRY" / TestFileName(2));
-    const ProcessResult run = Install("1D:\\HRY\n");
-    EXPECT_EQ(run.exit_code, 5) << run.out << run.err;
-    EXPECT_TRUE(Contains(run.out,
+    std::filesystem::remove_all(disk.path() / "D/HRY");
+    std::filesystem::create_directories(disk.path() / "D/HRY");
+    c.link(floppy.path() / TestFileName(2), disk.path() / "D/HRY" / TestFileName(2));
+    const ChildRun run = Install("1D:\\HRY\n");
+    EXPECT_EQ(run.exit_code, 5) << run.output << run.errors;
+    EXPECT_TRUE(Contains(run.output,
                          "Cílový soubor je tentýž jako zdrojový.\n"
                          "Chyba při kopírování souboru FILE3.DAT.\nRuntime error 5\n"))
-        << run.out;
+        << run.output;
     for (int i = 0; i < 26; ++i)
-      EXPECT_TRUE(ReadHostFile(floppy / TestFileName(i)) == TestFileBytes(i)) << TestFileName(i);
+      EXPECT_TRUE(ReadWholeFile(floppy / TestFileName(i)) == TestFileBytes(i)) << TestFileName(i);
   }
 }
 
@@ -105,18 +105,18 @@ TEST_F(InstallerTest, ANamedPipeInPlaceOfAFileIsRefusedNotWaitedFor) {
   const std::string pipes[] = {disk / ("D/HRY/" + TestFileName(3)), floppy / TestFileName(3)};
   for (const std::string& pipe : pipes) {
     SCOPED_TRACE(pipe);
-    std::filesystem::remove_all(disk.path / "D/HRY");
-    std::filesystem::create_directories(disk.path / "D/HRY");
+    std::filesystem::remove_all(disk.path() / "D/HRY");
+    std::filesystem::create_directories(disk.path() / "D/HRY");
     std::filesystem::remove(pipe);  // the floppy's file, when the pipe takes its place
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
-    const ProcessResult run = Install("1D:\\HRY\n");
-    EXPECT_EQ(run.exit_code, 5) << run.out << run.err;
-    EXPECT_TRUE(Contains(run.out, "Chyba při kopírování souboru FILE4.DAT.\nRuntime error 5\n"))
-        << run.out;
+    const ChildRun run = Install("1D:\\HRY\n");
+    EXPECT_EQ(run.exit_code, 5) << run.output << run.errors;
+    EXPECT_TRUE(Contains(run.output, "Chyba při kopírování souboru FILE4.DAT.\nRuntime error 5\n"))
+        << run.output;
     std::filesystem::remove(pipe);
-    WriteHostFile(floppy / TestFileName(3), TestFileBytes(3));
+    WriteWholeFile(floppy / TestFileName(3), TestFileBytes(3));
   }
 }
 
 }  // namespace
-}  // namespace bivak::testing
+}  // namespace bivak::test

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "tests/installer/run_process.h"
-#include "tests/installer/temp_folder.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
-namespace bivak::testing {
+namespace bivak::test {
 
 // Sizes of the 26 files of the test floppy: whole blocks, a byte either side, empty, small.
 inline constexpr std::array<int, 26> kTestFileSizes = {
@@ -40,29 +40,28 @@ class InstallerTest : public ::testing::Test {
   void SetUp() override {
     std::string list;
     for (int i = 0; i < 26; ++i) {
-      WriteHostFile(floppy / TestFileName(i), TestFileBytes(i));
+      WriteWholeFile(floppy / TestFileName(i), TestFileBytes(i));
       list += TestFileName(i) + "\r\n";
     }
-    WriteHostFile(floppy / "INSTALL.LST", list);
+    WriteWholeFile(floppy / "INSTALL.LST", list);
     std::filesystem::copy_file(std::string(BIVAK_TEST_DATA_DIR) + "/INSTALL.PAL",
-                               floppy.path / "INSTALL.PAL");
-    std::filesystem::create_directory(disk.path / "C");
-    std::filesystem::create_directory(disk.path / "D");
-    std::filesystem::create_directory(disk.path / "E");
+                               floppy.path() / "INSTALL.PAL");
+    std::filesystem::create_directory(disk.path() / "C");
+    std::filesystem::create_directory(disk.path() / "D");
+    std::filesystem::create_directory(disk.path() / "E");
   }
 
   // Runs the installer (or the one with test seams) from the floppy with typed input; the
   // graphics driver and fonts come from the built data (drive A:), D: and E: are hard disks.
-  ProcessResult Install(const std::string& input, bool seams = false,
-                        std::vector<std::pair<std::string, std::string>> settings = {}) {
-    settings.insert(settings.begin(), {{"BIVAK_DISPLAY", "headless"},
-                                       {"BIVAK_DRIVE_A", BIVAK_TEST_DATA_DIR},
+  ChildRun Install(const std::string& input, bool seams = false,
+                   std::vector<std::pair<std::string, std::string>> settings = {}) {
+    settings.insert(settings.begin(), {{"BIVAK_DRIVE_A", BIVAK_TEST_DATA_DIR},
                                        {"BIVAK_DRIVE_B", BIVAK_TEST_DATA_DIR},
                                        {"BIVAK_DRIVE_C", disk / "C"},
                                        {"BIVAK_DRIVE_D", disk / "D"},
                                        {"BIVAK_DRIVE_E", disk / "E"}});
-    return RunProcess(seams ? BIVAK_TEST_INSTALLER_WITH_SEAMS : BIVAK_TEST_INSTALLER,
-                      floppy.path.string(), settings, input);
+    return RunChild(seams ? BIVAK_TEST_INSTALLER_WITH_SEAMS : BIVAK_TEST_INSTALLER, {}, input,
+                    settings, floppy.string());
   }
 
   // Every listed file sits in `folder`, identical to its source.
@@ -71,7 +70,7 @@ class InstallerTest : public ::testing::Test {
       SCOPED_TRACE(TestFileName(i));
       const std::string path = folder + "/" + TestFileName(i);
       ASSERT_TRUE(std::filesystem::exists(path));
-      EXPECT_TRUE(ReadHostFile(path) == TestFileBytes(i));
+      EXPECT_TRUE(ReadWholeFile(path) == TestFileBytes(i));
     }
   }
 
@@ -81,9 +80,9 @@ class InstallerTest : public ::testing::Test {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       const std::string name = entry.path().filename().string();
       SCOPED_TRACE(name);
-      EXPECT_TRUE(ReadHostFile(entry.path().string()) == ReadHostFile(floppy / name))
+      EXPECT_TRUE(ReadWholeFile(entry.path().string()) == ReadWholeFile(floppy / name))
           << "left cut short: " << std::filesystem::file_size(entry.path()) << " of "
-          << std::filesystem::file_size(floppy.path / name) << " bytes";
+          << std::filesystem::file_size(floppy.path() / name) << " bytes";
     }
   }
 
@@ -93,4 +92,4 @@ class InstallerTest : public ::testing::Test {
 
 inline constexpr const char* kSuccessLine = "Instalace úspěšně ukončena.";
 
-}  // namespace bivak::testing
+}  // namespace bivak::test

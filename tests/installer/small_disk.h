@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-namespace bivak::testing {
+namespace bivak::test {
 
 class SmallDisk {
  public:
@@ -62,4 +62,4 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
-}  // namespace bivak::testing
+}  // namespace bivak::test

@@ -10,9 +10,9 @@
 namespace bivak {
 namespace {
 
-using testing_support::Join;
-using testing_support::Lines;
-using testing_support::ScriptedGame;
+using test::Join;
+using test::Lines;
+using test::ScriptedGame;
 
 // Everything the pool needs, gathered from the river bank: the scroll, the primrose, the
 // matches, the bat (which frees the axe), firewood, the fire (which frees the powder), the beer
@@ -83,12 +83,11 @@ std::vector<ScriptedGame> Cases() {
 class ItemScriptTest : public testing::TestWithParam<ScriptedGame> {};
 
 TEST_P(ItemScriptTest, MatchesGolden) {
-  testing_support::ExpectGameMatchesGolden(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR,
-                                           BIVAK_EXPECTED_DIR, GetParam());
+  test::ExpectGameMatchesGolden(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR, BIVAK_EXPECTED_DIR,
+                                GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ItemScriptTest, testing::ValuesIn(Cases()),
-                         testing_support::GameTestName);
+INSTANTIATE_TEST_SUITE_P(Games, ItemScriptTest, testing::ValuesIn(Cases()), test::GameTestName);
 
 }  // namespace
 }  // namespace bivak

@@ -1,52 +1,17 @@
-// The recording front-end, the empty-world fixture and the command sequences for the tests.
+// The empty-world fixture and the command sequences for the tests.
 #include "tests/items/item_test_support.h"
 
-#include <memory>
-
 #include "platform/console.h"
-#include "platform/frontend.h"
 #include "platform/kamenicky.h"
 #include "platform/machine.h"
 #include "platform/random.h"
+#include "tests/support/fake_frontend.h"
 
 namespace bivak::testing_items {
 
 namespace {
 
-std::string printed;
-int printed_color = 7;
-
-class RecordingFrontend : public Frontend {
- public:
-  void PollKeys() override {}
-  bool WaitForKey() override { return !Machine().keys.empty(); }
-  void Sleep(int ms) override { Machine().clock_ms += static_cast<std::uint64_t>(ms); }
-  std::uint64_t Now() override { return Machine().clock_ms; }
-  bool CanShowGraphics() const override { return false; }
-
-  void OnConsoleEvent(const ConsoleEvent& event) override {
-    switch (event.kind) {
-      case ConsoleEventKind::kCharacter:
-        AppendUtf8(printed, KamenickyToUnicode(event.byte));
-        break;
-      case ConsoleEventKind::kLineEnd:
-        printed += '\n';
-        break;
-      case ConsoleEventKind::kClear:
-        printed += '\f';
-        break;
-      case ConsoleEventKind::kColor:
-        if (event.byte != printed_color) {
-          printed_color = event.byte;
-          printed += "{" + std::to_string(printed_color) + "}";
-        }
-        break;
-      case ConsoleEventKind::kBackspace:
-        printed += '\b';
-        break;
-    }
-  }
-};
+test::FakeFrontend* recorded = nullptr;
 
 // The draw RandomBelow(10) makes from a state.
 int DrawFrom(std::uint32_t state) {
@@ -61,9 +26,7 @@ Ended FromOutcome(AnswerOutcome outcome) {
 }  // namespace
 
 std::string TakePrinted() {
-  std::string result;
-  result.swap(printed);
-  return result;
+  return recorded->TakeText();
 }
 
 void SetNextDraw(int value) {
@@ -148,12 +111,12 @@ Ended RunUse(LocationId here, std::string_view item_utf8) {
 }
 
 void ItemTest::SetUp() {
-  ResetMachine();
-  SetCurrentFrontend(std::make_unique<RecordingFrontend>());
+  recorded = &test::InstallFakeFrontend();
+  recorded->graphics = false;
+  recorded->text_marks = true;
   NewGame();
   for (ShortString& slot : Scene()) slot.Clear();
   SetTextColor(7);
-  printed_color = 7;
   SetNextDraw(0);
   TakePrinted();
 }

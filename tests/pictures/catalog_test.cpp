@@ -50,7 +50,7 @@ TEST_P(CatalogTest, FindsTheFirstEntryOfTheName) {
   PictureY = 20;
   EXPECT_EQ(ExitCodeOf([&] { ShowPicture(c.request); }), c.exit_code);
   EXPECT_EQ(Pixel(10, 20), c.drawn);
-  EXPECT_EQ(Recorded().console, c.printed);
+  EXPECT_EQ(Recorded().text, c.printed);
   EXPECT_EQ(std::string(PictureName.view()), c.name_after);
 }
 
@@ -129,7 +129,7 @@ TEST_F(PictureTest, AMissingStoreWritesItsLinesAtEveryRequestAndDrawsNothing) {
   ShowPicture("dot"_k);
   ShowPicture("dot"_k);
   const std::string lines = "Nenalezen soubor s obrázky: BIVAK.PIC\nPožádejte o něj autora.\n";
-  EXPECT_EQ(Recorded().console, lines + lines);
+  EXPECT_EQ(Recorded().text, lines + lines);
   EXPECT_EQ(Pixel(0, 0), 0);
   EXPECT_EQ(std::string(PictureName.view()), "dot");  // not yet turned to upper case
 }
@@ -139,8 +139,7 @@ TEST_F(PictureTest, AMissingCatalogueWritesItsLinesAndTheNextPictureDraws) {
   CatalogName = "BIVAK.KTL"_k;
   StoreName = "BIVAK.PIC"_k;
   ShowPicture("dot"_k);
-  EXPECT_EQ(Recorded().console,
-            "Nenalezen katalog názvů obr. BIVAK.KTL\nPožádejte o něj autora.\n");
+  EXPECT_EQ(Recorded().text, "Nenalezen katalog názvů obr. BIVAK.KTL\nPožádejte o něj autora.\n");
   EXPECT_EQ(Pixel(0, 0), 0);
   WriteFile("BIVAK.KTL", CatalogEntryBytes("DOT", 10));
   ShowPicture("dot"_k);
@@ -156,7 +155,7 @@ TEST_F(PictureTest, AStoreShorterThanTheCatalogueSaysDrawsOnlyWholeRows) {
   StoreName = "BIVAK.PIC"_k;
   ShowPicture("cut"_k);
   EXPECT_EQ(Area(0, 0, 2, 1), "33.\n...\n");
-  EXPECT_EQ(Recorded().console, "");
+  EXPECT_EQ(Recorded().text, "");
 }
 
 TEST_F(PictureTest, PictureEndIsTheSumOfTheSizesUpToTheEntryFound) {
@@ -172,7 +171,7 @@ TEST_F(PictureTest, PictureEndIsTheSumOfTheSizesUpToTheEntryFound) {
   ShowPicture("c"_k);              // the store is empty: nothing to draw, and no complaint
   EXPECT_EQ(PictureEnd, 100010u);  // beyond 64 KB
   EXPECT_EQ(PictureSize, 40000u);
-  EXPECT_EQ(Recorded().console, "");
+  EXPECT_EQ(Recorded().text, "");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(PictureTest, EveryIndexShowsItsColourWhereverItsRegisterPoints) {
   EXPECT_TRUE(SameColor(Machine().dac[6], before[6].red, before[6].green, before[6].blue));
   EXPECT_TRUE(SameColor(Machine().dac[9], before[9].red, before[9].green, before[9].blue));
   EXPECT_FALSE(Machine().blinking);
-  EXPECT_EQ(Recorded().console, "");
+  EXPECT_EQ(Recorded().text, "");
 }
 
 TEST_F(PictureTest, ALongerFileGivesTheColoursOfItsFirst48Bytes) {
@@ -64,7 +64,7 @@ TEST_F(PictureTest, ALongerFileGivesTheColoursOfItsFirst48Bytes) {
 TEST_F(PictureTest, AShortFileIsRunTimeError100WithNoColourChanged) {
   for (std::size_t size : {0u, 2u, 3u, 45u, 47u}) {
     ResetMachine();
-    Recorded() = {};
+    Recorded().text.clear();
     WriteFile("SHORT.PAL", PaletteBytes(size));
     const std::array<DacColor, 256> before = Machine().dac;
     PaletteName = "SHORT.PAL"_k;
@@ -72,7 +72,7 @@ TEST_F(PictureTest, AShortFileIsRunTimeError100WithNoColourChanged) {
     for (int i = 0; i < 256; ++i)
       ASSERT_TRUE(SameColor(Machine().dac[i], before[i].red, before[i].green, before[i].blue))
           << "size " << size << ", DAC " << i;
-    EXPECT_EQ(Recorded().console, "Runtime error 100\n") << size;
+    EXPECT_EQ(Recorded().text, "Runtime error 100\n") << size;
   }
 }
 
@@ -82,7 +82,7 @@ TEST_F(PictureTest, AMissingFileWritesTwoLinesAndThePictureAfterItStillDraws) {
   const std::array<DacColor, 256> before = Machine().dac;
   PaletteName = "NONE.PAL"_k;
   LoadPalette();
-  EXPECT_EQ(Recorded().console, "Nenalezen soubor palety.\nPožádejte autora o něj.\n");
+  EXPECT_EQ(Recorded().text, "Nenalezen soubor palety.\nPožádejte autora o něj.\n");
   for (int i = 0; i < 256; ++i)
     ASSERT_TRUE(SameColor(Machine().dac[i], before[i].red, before[i].green, before[i].blue));
 

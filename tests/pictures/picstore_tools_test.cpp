@@ -2,7 +2,6 @@
 // lines of bivak-picstore and bivak-palette with their errors.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -13,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 #include "tools/picstore/indexed_png.h"
 #include "tools/picstore/rle_codec.h"
 #include "tools/picstore/store_files.h"
@@ -84,24 +85,14 @@ TEST(PicstoreCodec, DecodingAShortRecordFails) {
 
 // Runs a tool; gives its exit status and fills `output` with stdout and stderr.
 int RunTool(const std::string& command, std::string& output) {
-  output.clear();
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return -1;
-  std::array<char, 512> chunk;
-  while (std::fgets(chunk.data(), chunk.size(), pipe)) output += chunk.data();
-  const int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  int status = -1;
+  output = test::Shell(command + " 2>&1", &status);
+  return status;
 }
 
 class PicstoreToolTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bivak-tool-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Path(const std::string& name) const { return folder_ / name; }
 
   // An indexed PNG with a palette of `palette_size` colours.
   std::string Png(const std::string& name, const IndexPicture& picture) {
@@ -113,7 +104,7 @@ class PicstoreToolTest : public ::testing::Test {
     return Path(name);
   }
 
-  std::filesystem::path folder_;
+  test::TempFolder folder_;
 };
 
 const std::string kPicstore = BIVAK_PICSTORE_PATH;

@@ -1,61 +1,38 @@
-// The recording front-end and the temporary-directory fixture of the picture tests.
+// The fixture of the picture tests and its file builders.
 #include "tests/pictures/picture_test_support.h"
 
-#include <unistd.h>
-
 #include <fstream>
-#include <ostream>
 
 #include "pictures/captions.h"
 #include "pictures/picture_store.h"
-#include "platform/kamenicky.h"
 
 namespace bivak::testing_pictures {
 
-std::ostream& operator<<(std::ostream& out, const Tone& tone) {
-  return out << tone.ms << " " << tone.hz;
-}
+namespace {
+FakeFrontend* recorded = nullptr;
+}  // namespace
 
-Recording& Recorded() {
-  static Recording recording;
-  return recording;
-}
-
-void RecordingFrontend::OnConsoleEvent(const ConsoleEvent& event) {
-  if (event.kind == ConsoleEventKind::kCharacter)
-    AppendUtf8(Recorded().console, KamenickyToUnicode(event.byte));
-  else if (event.kind == ConsoleEventKind::kLineEnd)
-    Recorded().console += '\n';
-}
-
-void RecordingFrontend::OnSpeakerChange(int hz) {
-  Recorded().tones.push_back({Machine().clock_ms, hz});
+FakeFrontend& Recorded() {
+  return *recorded;
 }
 
 void PictureTest::SetUp() {
-  ResetMachine();
-  SetCurrentFrontend(std::make_unique<RecordingFrontend>());
-  Recorded() = {};
+  recorded = &test::InstallFakeFrontend();
   Machine().graphics_mode = true;
   MarksClick = false;
   PictureX = 0;
   PictureY = 0;
   PictureName.Clear();
-  previous_ = std::filesystem::current_path();
-  std::string pattern = (std::filesystem::temp_directory_path() / "bivak-pic-XXXXXX").string();
-  folder_ = mkdtemp(pattern.data());
-  std::filesystem::current_path(folder_);
+  folder_.Enter();
 }
 
 void PictureTest::TearDown() {
-  std::filesystem::current_path(previous_);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
   SetCurrentFrontend(nullptr);
+  recorded = nullptr;
 }
 
 void PictureTest::WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(folder_ / name, std::ios::binary)
+  std::ofstream(folder_.path() / name, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
 }

@@ -119,13 +119,6 @@ TEST_F(PictureTest, PictureAtTheBottomRightEdgeIsClipped) {
             "...\n.77\n");
 }
 
-// Counts the drawing costs the kernel tells the front-end, which its pacing charges.
-class CostCountingFrontend : public RecordingFrontend {
- public:
-  void OnDrawing(int cost) override { total += cost; }
-  long long total = 0;
-};
-
 // A random record: runs and literals of any length (also empty and overshooting ones),
 // colour bytes with high bits, and sometimes cut short anywhere.
 std::vector<std::uint8_t> RandomRecord(std::mt19937& random, int width, int height) {
@@ -166,16 +159,13 @@ struct Outcome {
 
 template <typename Draw>
 Outcome DrawOnto(const std::vector<std::uint8_t>& background, Draw&& draw) {
-  auto frontend = std::make_unique<CostCountingFrontend>();
-  CostCountingFrontend& counter = *frontend;
-  SetCurrentFrontend(std::move(frontend));
+  Recorded().drawing_cost = 0;
   std::copy(background.begin(), background.end(), Machine().framebuffer.begin());
   SetColor(0);
   draw();
-  const long long cost = counter.total;
+  const long long cost = Recorded().drawing_cost;
   Line(kScreenWidth - 1, kScreenHeight - 1, kScreenWidth - 1, kScreenHeight - 1);
   Outcome outcome{{Machine().framebuffer.begin(), Machine().framebuffer.end()}, cost};
-  SetCurrentFrontend(std::make_unique<RecordingFrontend>());
   return outcome;
 }
 

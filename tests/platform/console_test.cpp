@@ -9,19 +9,19 @@
 #include "platform/program.h"
 #include "platform/program_exit.h"
 #include "platform/screen_render.h"
-#include "tests/platform/recording_frontend.h"
+#include "tests/support/fake_frontend.h"
 
 namespace bivak {
 namespace {
 
-using testing_support::InstallRecordingFrontend;
+using test::InstallFakeFrontend;
 
 char CellAt(int column, int row) {
   return static_cast<char>(Machine().text[row * kTextColumns + column].character);
 }
 
 TEST(Console, EightiethCharacterWrapsAndALineEndAfterItLeavesAnEmptyLine) {
-  auto& frontend = InstallRecordingFrontend();
+  auto& frontend = InstallFakeFrontend();
   WriteText(std::string(80, 'a'));
   EXPECT_EQ(Machine().cursor_column, 0);
   EXPECT_EQ(Machine().cursor_row, 1);
@@ -35,7 +35,7 @@ TEST(Console, EightiethCharacterWrapsAndALineEndAfterItLeavesAnEmptyLine) {
 }
 
 TEST(Console, WritingBelowTheLastLineScrollsUp) {
-  InstallRecordingFrontend();
+  InstallFakeFrontend();
   for (int row = 0; row < kTextRows; ++row) WriteLine(std::string(1, static_cast<char>('A' + row)));
   // 25 lines and 25 line ends: the first line has scrolled away, the cursor is on the last.
   EXPECT_EQ(CellAt(0, 0), 'B');
@@ -50,7 +50,7 @@ TEST(Console, WritingBelowTheLastLineScrollsUp) {
 }
 
 TEST(Console, ColoursAboveFifteenBlinkAndOnlyChangesAreTold) {
-  auto& frontend = InstallRecordingFrontend();
+  auto& frontend = InstallFakeFrontend();
   SetTextColor(7);  // already 7
   SetTextColor(140);
   WriteText("x");
@@ -62,7 +62,7 @@ TEST(Console, ColoursAboveFifteenBlinkAndOnlyChangesAreTold) {
 }
 
 TEST(Console, ClearTellsWhetherTheCursorWasAtALineStart) {
-  auto& frontend = InstallRecordingFrontend();
+  auto& frontend = InstallFakeFrontend();
   ClearScreen();
   WriteText("ab");
   ClearScreen();
@@ -82,7 +82,7 @@ class ReadLineCases : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ReadLineCases, GivesTheLineAndEchoesAsTyped) {
   const LineCase& c = GetParam();
-  auto& frontend = InstallRecordingFrontend(c.keys);
+  auto& frontend = InstallFakeFrontend(c.keys);
   ShortString line;
   ReadLine(line);
   EXPECT_EQ(std::string(line.view()), c.line);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Console, BackspaceAcrossTheWrapReturnsToTheLineAbove) {
-  InstallRecordingFrontend(std::string(80, 'q') + "\b\r");
+  InstallFakeFrontend(std::string(80, 'q') + "\b\r");
   ShortString line;
   ReadLine(line);
   EXPECT_EQ(line.length, 79);
@@ -118,10 +118,10 @@ TEST(Console, BackspaceAcrossTheWrapReturnsToTheLineAbove) {
 }
 
 TEST(Console, UpAndDownBringBackEarlierLines) {
-  auto& frontend = InstallRecordingFrontend();
+  auto& frontend = InstallFakeFrontend();
   const std::string up("\0\x48", 2);
   const std::string down("\0\x50", 2);
-  frontend.script = "jih\rsever\r" + up + up + "\r" + up + down + "x\r";
+  frontend.keys = "jih\rsever\r" + up + up + "\r" + up + down + "x\r";
   ShortString line;
   ReadLine(line);
   ReadLine(line);
@@ -133,7 +133,7 @@ TEST(Console, UpAndDownBringBackEarlierLines) {
 }
 
 TEST(Console, EndOfKeysEndsTheProgramWithItsCode) {
-  InstallRecordingFrontend("ab");
+  InstallFakeFrontend("ab");
   ShortString line;
   try {
     ReadLine(line);
@@ -144,7 +144,7 @@ TEST(Console, EndOfKeysEndsTheProgramWithItsCode) {
 }
 
 TEST(Console, TextInGraphicsModeIsDrawnOnTheFramebuffer) {
-  auto& frontend = InstallRecordingFrontend();
+  auto& frontend = InstallFakeFrontend();
   Machine().graphics_mode = true;
   SetTextColor(14);
   WriteText("\xDB");  // the full block: every pixel of the cell

@@ -8,15 +8,16 @@
 #include <string>
 
 #include "platform/program.h"
-#include "tests/platform/child_run.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bivak {
 namespace {
 
-using testing_support::ChildRun;
-using testing_support::ReadWholeFile;
-using testing_support::RunChild;
-using testing_support::TempDirectory;
+using test::ChildRun;
+using test::ReadWholeFile;
+using test::RunChild;
+using test::TempFolder;
 
 const std::string kProgram = BIVAK_CONTRACT_PROGRAM;
 
@@ -69,9 +70,9 @@ TEST(Headless, ColourSequencesFollowTheAnsiOrderOfDosColours) {
 }
 
 TEST(Headless, SpeakerLogAndSnapshotsOnVirtualTime) {
-  TempDirectory folder;
-  const std::string log = folder.path + "/speaker.log";
-  const std::string snapshots = folder.path + "/shots";  // made by the program
+  TempFolder folder;
+  const std::string log = folder / "speaker.log";
+  const std::string snapshots = folder / "shots";  // made by the program
   const ChildRun run =
       RunContract("time", "", {{"BIVAK_SPEAKER_LOG", log}, {"BIVAK_SNAPSHOTS", snapshots}});
   EXPECT_EQ(run.exit_code, kEndOfInputExitCode);

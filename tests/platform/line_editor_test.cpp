@@ -10,12 +10,12 @@
 #include "platform/console.h"
 #include "platform/machine.h"
 #include "platform/screen_render.h"
-#include "tests/platform/recording_frontend.h"
+#include "tests/support/fake_frontend.h"
 
 namespace bivak {
 namespace {
 
-using testing_support::InstallRecordingFrontend;
+using test::InstallFakeFrontend;
 
 const std::string kLeft("\0K", 2);
 const std::string kRight("\0M", 2);
@@ -61,7 +61,7 @@ class LineEditorCases : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(LineEditorCases, GivesTheEditedLineAsTheScreenShowsIt) {
   const EditCase& c = GetParam();
-  auto& frontend = InstallRecordingFrontend(c.keys + "\r");
+  auto& frontend = InstallFakeFrontend(c.keys + "\r");
   Machine().cursor_row = c.start_row;
   WriteText("> ");
   ShortString line;
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineEditor, UpReplacesTheWholeLineWhereverTheCursorIs) {
-  auto& frontend = InstallRecordingFrontend("jih\rsever" + kHome + kRight + kUp + "\r");
+  auto& frontend = InstallFakeFrontend("jih\rsever" + kHome + kRight + kUp + "\r");
   ShortString line;
   ReadLine(line);
   ReadLine(line);
@@ -130,7 +130,7 @@ TEST(LineEditor, UpReplacesTheWholeLineWhereverTheCursorIs) {
 }
 
 TEST(LineEditor, EditsInGraphicsModeRedrawTheGlyphs) {
-  InstallRecordingFrontend("ab" + kLeft + "X\r");
+  InstallFakeFrontend("ab" + kLeft + "X\r");
   Machine().graphics_mode = true;
   ShortString line;
   ReadLine(line);
@@ -178,7 +178,7 @@ TEST(LineEditor, RandomEditsKeepLineScreenAndTranscriptInStep) {
         model.erase(cursor, 1);
       }
     }
-    auto& frontend = InstallRecordingFrontend(script + "\r");
+    auto& frontend = InstallFakeFrontend(script + "\r");
     Machine().cursor_row = std::uniform_int_distribution<int>(0, kTextRows - 1)(random);
     Machine().cursor_column = std::uniform_int_distribution<int>(0, kTextColumns - 1)(random);
     ShortString line;

@@ -8,12 +8,12 @@
 #include "platform/screen_render.h"
 #include "platform/speaker.h"
 #include "platform/timer.h"
-#include "tests/platform/recording_frontend.h"
+#include "tests/support/fake_frontend.h"
 
 namespace bivak {
 namespace {
 
-using testing_support::InstallRecordingFrontend;
+using test::InstallFakeFrontend;
 
 bool operator==(Rgb8 a, Rgb8 b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;
@@ -74,7 +74,7 @@ TEST(Random, FirstDrawsFromTheZeroState) {
 }
 
 TEST(Speaker, LowAndRepeatedRequestsChangeNothing) {
-  auto& frontend = InstallRecordingFrontend();
+  auto& frontend = InstallFakeFrontend();
   SpeakerOff();
   SpeakerOn(10);
   SpeakerOn(18);
@@ -84,12 +84,12 @@ TEST(Speaker, LowAndRepeatedRequestsChangeNothing) {
   SpeakerOn(20000);
   SpeakerOff();
   SpeakerOff();
-  EXPECT_EQ(frontend.speaker, (std::vector<int>{19, 20000, 0}));
+  EXPECT_EQ(frontend.tones, (std::vector<test::Tone>{{0, 19}, {0, 20000}, {0, 0}}));
   EXPECT_EQ(Machine().speaker_hz, 0);
 }
 
 TEST(Timer, PauseAdvancesTheClock) {
-  InstallRecordingFrontend();
+  InstallFakeFrontend();
   Pause(5);
   Pause(0);
   Pause(-3);
@@ -99,7 +99,7 @@ TEST(Timer, PauseAdvancesTheClock) {
 
 class Render : public ::testing::Test {
  protected:
-  void SetUp() override { InstallRecordingFrontend(); }
+  void SetUp() override { InstallFakeFrontend(); }
   Rgb8 PixelOfCell(const ScreenImage& image, int column, int x, int y) {
     return image.pixels[y * image.width + column * kGlyphWidth + x];
   }

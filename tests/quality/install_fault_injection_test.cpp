@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "tests/installer/run_process.h"
-#include "tests/installer/temp_folder.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
-namespace bivak::testing {
+namespace bivak::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,7 +60,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& root, const fs::path
     // parent gets the target); a file's time, size and contents are its own.
     if (it->is_regular_file())
       state << ' ' << fs::last_write_time(path).time_since_epoch().count() << ' ' << it->file_size()
-            << ' ' << std::hash<std::string>{}(ReadHostFile(path.string()));
+            << ' ' << std::hash<std::string>{}(ReadWholeFile(path.string()));
     entries[fs::relative(path, root).string()] = state.str();
   }
   return entries;
@@ -82,7 +82,7 @@ const std::vector<Fault> kFaults = {
 class InstallFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::canonical(root.path);
+    root_ = fs::canonical(root.path());
     floppy_ = root_ / "floppy";
     fs::create_directories(root_ / "disk" / "C");
     fs::create_directories(root_ / "disk" / "D");
@@ -91,13 +91,13 @@ class InstallFaultTest : public ::testing::Test {
       fs::copy_file(fs::path(BIVAK_TEST_DATA_DIR) / name, floppy_ / name);
     std::string list;
     for (std::size_t i = 0; i < kListed.size(); ++i) {
-      WriteHostFile((floppy_ / kListed[i].first).string(), Bytes(kListed[i].second, 7 + i));
+      WriteWholeFile((floppy_ / kListed[i].first).string(), Bytes(kListed[i].second, 7 + i));
       list += kListed[i].first + "\r\n";
     }
-    WriteHostFile((floppy_ / "INSTALL.LST").string(), list);
+    WriteWholeFile((floppy_ / "INSTALL.LST").string(), list);
   }
 
-  ProcessResult Install(const std::string& fail) {
+  ChildRun Install(const std::string& fail) {
     std::vector<std::pair<std::string, std::string>> settings = {
         {"BIVAK_DISPLAY", "headless"},
         {"BIVAK_DRIVE_A", floppy_.string()},
@@ -112,15 +112,15 @@ class InstallFaultTest : public ::testing::Test {
     const char* asan = std::getenv("ASAN_OPTIONS");
     settings.push_back(
         {"ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0"});
-    return RunProcess(BIVAK_TEST_INSTALLER, floppy_.string(), settings, "1D:\\HRY\n");
+    return RunChild(BIVAK_TEST_INSTALLER, {}, "1D:\\HRY\n", settings, floppy_.string());
   }
 
   // The calls of each kind a whole installation makes on the floppy's and disk's files.
   std::map<std::string, int> CountCalls() {
-    const ProcessResult run = Install("none:0");
-    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(kSuccessLine), std::string::npos) << run.out;
-    std::istringstream line(ReadHostFile(counts / "counts"));
+    const ChildRun run = Install("none:0");
+    EXPECT_EQ(run.exit_code, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find(kSuccessLine), std::string::npos) << run.output;
+    std::istringstream line(ReadWholeFile(counts / "counts"));
     std::map<std::string, int> calls;
     std::string kind;
     int count = 0;
@@ -149,34 +149,35 @@ TEST_F(InstallFaultTest, EveryFailingCallIsReportedWithItsNumberAndTouchesNothin
                                std::to_string(fault.host_error);
       SCOPED_TRACE(fail);
       fs::remove_all(Target());
-      const ProcessResult run = Install(fail);
+      const ChildRun run = Install(fail);
       ++runs;
       ASSERT_GE(run.exit_code, 0);
-      ASSERT_LT(run.exit_code, 128) << "crashed: " << run.err;
+      ASSERT_LT(run.exit_code, 128) << "crashed: " << run.errors;
       EXPECT_EQ(Snapshot(root_, Target()), before) << "something outside the target changed";
-      const std::size_t error_at = run.out.rfind("Runtime error ");
-      if (run.out.find(kSuccessLine) != std::string::npos) {
+      const std::size_t error_at = run.output.rfind("Runtime error ");
+      if (run.output.find(kSuccessLine) != std::string::npos) {
         // The failure did not matter (a font, the size of a file counted before the copy).
         EXPECT_EQ(run.exit_code, 0);
         for (std::size_t i = 0; i < kListed.size(); ++i)
-          EXPECT_TRUE(ReadHostFile((Target() / kListed[i].first).string()) ==
+          EXPECT_TRUE(ReadWholeFile((Target() / kListed[i].first).string()) ==
                       Bytes(kListed[i].second, 7 + i))
               << kListed[i].first << " claimed but not installed whole";
       } else if (error_at != std::string::npos) {
-        const int number = std::atoi(run.out.c_str() + error_at + 14);
-        EXPECT_TRUE(fault.dos_errors.count(number)) << "reported as " << number << ":\n" << run.out;
+        const int number = std::atoi(run.output.c_str() + error_at + 14);
+        EXPECT_TRUE(fault.dos_errors.count(number)) << "reported as " << number << ":\n"
+                                                    << run.output;
         EXPECT_EQ(run.exit_code, number);
         ++reported_by_number;
       } else {
-        const bool own_words = run.out.find(kListLine) != std::string::npos ||
-                               run.out.find(kDriverLine) != std::string::npos;
-        EXPECT_TRUE(own_words) << "a failure without a report:\n" << run.out << run.err;
+        const bool own_words = run.output.find(kListLine) != std::string::npos ||
+                               run.output.find(kDriverLine) != std::string::npos;
+        EXPECT_TRUE(own_words) << "a failure without a report:\n" << run.output << run.errors;
       }
       // Whatever the outcome, no copy is left cut short.
       for (std::size_t i = 0; i < kListed.size(); ++i) {
         const fs::path copy = Target() / kListed[i].first;
         if (fs::exists(copy)) {
-          EXPECT_TRUE(ReadHostFile(copy.string()) == Bytes(kListed[i].second, 7 + i))
+          EXPECT_TRUE(ReadWholeFile(copy.string()) == Bytes(kListed[i].second, 7 + i))
               << kListed[i].first << " left cut short";
         }
       }
@@ -188,4 +189,4 @@ TEST_F(InstallFaultTest, EveryFailingCallIsReportedWithItsNumberAndTouchesNothin
 }
 
 }  // namespace
-}  // namespace bivak::testing
+}  // namespace bivak::test

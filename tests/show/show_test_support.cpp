@@ -1,54 +1,28 @@
-// The recording front-end, the expected speaker log and the fixtures of the show tests.
+// The expected speaker log and the fixtures of the show tests.
 #include "tests/show/show_test_support.h"
-
-#include <unistd.h>
-
-#include <fstream>
-#include <ostream>
 
 #include "pictures/captions.h"
 #include "platform/graph_driver.h"
-#include "platform/kamenicky.h"
-#include "platform/program_exit.h"
 #include "tools/picstore/rle_codec.h"
 #include "tools/picstore/store_files.h"
 
 namespace bivak::testing_show {
 
 namespace {
-
-class ShowFrontend : public Frontend {
- public:
-  void PollKeys() override {}
-  bool WaitForKey() override {
-    ShowRecording& r = Recorded();
-    const MachineState& machine = Machine();
-    r.waits.push_back({machine.framebuffer, machine.dac, machine.palette_registers});
-    if (r.pending_keys.empty()) return false;
-    Machine().keys.Push(static_cast<std::uint8_t>(r.pending_keys.front()));
-    r.pending_keys.erase(0, 1);
-    return true;
-  }
-  void Sleep(int ms) override { Machine().clock_ms += static_cast<std::uint64_t>(ms); }
-  std::uint64_t Now() override { return Machine().clock_ms; }
-  void OnConsoleEvent(const ConsoleEvent& event) override {
-    if (event.kind == ConsoleEventKind::kCharacter)
-      AppendUtf8(Recorded().console, KamenickyToUnicode(event.byte));
-    else if (event.kind == ConsoleEventKind::kLineEnd)
-      Recorded().console += '\n';
-  }
-  void OnSpeakerChange(int hz) override { Recorded().tones.push_back({Machine().clock_ms, hz}); }
-};
-
+FakeFrontend* recorded = nullptr;
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, const Tone& tone) {
-  return out << tone.ms << " " << tone.hz;
+FakeFrontend& Recorded() {
+  return *recorded;
 }
 
-ShowRecording& Recorded() {
-  static ShowRecording recording;
-  return recording;
+void ResetRecording() {
+  FakeFrontend& frontend = Recorded();
+  frontend.keys.clear();
+  frontend.text.clear();
+  frontend.tones.clear();
+  frontend.wait_screens.clear();
+  frontend.waits = 0;
 }
 
 void ExpectedLog::Typed(std::string_view text) {
@@ -69,13 +43,10 @@ void ExpectedLog::Click() {
 }
 
 void ShowTest::SetUp() {
-  ResetMachine();
-  SetCurrentFrontend(std::make_unique<ShowFrontend>());
-  Recorded() = {};
+  recorded = &test::InstallFakeFrontend();
+  recorded->keys_at = FakeFrontend::KeysAt::kWait;
+  recorded->keep_wait_screens = true;
   MarksClick = false;
-  previous_ = std::filesystem::current_path();
-  std::string pattern = (std::filesystem::temp_directory_path() / "bivak-show-XXXXXX").string();
-  folder_ = mkdtemp(pattern.data());
   // The graphics driver and the fonts, as the programs find them in their directory; no
   // pictures or palettes of the real data.
   for (const auto& entry : std::filesystem::directory_iterator(BIVAK_DATA_DIR)) {
@@ -85,9 +56,10 @@ void ShowTest::SetUp() {
     if (extension == ".PAL" || extension == ".PIC" || extension == ".KTL" || extension.empty() ||
         entry.file_size() > 1 << 20)
       continue;
-    std::filesystem::copy_file(entry.path(), folder_ / name);
+    std::filesystem::copy_file(entry.path(), folder_.path() / name,
+                               std::filesystem::copy_options::overwrite_existing);
   }
-  std::filesystem::current_path(folder_);
+  folder_.Enter();
   if (!std::filesystem::exists("VGA.DRV")) {
     // Before the data folder has its driver: one of the VGA's power-on colours.
     MachineState colors;
@@ -102,10 +74,8 @@ void ShowTest::SetUp() {
 }
 
 void ShowTest::TearDown() {
-  std::filesystem::current_path(previous_);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
   SetCurrentFrontend(nullptr);
+  recorded = nullptr;
 }
 
 void ShowTest::WritePictures(const std::vector<FixturePicture>& pictures) {
@@ -138,15 +108,6 @@ void ShowTest::WritePalette(const std::string& name, std::uint8_t base) {
 
 void ShowTest::Remove(const std::string& name) {
   std::filesystem::remove(name);
-}
-
-int ExitCodeOf(void (*action)()) {
-  try {
-    action();
-  } catch (const ProgramExit& exit) {
-    return exit.code;
-  }
-  return -1;
 }
 
 }  // namespace bivak::testing_show

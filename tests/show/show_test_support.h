@@ -1,44 +1,32 @@
-// Test support for the slide show and the teaser: a front-end that hands keys over one at a
-// time and keeps the screen at every wait, the speaker log the scripts imply, and fixtures of
-// pictures and palettes made with the picture tools' encoder.
+// Test support for the slide show and the teaser: the fake front-end handing keys over at waits,
+// the speaker log the scripts imply, and fixtures of pictures and palettes made with the picture
+// tools' encoder.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/frontend.h"
 #include "platform/machine.h"
+#include "tests/support/fake_frontend.h"
+#include "tests/support/temp_folder.h"
 
 namespace bivak::testing_show {
 
-struct Tone {
-  std::uint64_t ms;
-  int hz;
-  friend bool operator==(const Tone&, const Tone&) = default;
-};
-std::ostream& operator<<(std::ostream& out, const Tone& tone);
+using test::ExitCodeOf;
+using test::FakeFrontend;
+using test::Tone;
+using Screen = test::WaitScreen;
 
-// The screen when the program began to wait for a key.
-struct Screen {
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels;
-  std::array<DacColor, 256> dac;
-  std::array<std::uint8_t, 16> registers;
-  std::uint8_t At(int x, int y) const { return pixels[y * kScreenWidth + x]; }
-};
-
-struct ShowRecording {
-  std::vector<Tone> tones;
-  std::string console;        // UTF-8, "\n" per line end
-  std::vector<Screen> waits;  // one per wait for a key
-  std::string pending_keys;   // handed over one per wait
-};
-ShowRecording& Recorded();
+// The fake front-end of the running test: it hands a key over at each wait only and keeps the
+// screen of every wait.
+FakeFrontend& Recorded();
+// Forgets what it recorded and the keys still to come.
+void ResetRecording();
 
 // The speaker log a script implies, built step by step in virtual time.
 struct ExpectedLog {
@@ -72,11 +60,7 @@ class ShowTest : public ::testing::Test {
   void Remove(const std::string& name);
 
  private:
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
+  test::TempFolder folder_;
 };
-
-// Runs `action`; gives the exit code it ended the program with, or -1 when it returned.
-int ExitCodeOf(void (*action)());
 
 }  // namespace bivak::testing_show

@@ -46,7 +46,7 @@ class SlideShowTest : public ShowTest {
 
   // Runs the show with these keys; gives the exit code, -1 when it returned.
   int Run(std::string keys) {
-    Recorded().pending_keys = std::move(keys);
+    Recorded().keys = std::move(keys);
     return ExitCodeOf(RunBonusSlideShow);
   }
 };
@@ -78,7 +78,7 @@ ExpectedLog ScriptLog() {
 }
 
 TEST_F(SlideShowTest, SpeakerLogIsTheScriptToneForTone) {
-  ASSERT_EQ(Run(kElevenEnters), -1) << Recorded().console;
+  ASSERT_EQ(Run(kElevenEnters), -1) << Recorded().text;
   const ExpectedLog expected = ScriptLog();
   EXPECT_EQ(Recorded().tones, expected.tones);
   EXPECT_EQ(Machine().clock_ms, expected.ms);
@@ -88,16 +88,16 @@ TEST_F(SlideShowTest, SpeakerLogIsTheScriptToneForTone) {
   EXPECT_EQ(clicks, 134 + 6);
   // Back in text mode, after three empty lines and nothing else on the console.
   EXPECT_FALSE(Machine().graphics_mode);
-  EXPECT_EQ(Recorded().console, "\n\n\n");
-  EXPECT_EQ(Recorded().waits.size(), 11u);
+  EXPECT_EQ(Recorded().text, "\n\n\n");
+  EXPECT_EQ(Recorded().wait_screens.size(), 11u);
 }
 
 TEST_F(SlideShowTest, OnlyEnterAdvancesAndTypedKeysLeaveNoTrace) {
   // On the title page: a letter, an extended key whose scan code is 13, and then ENTER.
   ASSERT_EQ(Run(std::string("x\0\r\r", 4) + std::string(10, '\r')), -1);
-  ASSERT_EQ(Recorded().waits.size(), 14u);
-  EXPECT_TRUE(Recorded().waits[0].pixels == Recorded().waits[3].pixels);
-  EXPECT_EQ(Recorded().console, "\n\n\n");
+  ASSERT_EQ(Recorded().wait_screens.size(), 14u);
+  EXPECT_TRUE(Recorded().wait_screens[0].pixels == Recorded().wait_screens[3].pixels);
+  EXPECT_EQ(Recorded().text, "\n\n\n");
   // Ten ENTERs are not enough: the show still waits after page 10.
   TearDown();
   SetUp();
@@ -106,10 +106,10 @@ TEST_F(SlideShowTest, OnlyEnterAdvancesAndTypedKeysLeaveNoTrace) {
 
 TEST_F(SlideShowTest, TheFlagChoosesTheTitlePictures) {
   for (bool uncensored : {false, true}) {
-    Recorded() = {};
+    ResetRecording();
     UncensoredPictures = uncensored;
     ASSERT_EQ(Run(kElevenEnters), -1);
-    const Screen& title = Recorded().waits[0];
+    const Screen& title = Recorded().wait_screens[0];
     const std::uint8_t color = uncensored ? kUncensoredColor : kCensoredColor;
     for (int y : {1, 161, 321, 479}) EXPECT_EQ(title.At(160, y), color) << y;
     EXPECT_EQ(title.At(479, 200), color);
@@ -122,7 +122,7 @@ TEST_F(SlideShowTest, EachPageShowsItsPicturesInItsPalette) {
   ASSERT_EQ(Run(kElevenEnters), -1);
   std::size_t next_picture = 0;
   for (int page = 1; page <= kSlidePageCount; ++page) {
-    const Screen& screen = Recorded().waits[page];
+    const Screen& screen = Recorded().wait_screens[page];
     const SlidePage& script = SlidePages[page - 1];
     for (int p = 0; p < script.picture_count; ++p) {
       const FixturePicture& picture = kPagePictures[next_picture++];
@@ -137,7 +137,7 @@ TEST_F(SlideShowTest, EachPageShowsItsPicturesInItsPalette) {
     }
   }
   // KONEC is typed over page 10, which is not cleared: its last picture is still there.
-  const Screen& last = Recorded().waits[10];
+  const Screen& last = Recorded().wait_screens[10];
   int konec = 0;
   for (int y = 300; y < 400; ++y)
     for (int x = 140; x < 500; ++x) konec += last.At(x, y) == 8;
@@ -146,15 +146,15 @@ TEST_F(SlideShowTest, EachPageShowsItsPicturesInItsPalette) {
 
 TEST_F(SlideShowTest, ASecondRunShowsEverythingAsTheFirst) {
   ASSERT_EQ(Run(kElevenEnters), -1);
-  const ShowRecording first = Recorded();
+  const FakeFrontend first = Recorded();
   const std::uint64_t start = Machine().clock_ms;
-  Recorded() = {};
+  ResetRecording();
   ASSERT_EQ(Run(kElevenEnters), -1);
   ASSERT_EQ(Recorded().tones.size(), first.tones.size());
   for (std::size_t i = 0; i < first.tones.size(); ++i)
     ASSERT_EQ(Recorded().tones[i], (Tone{first.tones[i].ms + start, first.tones[i].hz})) << i;
-  for (std::size_t w = 0; w < first.waits.size(); ++w)
-    EXPECT_TRUE(Recorded().waits[w].pixels == first.waits[w].pixels) << "wait " << w;
+  for (std::size_t w = 0; w < first.wait_screens.size(); ++w)
+    EXPECT_TRUE(Recorded().wait_screens[w].pixels == first.wait_screens[w].pixels) << "wait " << w;
 }
 
 const std::string kStoreLines = "Nenalezen soubor s obrázky: BIVAK.PIC\nPožádejte o něj autora.\n";
@@ -184,11 +184,11 @@ TEST_F(SlideShowTest, MissingFilesAreReportedAndTheShowGoesOn) {
     }
     Remove(c.removed);
     EXPECT_EQ(Run(kElevenEnters), -1) << c.removed;
-    EXPECT_EQ(Recorded().console, c.console) << c.removed;
+    EXPECT_EQ(Recorded().text, c.console) << c.removed;
     EXPECT_EQ(Recorded().tones, ScriptLog().tones) << c.removed;
     if (std::string(c.removed) == "WINDOW3.PAL") {
-      const Screen& page2 = Recorded().waits[2];
-      const Screen& page3 = Recorded().waits[3];
+      const Screen& page2 = Recorded().wait_screens[2];
+      const Screen& page3 = Recorded().wait_screens[3];
       for (int d = 0; d < 256; ++d)
         EXPECT_TRUE(page2.dac[d].red == page3.dac[d].red &&
                     page2.dac[d].green == page3.dac[d].green &&
@@ -205,16 +205,15 @@ TEST_F(SlideShowTest, APictureMissingFromTheCatalogueEndsWithExitCode2) {
     if (p.name != "window4") pictures.push_back(p);
   WritePictures(pictures);
   EXPECT_EQ(Run(kElevenEnters), 2);
-  EXPECT_EQ(Recorded().console,
-            "WINDOW4 nenalezen v katalogu!\nPožádejte autora o výměnu souboru.\n");
-  EXPECT_TRUE(Machine().graphics_mode);    // left as it was
-  EXPECT_EQ(Recorded().waits.size(), 4u);  // title and pages 1 to 3
+  EXPECT_EQ(Recorded().text, "WINDOW4 nenalezen v katalogu!\nPožádejte autora o výměnu souboru.\n");
+  EXPECT_TRUE(Machine().graphics_mode);           // left as it was
+  EXPECT_EQ(Recorded().wait_screens.size(), 4u);  // title and pages 1 to 3
 }
 
 TEST_F(SlideShowTest, GraphicsThatCannotStartEndWithExitCode1) {
   for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry);
   EXPECT_EQ(Run(kElevenEnters), 1);
-  EXPECT_EQ(Recorded().console, "Inicializace graf. driveru neúspěšná.\n");
+  EXPECT_EQ(Recorded().text, "Inicializace graf. driveru neúspěšná.\n");
   EXPECT_TRUE(Recorded().tones.empty());
 }
 
@@ -230,18 +229,18 @@ TEST_F(ShowTest, EveryPageOfTheRealDataIsSnapshot) {
   std::filesystem::current_path(data);
   for (bool uncensored : {false, true}) {
     ResetMachine();
-    Recorded() = {};
+    ResetRecording();
     const std::filesystem::path folder = out / (uncensored ? "uncensored" : "censored");
     std::filesystem::create_directories(folder);
     setenv("BIVAK_SNAPSHOTS", folder.c_str(), 1);
     OpenSessionRecords();
     UncensoredPictures = uncensored;
-    Recorded().pending_keys = kElevenEnters;
+    Recorded().keys = kElevenEnters;
     const int code = ExitCodeOf(RunBonusSlideShow);
     CloseSessionRecords();
     unsetenv("BIVAK_SNAPSHOTS");
     EXPECT_EQ(code, -1);
-    EXPECT_EQ(Recorded().console, "\n\n\n");  // every file was there
+    EXPECT_EQ(Recorded().text, "\n\n\n");  // every file was there
     int snapshots = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
       ++snapshots;

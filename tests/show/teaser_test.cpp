@@ -2,15 +2,16 @@
 // short, the last screen, and the picture library's failures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/machine.h"
 #include "teaser/teaser.h"
 #include "tests/show/show_test_support.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bivak::testing_show {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(TeaserTest, RisesClicksAndPausesAsTheScriptGives) {
   EXPECT_EQ(Recorded().tones, expected.tones);
   EXPECT_EQ(Machine().clock_ms, expected.ms);
   EXPECT_EQ(Recorded().tones.size(), 2u * (46 + 37 + 33 + 26 + 18) + 4u);
-  EXPECT_EQ(Recorded().console, "");
+  EXPECT_EQ(Recorded().text, "");
   // The last step's pictures stay, in graphics mode.
   EXPECT_TRUE(Machine().graphics_mode);
   EXPECT_EQ(Machine().framebuffer[1 * kScreenWidth + 1], 10);
@@ -78,8 +79,7 @@ TEST_F(TeaserTest, EachWaitingKeyCutsOneRiseShort) {
 TEST_F(TeaserTest, AMissingPictureNameEndsWithExitCode2) {
   WritePictures({{"figur81", 4, 4, 1}, {"figur82", 4, 4, 2}});
   EXPECT_EQ(ExitCodeOf(TeaserMain), 2);
-  EXPECT_EQ(Recorded().console,
-            "FIGUR83 nenalezen v katalogu!\nPožádejte autora o výměnu souboru.\n");
+  EXPECT_EQ(Recorded().text, "FIGUR83 nenalezen v katalogu!\nPožádejte autora o výměnu souboru.\n");
 }
 
 TEST_F(TeaserTest, MissingFilesAreReportedAndTheTeaserGoesOn) {
@@ -89,7 +89,7 @@ TEST_F(TeaserTest, MissingFilesAreReportedAndTheTeaserGoesOn) {
   std::string expected = "Nenalezen soubor palety.\nPožádejte autora o něj.\n";
   for (int i = 0; i < 12; ++i)
     expected += "Nenalezen soubor s obrázky: BIVAK.PIC\nPožádejte o něj autora.\n";
-  EXPECT_EQ(Recorded().console, expected);
+  EXPECT_EQ(Recorded().text, expected);
   EXPECT_EQ(Recorded().tones, TeaserLog(0).tones);
 }
 
@@ -98,19 +98,15 @@ TEST(TeaserProgram, HeadlessSpeakerLogMatchesTheScript) {
   const std::filesystem::path data = BIVAK_DATA_DIR;
   if (!std::filesystem::exists(data / "BIVAK.PIC") || !std::filesystem::exists(data / "VGA.DRV"))
     GTEST_SKIP() << "the data folder is not built yet";
-  const std::string log = (std::filesystem::temp_directory_path() / "bivak-teaser.log").string();
-  const std::string command = "cd '" + data.string() +
-                              "' && BIVAK_DISPLAY=headless BIVAK_SPEAKER_LOG='" + log +
-                              "' ./teaser </dev/null >/dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  std::ifstream in(log);
-  std::stringstream actual;
-  actual << in.rdbuf();
+  test::TempFolder folder;
+  const std::string log = folder / "speaker.log";
+  const test::ChildRun run = test::RunChild((data / "teaser").string(), {}, "",
+                                            {{"BIVAK_SPEAKER_LOG", log}}, data.string());
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
   std::string expected;
   for (const Tone& tone : TeaserLog(0).tones)
     expected += std::to_string(tone.ms) + " " + std::to_string(tone.hz) + "\n";
-  EXPECT_EQ(actual.str(), expected);
-  std::filesystem::remove(log);
+  EXPECT_EQ(test::ReadWholeFile(log), expected);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// The fake front-end's key handover and recording.
+#include "tests/support/fake_frontend.h"
+
+#include <memory>
+#include <ostream>
+
+#include "platform/kamenicky.h"
+
+namespace bivak::test {
+
+std::ostream& operator<<(std::ostream& out, const Tone& tone) {
+  return out << tone.ms << " " << tone.hz;
+}
+
+void FakeFrontend::HandOver() {
+  if (Machine().keys.empty() && !keys.empty()) {
+    Machine().keys.Push(static_cast<std::uint8_t>(keys.front()));
+    keys.erase(0, 1);
+  }
+}
+
+void FakeFrontend::PollKeys() {
+  if (keys_at == KeysAt::kLook) HandOver();
+}
+
+bool FakeFrontend::WaitForKey() {
+  ++waits;
+  if (keep_wait_screens && recording) {
+    const MachineState& machine = Machine();
+    wait_screens.push_back({machine.framebuffer, machine.dac, machine.palette_registers});
+  }
+  if (Machine().keys.empty() && keys.empty() && !MoreKeys()) return false;
+  HandOver();
+  return !Machine().keys.empty();
+}
+
+void FakeFrontend::OnConsoleEvent(const ConsoleEvent& event) {
+  if (!recording) return;
+  switch (event.kind) {
+    case ConsoleEventKind::kCharacter:
+      printed += static_cast<char>(event.byte);
+      AppendUtf8(text, KamenickyToUnicode(event.byte));
+      break;
+    case ConsoleEventKind::kLineEnd:
+      printed += '\n';
+      text += '\n';
+      break;
+    case ConsoleEventKind::kClear:
+      printed += event.at_line_start ? "\f" : "\n\f";
+      if (text_marks) text += '\f';
+      break;
+    case ConsoleEventKind::kColor:
+      printed += "{" + std::to_string(event.byte) + "}";
+      if (text_marks && event.byte != text_color) text += "{" + std::to_string(event.byte) + "}";
+      text_color = event.byte;
+      break;
+    case ConsoleEventKind::kBackspace:
+      printed += '\b';
+      if (text_marks) text += '\b';
+      break;
+  }
+}
+
+void FakeFrontend::OnSpeakerChange(int hz) {
+  if (recording) tones.push_back({Machine().clock_ms, hz});
+}
+
+std::string FakeFrontend::TakeText() {
+  std::string taken;
+  taken.swap(text);
+  return taken;
+}
+
+FakeFrontend& InstallFakeFrontend(std::string_view keys) {
+  ResetMachine();
+  auto frontend = std::make_unique<FakeFrontend>();
+  FakeFrontend& installed = *frontend;
+  installed.keys = std::string(keys);
+  SetCurrentFrontend(std::move(frontend));
+  return installed;
+}
+
+}  // namespace bivak::test
