@@ -31,6 +31,23 @@ ShortString TargetFileName(int index) {
   RunTimeError(error);
 }
 
+// Deletes a created target file unless its copy was finished: one cut short by a failure, or
+// by the program ending on the way (a quit in the window or terminal), is no copy.
+class UnfinishedCopy {
+ public:
+  explicit UnfinishedCopy(const ShortString& name) : name_(name) {}
+  ~UnfinishedCopy() {
+    if (!finished_) EraseFile(name_);
+  }
+  UnfinishedCopy(const UnfinishedCopy&) = delete;
+  UnfinishedCopy& operator=(const UnfinishedCopy&) = delete;
+  void Finished() { finished_ = true; }
+
+ private:
+  ShortString name_;
+  bool finished_ = false;
+};
+
 }  // namespace
 
 std::int64_t TotalSizeOfListedFiles() {
@@ -58,6 +75,7 @@ void CopyFileWithProgress(int index) {
   }
   error = CreateFileForWriting(target, TargetFileName(index));
   if (error != kDosOk) CopyFailed(index, error);
+  UnfinishedCopy unfinished(TargetFileName(index));
   CopyHostPermissions(source, target);  // best effort: the copy itself matters more
 
   CopyBuffer.fill(0);
@@ -83,9 +101,8 @@ void CopyFileWithProgress(int index) {
 
   CloseFile(source);
   const DosError close_error = CloseFile(target);
-  // A copy cut short is no copy: only whole files stay in the target.
-  if (read_error != kDosOk || write_error != kDosOk || disk_full || close_error != kDosOk)
-    EraseFile(TargetFileName(index));
+  if (read_error == kDosOk && write_error == kDosOk && !disk_full && close_error == kDosOk)
+    unfinished.Finished();
   if (read_error != kDosOk) CopyFailed(index, read_error);
   if (write_error != kDosOk) CopyFailed(index, write_error);
   if (disk_full) {

@@ -168,6 +168,16 @@ TEST_F(DosFilesTest, Directories) {
   EXPECT_EQ(MakeDirectory("Q:\\HRY"), kDosInvalidDrive);
 }
 
+TEST_F(DosFilesTest, ErasingTakesFilesOnly) {
+  WriteHostFile(root / "HRY/BIVAK.PIC", "x");
+  EXPECT_EQ(EraseFile("d:\\hry\\bivak.pic"), kDosOk);  // letter case as everywhere
+  EXPECT_FALSE(std::filesystem::exists(root.path / "HRY/BIVAK.PIC"));
+  EXPECT_EQ(EraseFile("D:\\HRY\\BIVAK.PIC"), kDosFileNotFound);
+  EXPECT_EQ(EraseFile("D:\\NONE\\BIVAK.PIC"), kDosPathNotFound);
+  EXPECT_EQ(EraseFile("D:\\HRY"), kDosAccessDenied);
+  EXPECT_TRUE(std::filesystem::is_directory(root.path / "HRY"));
+}
+
 TEST_F(DosFilesTest, FailingHostCallsGiveDosErrors) {
   WriteWholeFile(root / "IN.BIN", "data");
   DosError error = kDosOk;

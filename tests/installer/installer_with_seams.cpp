@@ -6,6 +6,8 @@
 //   BIVAK_TEST_FAIL=open:N, read:N, write:N or close:N: the N-th such call fails (EACCES for
 //     an open, EIO for the others); at the end, standard error gets "calls: C", the number of
 //     such calls made (N = 0 fails none and just counts).
+//   BIVAK_TEST_END_AT_WRITE=N: the program ends in its N-th write, with exit code 130, as
+//     after a quit (Ctrl+C) in the window or terminal.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 
 #include "installer/install_flow.h"
 #include "platform/dos_host_calls.h"
+#include "platform/program.h"
 #include "platform/run_program.h"
 
 namespace {
@@ -24,6 +27,8 @@ DosHostCalls real;
 std::string free_folder;
 std::int64_t free_bytes = 0;
 std::int64_t disk_bytes_left = -1;  // -1: no limit
+long end_at_write = 0;              // 0: never
+long writes_seen = 0;
 std::string fail_kind;
 long fail_at = 0;
 long calls_seen = 0;
@@ -49,6 +54,7 @@ ssize_t Read(int descriptor, void* buffer, std::size_t count) {
 }
 
 ssize_t Write(int descriptor, const void* buffer, std::size_t count) {
+  if (++writes_seen == end_at_write) bivak::ExitProgram(130);
   if (FailsNow("write")) {
     errno = EIO;
     return -1;
@@ -92,6 +98,7 @@ void InstallSeamsFromEnvironment() {
     calls.free_space = FreeSpace;
   }
   if (const char* bytes = std::getenv("BIVAK_TEST_DISK_BYTES")) disk_bytes_left = std::atoll(bytes);
+  if (const char* at = std::getenv("BIVAK_TEST_END_AT_WRITE")) end_at_write = std::atol(at);
   if (const char* fail = std::getenv("BIVAK_TEST_FAIL")) {
     const char* colon = std::strchr(fail, ':');
     if (colon != nullptr) {
