@@ -169,13 +169,13 @@ TEST_F(DosFilesTest, Directories) {
 }
 
 TEST_F(DosFilesTest, ErasingTakesFilesOnly) {
-  WriteHostFile(root / "HRY/BIVAK.PIC", "x");
+  WriteWholeFile(root / "HRY/BIVAK.PIC", "x");
   EXPECT_EQ(EraseFile("d:\\hry\\bivak.pic"), kDosOk);  // letter case as everywhere
-  EXPECT_FALSE(std::filesystem::exists(root.path / "HRY/BIVAK.PIC"));
+  EXPECT_FALSE(std::filesystem::exists(root.path() / "HRY/BIVAK.PIC"));
   EXPECT_EQ(EraseFile("D:\\HRY\\BIVAK.PIC"), kDosFileNotFound);
   EXPECT_EQ(EraseFile("D:\\NONE\\BIVAK.PIC"), kDosPathNotFound);
   EXPECT_EQ(EraseFile("D:\\HRY"), kDosAccessDenied);
-  EXPECT_TRUE(std::filesystem::is_directory(root.path / "HRY"));
+  EXPECT_TRUE(std::filesystem::is_directory(root.path() / "HRY"));
 }
 
 TEST_F(DosFilesTest, FailingHostCallsGiveDosErrors) {

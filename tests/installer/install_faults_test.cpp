@@ -49,8 +49,8 @@ TEST_F(InstallerTest, EveryFailingCallIsReportedNotClaimed) {
 TEST_F(InstallerTest, EndingDuringACopyLeavesOnlyWholeFiles) {
   // Writes of a block: four of FILE1.DAT, one of FILE2.DAT, then two of FILE3.DAT; the program
   // ends in the seventh, with one block of FILE3.DAT written.
-  const ProcessResult run = Install("1D:\\HRY\n", true, {{"BIVAK_TEST_END_AT_WRITE", "7"}});
-  EXPECT_EQ(run.exit_code, 130) << run.out << run.err;
+  const ChildRun run = Install("1D:\\HRY\n", true, {{"BIVAK_TEST_END_AT_WRITE", "7"}});
+  EXPECT_EQ(run.exit_code, 130) << run.output << run.errors;
   ExpectOnlyWholeCopiesIn(disk / "D/HRY");
   EXPECT_TRUE(std::filesystem::exists(disk / "D/HRY/FILE2.DAT"));
   EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY/FILE3.DAT"));
