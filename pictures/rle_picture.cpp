@@ -1,9 +1,9 @@
 // Drawing run-length pictures: rows of runs (one Line each) and literals (one PutPixel each).
 //
-// The pixels are those the calls would draw, but a row that lies on the screen is decoded
-// straight onto it in whole 16-byte blocks, keeping what it covers so that a row the record
-// does not hold to its end can be taken back. A row clipped at an edge, or beyond the kernel's
-// 16-bit coordinates, is drawn call by call, as the kernel itself would draw it.
+// The pixels are those the calls would draw, but a row that lies on the screen is decoded in
+// whole 16-byte blocks into a buffer and copied onto the screen at once when the record holds
+// it whole. A row clipped at an edge, or beyond the kernel's 16-bit coordinates, is drawn call
+// by call, as the kernel itself would draw it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -28,23 +28,22 @@ constexpr long kSegmentReach = 8 * kBlock;
 constexpr std::uint8_t kColorBits = 0x0F;
 constexpr std::uint64_t kColorBitsWord = 0x0F0F0F0F0F0F0F0Full;
 
-// Fills the 128 bytes from `out` with one colour: a run's pixels and what follows it, in eight
-// stores whatever its length, so that the length decides no branch.
-inline void FillRunBlocks(std::uint8_t* out, std::uint8_t color) {
+// Fills a run of `length` pixels from `out` with one colour in whole blocks: the 64 bytes from
+// `out` for most runs, the 128 for a longer one, so that the length decides one branch that
+// mostly goes the same way.
+inline void FillRunBlocks(std::uint8_t* out, std::uint8_t color, unsigned length) {
   const std::uint64_t word = 0x0101010101010101ull * color;
   const std::uint64_t block[2] = {word, word};
-  for (std::size_t i = 0; i < kSegmentReach; i += kBlock) std::memcpy(out + i, block, kBlock);
+  constexpr std::size_t kShortReach = kSegmentReach / 2;
+  for (std::size_t i = 0; i < kShortReach; i += kBlock) std::memcpy(out + i, block, kBlock);
+  if (length <= kShortReach) return;
+  for (std::size_t i = kShortReach; i < kSegmentReach; i += kBlock)
+    std::memcpy(out + i, block, kBlock);
 }
 
 // Copies `count` colours, masked, in whole blocks: up to 15 bytes past the end of both are
-// touched, so `in` must have that many more bytes to read (`readable` says how many it has);
-// otherwise they are copied one by one.
-inline void CopyLiteralBlocks(std::uint8_t* out, const std::uint8_t* in, std::size_t count,
-                              std::size_t readable) {
-  if (readable < count + kBlock - 1) {
-    for (std::size_t i = 0; i < count; ++i) out[i] = in[i] & kColorBits;
-    return;
-  }
+// touched, so `in` must have that many more bytes to read.
+inline void CopyLiteralBlocks(std::uint8_t* out, const std::uint8_t* in, std::size_t count) {
   for (std::size_t i = 0; i < count; i += kBlock) {
     std::uint64_t halves[2];
     std::memcpy(halves, in + i, kBlock);
@@ -54,6 +53,15 @@ inline void CopyLiteralBlocks(std::uint8_t* out, const std::uint8_t* in, std::si
   }
 }
 
+// The same one by one, reading nothing past the colours.
+inline void CopyLiteralPixels(std::uint8_t* out, const std::uint8_t* in, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) out[i] = in[i] & kColorBits;
+}
+
+// From this many bytes before the record's end on, any segment fits with what its blocks read:
+// a literal's first byte, its 127 colours and the 15 bytes past them.
+constexpr std::size_t kFarFromEnd = 1 + kLongestSegment + kBlock - 1;
+
 // Where decoding a row stands.
 struct RowDecoding {
   std::size_t p;            // the next segment's first byte
@@ -62,19 +70,35 @@ struct RowDecoding {
   bool cut_short = false;   // the record ended inside the row
 };
 
-// Decodes segments while fewer than `until` pixels are covered, into `out`, which holds the
-// pixel of column `covered` at out[covered - first]. Every segment writes whole blocks, up to
-// 128 bytes from its first pixel, and nothing is read past the record.
-void DecodeInBlocks(RowDecoding& row, std::span<const std::uint8_t> data, std::uint8_t* out,
-                    long first, long until) {
+// Decodes the row whose segments start at `row.p` into `line`, which holds the pixel of column
+// c at line[c]. Every segment writes whole blocks, up to 128 bytes from its first pixel: what
+// it writes past its own pixels the next one overwrites, and the overshoot of the last one
+// stays in the buffer. Nothing is read past the record.
+void DecodeRow(RowDecoding& row, std::span<const std::uint8_t> data, std::uint8_t* line,
+               long width) {
   // Kept in registers: the byte stores could alias `row`, and the next segment waits on `p`.
   const std::uint8_t* const bytes = data.data();
   const std::size_t size = data.size();
   std::size_t p = row.p;
   long c = row.covered;
   int color = row.last_run_color;
+  // Far from the record's end, a segment and the bytes its last block reads past it lie in the
+  // record whatever its first byte says, and nothing needs checking.
+  while (c < width && size - p >= kFarFromEnd) {
+    const std::uint8_t b = bytes[p];
+    if (b >= kRunFlag) {
+      color = bytes[p + 1] & kColorBits;
+      FillRunBlocks(line + c, static_cast<std::uint8_t>(color), b - kRunFlag);
+      c += b - kRunFlag;
+      p += 2;
+    } else {
+      CopyLiteralBlocks(line + c, bytes + p + 1, b);
+      c += b;
+      p += 1u + b;
+    }
+  }
   bool cut_short = false;
-  while (c < until) {
+  while (c < width) {
     if (p >= size) {
       cut_short = true;
       break;
@@ -86,7 +110,7 @@ void DecodeInBlocks(RowDecoding& row, std::span<const std::uint8_t> data, std::u
         break;
       }
       color = bytes[p + 1] & kColorBits;
-      FillRunBlocks(out + (c - first), static_cast<std::uint8_t>(color));
+      FillRunBlocks(line + c, static_cast<std::uint8_t>(color), b - kRunFlag);
       c += b - kRunFlag;
       p += 2;
     } else {
@@ -94,7 +118,7 @@ void DecodeInBlocks(RowDecoding& row, std::span<const std::uint8_t> data, std::u
         cut_short = true;
         break;
       }
-      CopyLiteralBlocks(out + (c - first), bytes + p + 1, b, size - p - 1);
+      CopyLiteralPixels(line + c, bytes + p + 1, b);
       c += b;
       p += 1u + b;
     }
@@ -105,24 +129,9 @@ void DecodeInBlocks(RowDecoding& row, std::span<const std::uint8_t> data, std::u
   row.cut_short = cut_short;
 }
 
-// Decodes the row whose segments start at `row.p` onto the screen row at `out`, which has room
-// for `room` pixels (at least the picture's width); pixels past the room are clipped. Far from
-// the row's end, segments write whole blocks straight onto the screen: what they write past
-// their own pixels, later segments of the row overwrite. The last ones, which may overshoot,
-// go through a small buffer, and only their own pixels reach the screen.
-void DrawRowOnScreen(RowDecoding& row, std::span<const std::uint8_t> data, std::uint8_t* out,
-                     long width, long room) {
-  DecodeInBlocks(row, data, out, 0, width - kSegmentReach + 1);
-  if (row.cut_short) return;
-  // The end starts at most 127 pixels before the width, and its last segment starts before the
-  // width and writes 128 bytes from there.
-  std::uint8_t end[2 * kSegmentReach];
-  const long end_first = row.covered;
-  DecodeInBlocks(row, data, end, end_first, width);
-  if (row.cut_short) return;
-  const long shown = std::min(row.covered, room) - end_first;
-  if (shown > 0) std::memcpy(out + end_first, end, static_cast<std::size_t>(shown));
-}
+// The longest row drawn by decoding: the screen's width, and the 128 bytes the last segment,
+// starting before the width, writes from there.
+constexpr std::size_t kRowBuffer = kScreenWidth + kSegmentReach;
 
 // Walks the row whose segments start at `row.p` to its end without drawing; reads nothing past
 // the record.
@@ -153,8 +162,8 @@ void WalkRow(RowDecoding& row, std::span<const std::uint8_t> data, long width) {
 
 // Draws the row whose segments start at `p` call by call, exactly as the kernel's Line and
 // PutPixel draw and clip. The row is known to be whole.
-void DrawRowByCalls(DrawingBatch& kernel, std::span<const std::uint8_t> data, std::size_t p,
-                    int x, int r, long width) {
+void DrawRowByCalls(DrawingBatch& kernel, std::span<const std::uint8_t> data, std::size_t p, int x,
+                    int r, long width) {
   const long right = x + width - 1;
   long c = x - 1;  // the last column drawn
   while (c < right) {
@@ -184,9 +193,7 @@ void DrawRlePicture(int x, int y, std::span<const std::uint8_t> data) {
   // Rows that lie on the screen in full columns draw the same whether decoded or called.
   const bool columns_on_screen = x >= 0 && x + width <= kScreenWidth;
   const long room = kScreenWidth - x;
-  // What a row on the screen may cover: its width and the overshoot of its last segment.
-  const std::size_t reach = static_cast<std::size_t>(std::min(width + kLongestSegment, room));
-  std::uint8_t kept[kScreenWidth];
+  alignas(64) std::uint8_t line[kRowBuffer];
   std::uint8_t* const screen = Machine().framebuffer.data();
   std::size_t p = kHeaderSize;
   // A picture is thousands of small calls: drawn at once, told to the front-end once.
@@ -197,14 +204,13 @@ void DrawRlePicture(int x, int y, std::span<const std::uint8_t> data) {
     p += kRowPrefixSize;
     RowDecoding decoding{p};
     if (columns_on_screen && r >= 0 && r < kScreenHeight) {
-      std::uint8_t* const out = screen + r * kScreenWidth + x;
-      std::memcpy(kept, out, reach);
-      DrawRowOnScreen(decoding, data, out, width, room);
-      // Only a row the record holds whole is drawn; the first short one ends the picture.
-      if (decoding.cut_short) {
-        std::memcpy(out, kept, reach);
-        return;
-      }
+      DecodeRow(decoding, data, line, width);
+      // Only a row the record holds whole is drawn (the screen has not been touched yet); the
+      // first short one ends the picture.
+      if (decoding.cut_short) return;
+      // The row and what its last segment overshoots, clipped at the screen's right edge.
+      std::memcpy(screen + r * kScreenWidth + x, line,
+                  static_cast<std::size_t>(std::min(decoding.covered, room)));
       // Every Line of the row started on the screen, so each costs all its points.
       if (decoding.last_run_color >= 0) kernel.SetColor(decoding.last_run_color);
       kernel.Drew(decoding.covered);
