@@ -70,8 +70,9 @@ void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible, b
 // that fits in `columns`, so that the size needed always shows.
 std::string TooSmallMessage(int columns, int rows);
 
-// The graphics screen as half blocks, scaled to fit the terminal: only the cells that changed
-// since the last call are written.
+// The graphics screen as half blocks, scaled to fit the terminal, the rest of the terminal
+// painted as the screen's border: only the cells that changed since the last call are
+// written.
 class TerminalPicture {
  public:
   explicit TerminalPicture(TerminalColorDepth depth) : depth_(depth) {}
@@ -83,9 +84,18 @@ class TerminalPicture {
   void Invalidate() { cells_.clear(); }
 
  private:
+  static constexpr std::uint32_t kNoColour = ~std::uint32_t{0};
+
+  // Sets the foreground or background to a colour code of `depth_`, unless it is set.
+  void AppendColour(std::string& out, bool foreground, std::uint32_t code);
+  // One cell of two terminal pixels at the cursor.
+  void AppendCell(std::string& out, std::uint32_t top, std::uint32_t bottom);
+
   TerminalColorDepth depth_;
   int columns_ = 0, rows_ = 0;
-  std::vector<std::uint64_t> cells_;  // per cell: top colour << 24 | bottom colour (RGB)
+  std::uint32_t border_ = kNoColour;
+  std::vector<std::uint64_t> cells_;  // per cell: top colour code << 32 | bottom colour code
+  std::uint32_t current_foreground_ = kNoColour, current_background_ = kNoColour;
 };
 
 // The graphics screen as one sixel picture, scaled to fit the terminal, its last row left

@@ -1,5 +1,5 @@
-// Drawing for the terminal front-end: the text screen through curses, the graphics screen as
-// half blocks in escape sequences, and the last screen as plain coloured text.
+// Drawing of the text screen for the terminal front-end: through curses while the program
+// runs, and as plain coloured text for the last screen.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
@@ -59,54 +59,6 @@ void AppendMonochromeSgr(std::string& out, const CellLook& look) {
   if (look.blinks) out += ";5";
   if (look.background != 0) out += ";7";
   out += 'm';
-}
-
-// The nearest colour of xterm's 256: the 6 x 6 x 6 cube or the grey ramp.
-int Nearest256(std::uint32_t rgb) {
-  const int channel[3] = {int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255};
-  constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
-  auto nearest_level = [&](int value) {
-    int best = 0;
-    for (int i = 1; i < 6; ++i)
-      if (std::abs(kLevels[i] - value) < std::abs(kLevels[best] - value)) best = i;
-    return best;
-  };
-  const int r = nearest_level(channel[0]), g = nearest_level(channel[1]),
-            b = nearest_level(channel[2]);
-  auto distance = [&](int cr, int cg, int cb) {
-    return (cr - channel[0]) * (cr - channel[0]) + (cg - channel[1]) * (cg - channel[1]) +
-           (cb - channel[2]) * (cb - channel[2]);
-  };
-  const int cube_distance = distance(kLevels[r], kLevels[g], kLevels[b]);
-  const int average = (channel[0] + channel[1] + channel[2]) / 3;
-  const int grey_step = std::clamp((average - 8 + 5) / 10, 0, 23);
-  const int grey = 8 + 10 * grey_step;
-  if (distance(grey, grey, grey) < cube_distance) return 232 + grey_step;
-  return 16 + 36 * r + 6 * g + b;
-}
-
-// The nearest of the 16 text colours, as an ANSI number.
-int Nearest16(std::uint32_t rgb) {
-  int best = 0;
-  long best_distance = -1;
-  for (int dos = 0; dos < 16; ++dos) {
-    const Rgb8 c = TextColorRgb(dos);
-    const long dr = c.red - int(rgb >> 16 & 255), dg = c.green - int(rgb >> 8 & 255),
-               db = c.blue - int(rgb & 255);
-    const long d = dr * dr + dg * dg + db * db;
-    if (best_distance < 0 || d < best_distance) {
-      best_distance = d;
-      best = AnsiColor(dos);
-    }
-  }
-  return best;
-}
-
-// Whether a pixel shows lit on a terminal without colours: light enough to read as text.
-bool Lit(std::uint32_t rgb) {
-  const int luma =
-      (299 * int(rgb >> 16 & 255) + 587 * int(rgb >> 8 & 255) + 114 * int(rgb & 255)) / 1000;
-  return luma > 96;
 }
 
 // How a cell shows on a terminal without colours: bright text bold, dark grey dim, a coloured
@@ -205,120 +157,6 @@ void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible, b
   } else {
     curs_set(0);
   }
-}
-
-std::string TerminalPicture::Update(const MachineState& machine, int columns, int rows) {
-  std::string out;
-  if (columns < 1 || rows < 1) return out;
-  // Half blocks make pixels about square; keep the picture at 4:3.
-  int width = std::min(columns, rows * 2 * 4 / 3);
-  int height = std::min(rows * 2, (width * 3 + 2) / 4);
-  width = std::max(width, 1);
-  height = std::max(height, 1);
-  const int cell_rows = (height + 1) / 2;
-  const int x0 = (columns - width) / 2;
-  const int y0 = (rows - cell_rows) / 2;
-
-  // Each terminal pixel is the mean of its source pixels in linear light, so thin strokes stay
-  // visible when the picture shrinks.
-  std::array<double, 16> linear_red{}, linear_green{}, linear_blue{};
-  for (int i = 0; i < 16; ++i) {
-    const Rgb8 c = DacToRgb8(machine.dac[machine.palette_registers[i]]);
-    linear_red[i] = c.red * c.red;
-    linear_green[i] = c.green * c.green;
-    linear_blue[i] = c.blue * c.blue;
-  }
-  std::vector<std::array<double, 4>> sums(static_cast<std::size_t>(width) * height);
-  std::vector<int> column_of(kScreenWidth);
-  for (int x = 0; x < kScreenWidth; ++x) column_of[x] = x * width / kScreenWidth;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    auto* row_sums = &sums[static_cast<std::size_t>(y * height / kScreenHeight) * width];
-    const std::uint8_t* pixels = &machine.framebuffer[static_cast<std::size_t>(y) * kScreenWidth];
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const int index = pixels[x] & 15;
-      auto& sum = row_sums[column_of[x]];
-      sum[0] += linear_red[index];
-      sum[1] += linear_green[index];
-      sum[2] += linear_blue[index];
-      sum[3] += 1;
-    }
-  }
-  auto pixel = [&](int x, int y) -> std::uint32_t {
-    if (y >= height) return 0;
-    const auto& sum = sums[static_cast<std::size_t>(y) * width + x];
-    if (sum[3] == 0) return 0;
-    auto level = [&](double total) {
-      return static_cast<std::uint32_t>(std::lround(std::sqrt(total / sum[3])));
-    };
-    return level(sum[0]) << 16 | level(sum[1]) << 8 | level(sum[2]);
-  };
-
-  const bool full = columns != columns_ || rows != rows_ || cells_.empty();
-  if (full) {
-    columns_ = columns;
-    rows_ = rows;
-    cells_.assign(static_cast<std::size_t>(width) * cell_rows, ~std::uint64_t{0});
-    out += depth_ == TerminalColorDepth::kMonochrome ? "\x1b[0m\x1b[2J" : "\x1b[0m\x1b[40m\x1b[2J";
-  }
-  std::int64_t current_fg = -1, current_bg = -1;
-  int next_row = -1, next_column = -1;
-  char buffer[64];
-  auto set_color = [&](bool foreground, std::uint32_t rgb) {
-    std::int64_t& current = foreground ? current_fg : current_bg;
-    if (current == rgb) return;
-    current = rgb;
-    switch (depth_) {
-      case TerminalColorDepth::kTrueColor:
-        std::snprintf(buffer, sizeof buffer, "\x1b[%d;2;%u;%u;%um", foreground ? 38 : 48,
-                      rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
-        break;
-      case TerminalColorDepth::k256:
-        std::snprintf(buffer, sizeof buffer, "\x1b[%d;5;%dm", foreground ? 38 : 48,
-                      Nearest256(rgb));
-        break;
-      case TerminalColorDepth::kMonochrome:
-        return;
-      case TerminalColorDepth::k16: {
-        const int ansi = Nearest16(rgb);
-        std::snprintf(buffer, sizeof buffer, "\x1b[%dm",
-                      (foreground ? 30 : 40) + (ansi & 7) + (ansi >= 8 ? 60 : 0));
-        break;
-      }
-    }
-    out += buffer;
-  };
-  for (int row = 0; row < cell_rows; ++row) {
-    for (int column = 0; column < width; ++column) {
-      std::uint32_t top = pixel(column, 2 * row);
-      std::uint32_t bottom = pixel(column, 2 * row + 1);
-      if (depth_ == TerminalColorDepth::kMonochrome) {
-        top = Lit(top) ? 0xffffff : 0;
-        bottom = Lit(bottom) ? 0xffffff : 0;
-      }
-      const std::uint64_t cell = std::uint64_t{top} << 24 | bottom;
-      std::uint64_t& known = cells_[static_cast<std::size_t>(row) * width + column];
-      if (known == cell) continue;
-      known = cell;
-      if (row != next_row || column != next_column) {
-        std::snprintf(buffer, sizeof buffer, "\x1b[%d;%dH", y0 + row + 1, x0 + column + 1);
-        out += buffer;
-      }
-      if (depth_ == TerminalColorDepth::kMonochrome) {
-        out += top != 0 ? (bottom != 0 ? "\u2588" : "\u2580") : (bottom != 0 ? "\u2584" : " ");
-      } else if (top == bottom) {
-        set_color(false, top);
-        out += ' ';
-      } else {
-        set_color(true, top);
-        set_color(false, bottom);
-        out += "\u2580";
-      }
-      next_row = row;
-      next_column = column + 1;
-    }
-  }
-  if (!out.empty()) out += "\x1b[0m";
-  return out;
 }
 
 std::string TextScreenAsAnsi(const MachineState& machine, bool colours) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_colors.h"
 #include "platform/frontends/period_pacing.h"
 #include "platform/frontends/speaker_audio.h"
 #include "platform/frontends/terminal_parts.h"
@@ -235,6 +236,67 @@ TEST(TerminalPicture, HalfBlocksOnlyForWhatChanged) {
   EXPECT_NE(change.find("\u2580"), std::string::npos);
   EXPECT_NE(change.find("38;2;255;255;255"), std::string::npos);
   EXPECT_LT(change.size(), 80u);
+}
+
+// With 16 colours a half cell takes a colour that its pixels have, not the one nearest to their
+// mean: grass dithered in green and brown stays green (the mean is nearest to brown), and a
+// light stroke one pixel wide on the background stays in its colour (the mean is dark grey).
+TEST(TerminalPicture, SixteenColoursTakeTheColourTheCellsPixelsHave) {
+  const struct {
+    const char* name;
+    int (*index)(int x, int y);
+    const char* wanted;
+    const char* unwanted;
+  } cases[] = {
+      {"grass", [](int x, int y) { return (x + y) % 3 == 0 ? int{kBrown} : int{kGreen}; },
+       "\x1b[42m ", "\x1b[43m"},
+      {"thin strokes", [](int x, int) { return x % 8 == 0 ? int{kYellow} : int{kBlack}; },
+       "\x1b[103m ", "\x1b[100m"},
+      {"stray pixels", [](int x, int y) { return x % 16 == 0 && y % 16 == 0 ? int{kWhite} : 0; },
+       nullptr, "\x1b[107m"},
+  };
+  for (const auto& c : cases) {
+    MachineState machine;
+    SetVgaPowerOnColors(machine);
+    machine.graphics_mode = true;
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x)
+        machine.framebuffer[y * kScreenWidth + x] = static_cast<std::uint8_t>(c.index(x, y));
+    TerminalPicture picture(TerminalColorDepth::k16);
+    const std::string out = picture.Update(machine, 80, 30);
+    if (c.wanted != nullptr) {
+      EXPECT_NE(out.find(c.wanted), std::string::npos) << c.name;
+    }
+    EXPECT_EQ(out.find(c.unwanted), std::string::npos) << c.name;
+  }
+}
+
+// Everything around the picture is painted in the colour of the screen's border, encoded as
+// the picture's own colours are, so that a terminal whose palette black is not black shows no
+// frame; a new border colour repaints it.
+TEST(TerminalPicture, TheMarginsAreTheBorderInThePicturesOwnColours) {
+  MachineState machine;
+  SetVgaPowerOnColors(machine);
+  machine.graphics_mode = true;
+  machine.framebuffer.fill(0);
+  const struct {
+    TerminalColorDepth depth;
+    const char* clear;
+  } cases[] = {
+      {TerminalColorDepth::kTrueColor, "\x1b[0m\x1b[48;2;0;0;0m\x1b[2J"},
+      {TerminalColorDepth::k256, "\x1b[0m\x1b[48;5;16m\x1b[2J"},
+      {TerminalColorDepth::k16, "\x1b[0m\x1b[40m\x1b[2J"},
+  };
+  for (const auto& c : cases) {
+    TerminalPicture picture(c.depth);
+    const std::string out = picture.Update(machine, 100, 30);
+    EXPECT_EQ(out.rfind(c.clear, 0), 0u) << out.substr(0, 40);
+  }
+  TerminalPicture picture(TerminalColorDepth::kTrueColor);
+  picture.Update(machine, 100, 30);
+  machine.dac[0] = {0, 0, 42};
+  const std::string out = picture.Update(machine, 100, 30);
+  EXPECT_EQ(out.rfind("\x1b[0m\x1b[48;2;0;0;170m\x1b[2J", 0), 0u) << out.substr(0, 40);
 }
 
 TEST(Timeline, PausesKeepTheirCadenceAndChargeDrawing) {
