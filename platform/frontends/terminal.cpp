@@ -110,7 +110,15 @@ class TerminalFrontend final : public RealTimeFrontend {
     // Colour pairs exist only once colours are started; without them the screen is drawn
     // with attributes alone.
     colours_ = has_colors() && start_color() == OK;
-    if (colours_) use_default_colors();
+    if (colours_) {
+      use_default_colors();
+      // Beyond the 80 x 25 cells lies the screen's border: black, the black of the text.
+      int border_pair = std::max(0, alloc_pair(COLOR_WHITE, COLOR_BLACK));
+      const wchar_t blank[2] = {L' ', 0};
+      cchar_t border;
+      setcchar(&border, blank, A_NORMAL, 0, &border_pair);
+      wbkgrndset(stdscr, &border);
+    }
     // Keys are read from a pad: reading it never repaints the screen behind a picture.
     input_ = newpad(1, 1);
     keypad(input_, TRUE);

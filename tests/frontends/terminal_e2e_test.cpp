@@ -10,7 +10,8 @@
 #include <sstream>
 #include <thread>
 
-#include "e2e_support.h"
+#include "tests/frontends/e2e_support.h"
+#include "tests/frontends/pty_program.h"
 
 namespace bivak::e2e {
 namespace {
@@ -238,6 +239,25 @@ TEST_F(TerminalTest, ATerminalThatCannotPlaceItsCursorIsRefusedWithAWayOut) {
     EXPECT_NE(text.find("TERM=dumb"), std::string::npos) << text;
     EXPECT_NE(text.find("BIVAK_DISPLAY=headless"), std::string::npos) << text;
   }
+}
+
+// On a terminal larger than the screen, the cells beyond it are the screen's border, in the
+// black of the text, not the terminal's own background: the clear that starts the screen sets
+// black first.
+TEST(TerminalScreenTest, TheAreaBeyondTheScreenIsTheTextsBlack) {
+  PtyProgram probe({BIVAK_PROBE, "text"},
+                   {{"BIVAK_DISPLAY", "terminal"}, {"TERM", "xterm-256color"}}, 120, 40);
+  ASSERT_GT(probe.pid(), 0);
+  ASSERT_TRUE(probe.ReadUntil("\x1b[2J", 5000)) << "the screen was never cleared";
+  const std::string before = probe.output.substr(0, probe.output.find("\x1b[2J"));
+  const std::size_t black = before.rfind("\x1b[40m");
+  ASSERT_NE(black, std::string::npos) << before;
+  for (const char* reset : {"\x1b[m", "\x1b[0m", "49m"}) {
+    const std::size_t at = before.rfind(reset);
+    EXPECT_TRUE(at == std::string::npos || at < black) << reset << " after the black";
+  }
+  probe.Type("\r\r");
+  EXPECT_EQ(probe.Exit(5000), 0);
 }
 
 }  // namespace
