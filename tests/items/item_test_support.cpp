@@ -1,6 +1,13 @@
-// The empty-world fixture and the command sequences for the tests.
+// The empty-world fixture, and commands typed into the real command loop.
 #include "tests/items/item_test_support.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "game/command_loop.h"
+#include "game/flow.h"
 #include "platform/console.h"
 #include "platform/kamenicky.h"
 #include "platform/machine.h"
@@ -13,14 +20,19 @@ namespace {
 
 test::FakeFrontend* recorded = nullptr;
 
-// The draw RandomBelow(10) makes from a state.
-int DrawFrom(std::uint32_t state) {
-  state = state * 134775813u + 1u;
-  return static_cast<int>((state >> 16) % 10);
+// Whether the generator, started from `state`, draws `values` from RandomBelow(10) in turn.
+bool DrawsFrom(std::uint32_t state, const std::vector<int>& values) {
+  RandomState() = state;
+  for (int value : values)
+    if (RandomBelow(10) != value) return false;
+  return true;
 }
 
-Ended FromOutcome(AnswerOutcome outcome) {
-  return outcome == AnswerOutcome::GameOver ? Ended::kGameOver : Ended::kNo;
+// Sets the generator so that its next draws of RandomBelow(10) are `values`.
+void SetNextDraws(const std::vector<int>& values) {
+  std::uint32_t state = 0;
+  while (!DrawsFrom(state, values)) ++state;
+  RandomState() = state;
 }
 
 }  // namespace
@@ -30,9 +42,77 @@ std::string TakePrinted() {
 }
 
 void SetNextDraw(int value) {
-  std::uint32_t state = 0;
-  while (DrawFrom(state) != value) ++state;
-  RandomState() = state;
+  SetNextDraws({value});
+}
+
+Ended Type(LocationId here, std::string_view line, int command_draw) {
+  // The read before the command, the command and the read after it draw no ambient line but
+  // for `command_draw` of a command that draws one itself.
+  SetNextDraws({0, command_draw, 0});
+  const std::string before = recorded->TakeText();
+  recorded->keys = K(line) + '\r';
+  std::optional<Destination> went;
+  const int code = test::ExitCodeOf([&] { went = CommandLoop(here); });
+  // The typed line is echoed; what the command printed follows it.
+  std::string printed = recorded->TakeText();
+  const std::string echo = std::string(line) + "\n";
+  if (printed.compare(0, echo.size(), echo) == 0)
+    printed.erase(0, echo.size());
+  else
+    ADD_FAILURE() << "the typed line \"" << line << "\" was not echoed: " << printed;
+  recorded->text = before + printed;
+  if (!went) {
+    EXPECT_NE(code, -1) << "the command loop ended without asking for the next command";
+    return Ended::kNo;
+  }
+  if (went->kind == DestinationKind::kPlayAgain) return Ended::kGameOver;
+  if (went->kind == DestinationKind::kWin) return Ended::kWin;
+  ADD_FAILURE() << "\"" << line << "\" led to a place the item commands never lead to";
+  return Ended::kNo;
+}
+
+namespace {
+
+// An item name as a player types it: its first word, in plain letters.
+std::string AsTyped(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, char>, 30> kPlain = {{
+      {"á", 'a'}, {"č", 'c'}, {"ď", 'd'}, {"é", 'e'}, {"ě", 'e'}, {"í", 'i'},
+      {"ň", 'n'}, {"ó", 'o'}, {"ř", 'r'}, {"š", 's'}, {"ť", 't'}, {"ú", 'u'},
+      {"ů", 'u'}, {"ý", 'y'}, {"ž", 'z'}, {"Á", 'A'}, {"Č", 'C'}, {"Ď", 'D'},
+      {"É", 'E'}, {"Ě", 'E'}, {"Í", 'I'}, {"Ň", 'N'}, {"Ó", 'O'}, {"Ř", 'R'},
+      {"Š", 'S'}, {"Ť", 'T'}, {"Ú", 'U'}, {"Ů", 'U'}, {"Ý", 'Y'}, {"Ž", 'Z'},
+  }};
+  std::string typed;
+  for (std::size_t at = 0; at < name.size() && name[at] != ' ';) {
+    const auto plain = std::find_if(kPlain.begin(), kPlain.end(), [&](const auto& letter) {
+      return name.substr(at, letter.first.size()) == letter.first;
+    });
+    if (plain == kPlain.end()) {
+      typed += name[at++];
+    } else {
+      typed += plain->second;
+      at += plain->first.size();
+    }
+  }
+  return typed;
+}
+
+std::string Command(std::string_view verb, std::string_view item) {
+  return item.empty() ? std::string(verb) : std::string(verb) + " " + AsTyped(item);
+}
+
+}  // namespace
+
+Ended RunTake(LocationId here, std::string_view item) {
+  return Type(here, Command("vez", item));
+}
+
+Ended RunDrop(LocationId here, std::string_view item, int draw) {
+  return Type(here, Command("pol", item), draw);
+}
+
+Ended RunUse(LocationId here, std::string_view item) {
+  return Type(here, Command("pou", item));
 }
 
 std::string K(std::string_view utf8) {
@@ -73,41 +153,6 @@ std::string Slots(const SlotTable& table) {
     result += KamenickyToUtf8(table[slot]);
   }
   return result;
-}
-
-Ended RunTake(LocationId here, std::string_view item_utf8) {
-  const std::string item = K(item_utf8);
-  CheckTake(item);
-  if (TakeSlot == NoSlot) return Ended::kNo;
-  const AnswerOutcome outcome = TakeAnswers(item);
-  if (outcome != AnswerOutcome::NoAnswer) return FromOutcome(outcome);
-  if (LocationTakeRefusal(here, item)) return Ended::kNo;
-  CompleteTake(item);
-  return Ended::kNo;
-}
-
-Ended RunDrop(LocationId here, std::string_view item_utf8) {
-  const std::string item = K(item_utf8);
-  DropItem(item);
-  LocationAfterDrop(here, item);
-  return DropEndedGame ? Ended::kGameOver : Ended::kNo;
-}
-
-Ended RunUse(LocationId here, std::string_view item_utf8) {
-  const std::string item = K(item_utf8);
-  CheckUse(item);
-  if (UseSlot == NoSlot) return Ended::kNo;
-  const AnswerOutcome outcome = UseAnswers(item);
-  if (outcome != AnswerOutcome::NoAnswer) return FromOutcome(outcome);
-  switch (LocationUseAction(here, item)) {
-    case UseOutcome::kNextCommand:
-      return Ended::kNo;
-    case UseOutcome::kGameOver:
-      return Ended::kGameOver;
-    case UseOutcome::kWin:
-      return Ended::kWin;
-  }
-  return Ended::kNo;
 }
 
 void ItemTest::SetUp() {

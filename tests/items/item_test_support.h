@@ -1,5 +1,5 @@
-// Test support for the item commands and location hooks: a front-end that records what the
-// console printed, a fixture with an empty world, and the command sequences of the loop.
+// Test support for the item commands and location hooks: a fixture with an empty world, and
+// commands typed into the game's own command loop.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,11 +34,20 @@ void FillAll(SlotTable& table);
 // The names in the table's slots, in UTF-8, "" for free ones, joined with "|".
 std::string Slots(const SlotTable& table);
 
-// What the command loop would do for one command, printing as it goes.
+// Where a command left the game: at the next command, at an ending, or won.
 enum class Ended { kNo, kGameOver, kWin };
-Ended RunTake(LocationId here, std::string_view item_utf8);
-Ended RunDrop(LocationId here, std::string_view item_utf8);
-Ended RunUse(LocationId here, std::string_view item_utf8);
+
+// Types `line` (UTF-8) as the player would and runs the command loop of `here` until it asks
+// for the next command or leads elsewhere. TakePrinted then gives what the command printed
+// after the echoed line. The reads around it draw no ambient line; a command that draws one
+// itself (a drop) draws `command_draw`.
+Ended Type(LocationId here, std::string_view line, int command_draw = 0);
+
+// Types "vez", "pol" or "pou" and the item (UTF-8) as a player names it: its first word in
+// plain letters ("prášek do pečiva" as "prasek"); an empty name types the verb alone.
+Ended RunTake(LocationId here, std::string_view item);
+Ended RunDrop(LocationId here, std::string_view item, int draw = 0);
+Ended RunUse(LocationId here, std::string_view item);
 
 // One command in a prepared world, what it prints and what it leaves.
 struct CommandCase {
@@ -46,7 +55,7 @@ struct CommandCase {
   LocationId here;
   std::vector<std::string_view> scene;      // names by slot ("" free); {"*"}: all 11 taken
   std::vector<std::string_view> inventory;  // likewise
-  std::string_view item;                    // the object name, UTF-8
+  std::string_view item;                    // the object named, UTF-8
   std::string printed;                      // see TakePrinted
   Ended ended = Ended::kNo;
   std::string_view scene_after = "-";  // Slots() afterwards; "-": not checked

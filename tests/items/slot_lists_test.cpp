@@ -110,8 +110,11 @@ TEST_F(ItemTest, AmbientLineOnDrawsEightAndNine) {
 
 TEST_F(ItemTest, AmbientEventDrawsExactlyOneNumber) {
   RandomState() = 12345;
+  RandomBelow(10);
+  const std::uint32_t after_one_draw = RandomState();
+  RandomState() = 12345;
   AmbientEvent();
-  EXPECT_EQ(RandomState(), 12345u * 134775813u + 1u);
+  EXPECT_EQ(RandomState(), after_one_draw);
 }
 
 }  // namespace

@@ -264,20 +264,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "člun|pivo|listinu||||||||",
                     "|sekeru|||||||||"}));
 
+// The generator after `line` typed at the river bank, the reads around it drawing nothing.
+std::uint32_t StateAfter(std::string_view line) {
+  Type(kRiverBank, line);
+  TakePrinted();
+  return RandomState();
+}
+
 TEST_F(ItemTest, AmbientLineMayFollowASuccessfulDropOnly) {
   Fill(Inventory, {"pivo"});
-  SetNextDraw(9);
-  RunDrop(kRiverBank, "pivo");
+  RunDrop(kRiverBank, "pivo", 9);
   EXPECT_EQ(TakePrinted(),
             "Polož pivo.\nPoložil jsi pivo.\n"
             "Kolem tebe proběhlo něco chlupatého. Zřejmě to bude Vevo Vuzavized.\n");
 
-  // A refused drop draws nothing.
-  SetNextDraw(9);
-  const std::uint32_t state = RandomState();
   RunDrop(kRiverBank, "pivo");
   EXPECT_EQ(TakePrinted(), "Polož pivo.\n{12}Ale pivo přece u sebe nemáš.\n{7}");
-  EXPECT_EQ(RandomState(), state);
+
+  // A successful drop draws once more than a command that draws nothing; a refused one does not.
+  const std::uint32_t after_nothing = StateAfter("inv");
+  Fill(Inventory, {"pivo"});
+  EXPECT_NE(StateAfter("pol pivo"), after_nothing);
+  EXPECT_EQ(StateAfter("pol pivo"), after_nothing);  // no beer left to drop
 }
 
 TEST_F(ItemTest, WoodNamedInTheDiningHallIsLaidWhateverTheDropDid) {
