@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "platform/dos_host_calls.h"
+#include "tests/installer/small_disk.h"
 #include "tests/support/temp_folder.h"
 
 namespace bivak {
@@ -18,6 +20,7 @@ namespace {
 
 using test::ReadWholeFile;
 using test::TempFolder;
+using test::SmallDisk;
 using test::WriteWholeFile;
 
 class DosFilesTest : public ::testing::Test {
@@ -63,10 +66,14 @@ TEST_F(DosFilesTest, OpenFailuresGiveTheirDosErrors) {
 }
 
 TEST_F(DosFilesTest, CreatingInAReadOnlyFolderIsDenied) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "skipped when run as root, who may write into a read-only folder";
   std::filesystem::create_directory(root.path() / "RO");
   chmod((root / "RO").c_str(), 0555);
+  // Root writes into a folder without write permission; not onto a read-only file system.
+  std::optional<SmallDisk> read_only;
+  if (geteuid() == 0 && !read_only.emplace(root / "RO", 64).MakeReadOnly())
+    GTEST_SKIP() << "skipped when run as root, who may write into a read-only folder, where no "
+                    "read-only file system can be made ("
+                 << read_only->failure() << ")";
   DosFile file;
   EXPECT_EQ(CreateFileForWriting(file, "D:\\RO\\X"), kDosAccessDenied);
   EXPECT_EQ(MakeDirectory("D:\\RO\\SUB"), kDosAccessDenied);

@@ -1,5 +1,5 @@
-// Installer targets a careless or hostile user may type: the floppy's own folder under other
-// names, and folders near it.
+// Installer targets a careless or hostile user may type or prepare: the floppy's own folder
+// under other names, links to its files, named pipes, a read-only disk, folders near it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +7,7 @@
 #include <map>
 
 #include "tests/installer/installer_fixture.h"
+#include "tests/installer/small_disk.h"
 
 namespace bivak::test {
 namespace {
@@ -115,6 +116,29 @@ TEST_F(InstallerTest, ANamedPipeInPlaceOfAFileIsRefusedNotWaitedFor) {
         << run.output;
     std::filesystem::remove(pipe);
     WriteWholeFile(floppy / TestFileName(3), TestFileBytes(3));
+  }
+}
+
+TEST_F(InstallerTest, AReadOnlyDiskStopsWithTheErrorOfTheFirstFile) {
+  SmallDisk read_only(disk / "D", 2048);
+  std::filesystem::create_directory(disk.path() / "D/HRY");
+  if (!read_only.MakeReadOnly())
+    GTEST_SKIP() << "cannot make a read-only file system here (" << read_only.failure() << ")";
+  const struct {
+    const char* target;
+    int error;
+  } cases[] = {
+      {"D:\\HRY", 5},  // the folder is there, no file can be created in it
+      {"D:\\NEW", 3},  // the folder cannot be made (silently), so its path is not found
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const ChildRun run = Install(std::string("1") + c.target + "\n");
+    EXPECT_EQ(run.exit_code, c.error) << run.output << run.errors;
+    EXPECT_TRUE(Contains(run.output, "Chyba při kopírování souboru FILE1.DAT.\nRuntime error " +
+                                         std::to_string(c.error) + "\n"))
+        << run.output;
+    EXPECT_FALSE(Contains(run.output, kSuccessLine));
   }
 }
 

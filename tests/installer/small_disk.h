@@ -1,6 +1,6 @@
 // A real small file system for one test: a tmpfs of a chosen size mounted on a folder, seen by
 // the test process and the programs it starts, in a mount namespace of their own (as root, or
-// through an unprivileged user namespace where the host allows one).
+// through an unprivileged user namespace where the host allows one); it can be made read-only.
 #pragma once
 
 #include <fcntl.h>
@@ -39,6 +39,14 @@ class SmallDisk {
 
   // Empty when the file system is mounted; else why it could not be.
   const std::string& failure() const { return failure_; }
+
+  // From now on nobody may write on it, root included; false (with failure() set) if refused.
+  bool MakeReadOnly() {
+    if (!mounted_) return false;
+    if (mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) return true;
+    failure_ = std::string("remounting read-only: ") + std::strerror(errno);
+    return false;
+  }
 
  private:
   bool EnterOwnMountNamespace() {
