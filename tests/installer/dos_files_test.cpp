@@ -19,8 +19,8 @@ namespace bivak {
 namespace {
 
 using test::ReadWholeFile;
-using test::TempFolder;
 using test::SmallDisk;
+using test::TempFolder;
 using test::WriteWholeFile;
 
 class DosFilesTest : public ::testing::Test {
