@@ -14,12 +14,17 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
-#include "tools/picstore/indexed_png.h"
 #include "tools/picstore/rle_codec.h"
 #include "tools/picstore/store_files.h"
+#include "tools/png/png_files.h"
 
 namespace bivak::picstore {
 namespace {
+
+using tools::IndexedPng;
+using tools::ReadIndexedPng;
+using tools::Rgb8Color;
+using tools::WriteIndexedPng;
 
 using Bytes = std::vector<std::uint8_t>;
 

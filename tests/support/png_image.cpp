@@ -1,24 +1,20 @@
-// Reading PNG files through libpng's simplified interface.
+// Reading PNG files through the tools' PNG reader; the screens compared have no transparency.
 #include "tests/support/png_image.h"
 
-#include <png.h>
+#include "tools/png/png_files.h"
 
 namespace bivak::test {
 
 RgbImage ReadPng(const std::string& path) {
   RgbImage image;
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
-  png.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-    png_image_free(&png);
-    return image;
-  }
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  image.rgb = std::move(pixels);
+  tools::RgbaPng png;
+  std::string error;
+  if (!tools::ReadRgbaPng(path, png, error)) return image;
+  image.width = png.width;
+  image.height = png.height;
+  image.rgb.reserve(png.pixels.size() / 4 * 3);
+  for (std::size_t at = 0; at < png.pixels.size(); at += 4)
+    image.rgb.insert(image.rgb.end(), png.pixels.begin() + at, png.pixels.begin() + at + 3);
   return image;
 }
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "png_image.h"
+#include "art_pictures.h"
 
 namespace bivak {
 

@@ -7,7 +7,7 @@
 
 #include "art_steps.h"
 #include "palette_source.h"
-#include "png_image.h"
+#include "art_pictures.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int Map(const std::vector<std::string>& args) {
   std::array<bivak::Rgb, 16> palette;
   bivak::RgbaImage source;
   if (!bivak::ReadPaletteSource(args[0], palette, error)) return Fail(error);
-  if (!bivak::ReadRgbaPng(args[1], source, error)) return Fail(error);
+  if (!bivak::tools::ReadRgbaPng(args[1], source, error)) return Fail(error);
   const bivak::IndexedImage out = bivak::MapToPalette(source, palette, background);
   if (!bivak::WriteIndexedPng(args[2], out, error)) return Fail(error);
   return 0;

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "png_image.h"
+#include "art_pictures.h"
 
 namespace bivak {
 

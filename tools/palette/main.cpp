@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/picstore/indexed_png.h"
 #include "tools/picstore/store_files.h"
 #include "tools/picstore/tool_commands.h"
+#include "tools/png/png_files.h"
 
 namespace bivak::palette {
 namespace {
 
-using picstore::Rgb8Color;
+using tools::Rgb8Color;
 
 constexpr char kUsage[] =
     "Usage:\n"
@@ -58,9 +58,9 @@ int Make(const std::vector<std::string>& args) {
   std::vector<Rgb8Color> colors;
   if (args.size() >= 2 && args[1] == "--from-png") {
     if (args.size() != 3) return Fail("--from-png takes one indexed PNG");
-    picstore::IndexedPng image;
+    tools::IndexedPng image;
     std::string error;
-    if (!picstore::ReadIndexedPng(args[2], image, error)) return Fail(error);
+    if (!tools::ReadIndexedPng(args[2], image, error)) return Fail(error);
     for (int i = 0; i < std::min(image.palette_size, 16); ++i) colors.push_back(image.palette[i]);
   } else {
     for (std::size_t a = 1; a < args.size(); ++a) {

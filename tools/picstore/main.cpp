@@ -9,13 +9,18 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/picstore/indexed_png.h"
 #include "tools/picstore/rle_codec.h"
 #include "tools/picstore/store_files.h"
 #include "tools/picstore/tool_commands.h"
+#include "tools/png/png_files.h"
 
 namespace bivak::picstore {
 namespace {
+
+using tools::IndexedPng;
+using tools::ReadIndexedPng;
+using tools::Rgb8Color;
+using tools::WriteIndexedPng;
 
 constexpr char kUsage[] =
     "Usage:\n"

@@ -7,17 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "tools/png/index_picture.h"
+
 namespace bivak::picstore {
 
 inline constexpr int kMaxSegmentPixels = 127;
 inline constexpr std::size_t kMaxRecordSize = 65535;
 
 // A picture of colour indices 0..15, rows top first.
-struct IndexPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> indices;  // width * height
-};
+using tools::IndexPicture;
 
 // The segments of one row with the fewest bytes: runs (2 bytes for 1..127 pixels of one colour)
 // and literals (1 + n bytes for n = 1..127 pixels), covering exactly the row.

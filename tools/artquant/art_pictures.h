@@ -1,10 +1,13 @@
-// Reading and writing the PNG files of the art pipeline: RGBA in, 16-colour indexed out.
+// The pictures of the art pipeline and their PNG files (the tools' own): RGBA in, 16-colour
+// indexed out.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tools/png/png_files.h"
 
 namespace bivak {
 
@@ -14,11 +17,7 @@ struct Rgb {
 };
 
 // A picture as 8-bit RGBA, rows top first.
-struct RgbaImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;  // width * height * 4
-};
+using RgbaImage = tools::RgbaPng;
 
 // A picture of palette indices 0..15 with the 16 colours they stand for.
 struct IndexedImage {
@@ -27,9 +26,6 @@ struct IndexedImage {
   std::vector<std::uint8_t> indices;  // width * height
   std::array<Rgb, 16> palette{};
 };
-
-// Reads any PNG and converts it to RGBA. On failure returns false and fills `error`.
-bool ReadRgbaPng(const std::string& path, RgbaImage& image, std::string& error);
 
 // Reads a palette PNG whose indices are all below 16 (as WriteIndexedPng writes them).
 bool ReadIndexedPng(const std::string& path, IndexedImage& image, std::string& error);

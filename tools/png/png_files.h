@@ -1,13 +1,15 @@
-// Indexed (palette) PNG files for the picture tools: read with their indices, write 16 colours.
+// The PNG files of the build-time tools, read and written through libpng as the platform's own
+// snapshots are: palette PNGs with their indices, any PNG as RGBA, 16-colour palette PNGs out.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "tools/picstore/rle_codec.h"
+#include "tools/png/index_picture.h"
 
-namespace bivak::picstore {
+namespace bivak::tools {
 
 struct Rgb8Color {
   std::uint8_t red = 0, green = 0, blue = 0;
@@ -20,11 +22,21 @@ struct IndexedPng {
   int palette_size = 0;
 };
 
+// A picture as 8-bit RGBA, rows top first.
+struct RgbaPng {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height * 4
+};
+
 // Reads a palette PNG of any bit depth; false with `error` for anything else.
 bool ReadIndexedPng(const std::string& path, IndexedPng& image, std::string& error);
+
+// Reads any PNG as RGBA; false with `error` when it cannot be read.
+bool ReadRgbaPng(const std::string& path, RgbaPng& image, std::string& error);
 
 // Writes an 8-bit palette PNG with a 16-colour palette.
 bool WriteIndexedPng(const std::string& path, const IndexPicture& picture,
                      const std::array<Rgb8Color, 16>& palette, std::string& error);
 
-}  // namespace bivak::picstore
+}  // namespace bivak::tools

@@ -1,5 +1,5 @@
-// libpng reading and writing of palette PNGs, with every failure turned into a message.
-#include "tools/picstore/indexed_png.h"
+// libpng reading and writing of the tools' PNG files, with every failure turned into a message.
+#include "tools/png/png_files.h"
 
 #include <png.h>
 
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace bivak::picstore {
+namespace bivak::tools {
 
 namespace {
 
@@ -77,6 +77,26 @@ bool ReadIndexedPng(const std::string& path, IndexedPng& image, std::string& err
   return true;
 }
 
+bool ReadRgbaPng(const std::string& path, RgbaPng& image, std::string& error) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) {
+    error = path + ": " + png.message;
+    return false;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+    error = path + ": " + png.message;
+    png_image_free(&png);
+    return false;
+  }
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  image.pixels = std::move(pixels);
+  return true;
+}
+
 bool WriteIndexedPng(const std::string& path, const IndexPicture& picture,
                      const std::array<Rgb8Color, 16>& palette, std::string& error) {
   if (picture.width <= 0 || picture.height <= 0) {
@@ -123,4 +143,4 @@ bool WriteIndexedPng(const std::string& path, const IndexPicture& picture,
   return true;
 }
 
-}  // namespace bivak::picstore
+}  // namespace bivak::tools
