@@ -110,8 +110,8 @@ class InstallFaultTest : public ::testing::Test {
         {"BIVAK_FAIL", fail}};
     // In a sanitizer build the interposer comes before the sanitizer's runtime, on purpose.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    settings.push_back(
-        {"ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0"});
+    settings.emplace_back("ASAN_OPTIONS",
+                          std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0");
     return RunChild(BIVAK_TEST_INSTALLER, {}, "1D:\\HRY\n", settings, floppy_.string());
   }
 
