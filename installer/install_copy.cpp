@@ -68,9 +68,10 @@ void CopyFileWithProgress(int index) {
   DosFile target;
   DosError error = OpenFileForReading(source, InstallFileList[index]);
   if (error != kDosOk) CopyFailed(index, error);
-  // A target that is a link to its source would be emptied by its own creation.
-  if (SameHostEntry(InstallFileList[index], TargetFileName(index))) {
-    WriteLine("Cílový soubor je tentýž jako zdrojový."_k);
+  // A target that is a link to a file of the floppy's folder (its own source or any other)
+  // would empty that file when it is created.
+  if (SameHostEntryAsOneIn(TargetFileName(index), ".")) {
+    WriteLine("Cílový soubor je odkazem na soubor v adresáři, ze kterého se instaluje."_k);
     CopyFailed(index, kDosAccessDenied);
   }
   error = CreateFileForWriting(target, TargetFileName(index));

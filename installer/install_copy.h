@@ -10,7 +10,7 @@ std::int64_t TotalSizeOfListedFiles();
 
 // Copies entry `index` (0 to 25) from the current directory to TargetPath + "\" + name,
 // block by block through the one copy buffer, repainting both bars after each block. A file
-// that cannot be opened or created (or is its own source through a link), a failed block and
+// that cannot be opened or created (or is a link to a file of the floppy), a failed block and
 // a full target disk end the program with a run-time error (the DOS error number, or 101 for
 // a full disk). A target file that was created but not copied whole is deleted, also when the
 // program ends during its copy.

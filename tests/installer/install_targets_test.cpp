@@ -71,33 +71,37 @@ TEST_F(InstallerTest, AFolderInsideTheFloppysFolderIsNoSourceFolder) {
     EXPECT_TRUE(ReadWholeFile(floppy / TestFileName(i)) == TestFileBytes(i));
 }
 
-TEST_F(InstallerTest, ATargetFileLinkedToItsSourceIsRefusedBeforeItIsEmptied) {
+TEST_F(InstallerTest, ATargetFileLinkedToAFloppyFileIsRefusedBeforeItIsEmptied) {
+  using LinkMaker = void (*)(const std::filesystem::path& to, const std::filesystem::path& at);
+  const LinkMaker symbolic = [](const auto& to, const auto& at) {
+    std::filesystem::create_symlink(to, at);
+  };
+  const LinkMaker hard = [](const auto& to, const auto& at) {
+    std::filesystem::create_hard_link(to, at);
+  };
   const struct {
     const char* what;
-    void (*link)(const std::filesystem::path& source, const std::filesystem::path& target);
+    LinkMaker link;
+    std::string to;  // the floppy's file the target FILE3.DAT links to
   } cases[] = {
-      {"a symbolic link",
-       [](const auto& source, const auto& target) {
-         std::filesystem::create_symlink(source, target);
-       }},
-      {"a hard link",
-       [](const auto& source, const auto& target) {
-         std::filesystem::create_hard_link(source, target);
-       }},
+      {"a symbolic link to its source", symbolic, TestFileName(2)},
+      {"a hard link to its source", hard, TestFileName(2)},
+      {"a symbolic link to a later source", symbolic, TestFileName(3)},
+      {"a hard link to the list", hard, "INSTALL.LST"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(disk.path() / "D/HRY");
     std::filesystem::create_directories(disk.path() / "D/HRY");
-    c.link(floppy.path() / TestFileName(2), disk.path() / "D/HRY" / TestFileName(2));
+    const auto before = Contents(floppy.path());
+    c.link(floppy.path() / c.to, disk.path() / "D/HRY" / TestFileName(2));
     const ChildRun run = Install("1D:\\HRY\n");
     EXPECT_EQ(run.exit_code, 5) << run.output << run.errors;
     EXPECT_TRUE(Contains(run.output,
-                         "Cílový soubor je tentýž jako zdrojový.\n"
+                         "Cílový soubor je odkazem na soubor v adresáři, ze kterého se instaluje.\n"
                          "Chyba při kopírování souboru FILE3.DAT.\nRuntime error 5\n"))
         << run.output;
-    for (int i = 0; i < 26; ++i)
-      EXPECT_TRUE(ReadWholeFile(floppy / TestFileName(i)) == TestFileBytes(i)) << TestFileName(i);
+    EXPECT_TRUE(Contents(floppy.path()) == before) << "the floppy's folder changed";
   }
 }
 
