@@ -99,22 +99,33 @@ class WebFrontend final : public RealTimeFrontend {
   // The page is left by closing or going elsewhere; nothing to check.
   void CheckQuit() override {}
 
+  // Keys reach the program one at a time, when it looks for one and has none waiting, as
+  // headless input does: keys typed ahead (the test hook's, or a quick typist's) then give the
+  // same reads, pauses and snapshots as there.
+  void PollKeys() override {
+    RealTimeFrontend::PollKeys();
+    KeyQueue& keys = Machine().keys;
+    if (!keys.empty() || typed_.empty()) return;
+    const std::uint8_t key = typed_.Pop();
+    keys.Push(key);
+    if (key == 0 && !typed_.empty()) keys.Push(typed_.Pop());  // the scan code of an extended key
+  }
+
   void TakeInput() override {
     // A program busy for long gives the page a moment (to paint, to take events).
     if (SteadyMicros() - last_yield_us_ >= kLongestRunUs) Yield(SteadyMicros());
     std::array<char, 64> text{};
-    KeyQueue& keys = Machine().keys;
     for (;;) {
       const int event = bivak_web_next_key(text.data(), static_cast<int>(text.size()));
       if (event < 0) break;
       const int kind = event & 3;
       const int modifiers = event >> 2;
       if (kind == kKeyEventText)
-        PushWebText(text.data(), keys);
+        PushWebText(text.data(), typed_);
       else if (kind == kKeyEventNamed)
-        PushWebNamedKey(text.data(), modifiers, keys);
+        PushWebNamedKey(text.data(), modifiers, typed_);
       else if (kind == kKeyEventScanCode)
-        PushWebScanCode(std::atoi(text.data()), keys);
+        PushWebScanCode(std::atoi(text.data()), typed_);
     }
     if (WebSpeakerAudio* audio = Audio()) audio->Pump();
   }
@@ -186,6 +197,7 @@ class WebFrontend final : public RealTimeFrontend {
     bivak_web_cursor(column, row, ink.red, ink.green, ink.blue);
   }
 
+  KeyQueue typed_;  // keys from the page the program has not looked for yet
   ScreenImage image_;
   std::vector<std::uint8_t> rgba_;
   std::uint64_t shown_version_ = ~std::uint64_t{0};

@@ -11,6 +11,7 @@
 #include "platform/frontends/period_pacing.h"
 #include "platform/frontends/speaker_audio.h"
 #include "platform/frontends/terminal_parts.h"
+#include "platform/frontends/web_keys.h"
 #include "platform/frontends/window_parts.h"
 #include "platform/kamenicky.h"
 #include "platform/named_keys.h"
@@ -150,7 +151,7 @@ TEST(TerminalKeys, CharactersAndKeys) {
   EXPECT_TRUE(keys.empty());
 }
 
-TEST(NamedKeys, WindowTerminalAndKeyNameReadTheSame) {
+TEST(NamedKeys, WindowTerminalWebAndKeyNameReadTheSame) {
   // wget_wch's KEY_CODE_YES status, with the curses code of each key.
   constexpr int kKeyCode = 0400;
   struct Case {
@@ -184,8 +185,9 @@ TEST(NamedKeys, WindowTerminalAndKeyNameReadTheSame) {
   for (const Case& c : cases) {
     const NamedKeyCodes* named = FindNamedKey(c.name);
     ASSERT_NE(named, nullptr) << c.name;
-    KeyQueue by_name, window, terminal;
+    KeyQueue by_name, window, terminal, web;
     PushNamedKey(named->key, c.shift, false, by_name);
+    EXPECT_TRUE(PushWebNamedKey(c.name, c.shift ? kWebKeyShift : 0, web)) << c.name;
     const SDL_Keysym key{c.scancode, c.sym, static_cast<Uint16>(c.shift ? KMOD_LSHIFT : 0), 0};
     EXPECT_EQ(DecodeWindowKey(key, window), WindowKeyAction::kNone) << c.name;
     EXPECT_EQ(DecodeTerminalKey(kKeyCode, c.curses_key, terminal), TerminalKeyAction::kNone)
@@ -194,11 +196,57 @@ TEST(NamedKeys, WindowTerminalAndKeyNameReadTheSame) {
     EXPECT_FALSE(expected.empty()) << c.name;
     EXPECT_EQ(Drain(window), expected) << c.name << (c.shift ? " with Shift" : "");
     EXPECT_EQ(Drain(terminal), expected) << c.name << (c.shift ? " with Shift" : "");
+    EXPECT_EQ(Drain(web), expected) << c.name << (c.shift ? " with Shift" : "");
   }
   // Names are matched exactly, as the browser spells them.
   EXPECT_EQ(FindNamedKey("arrowup"), nullptr);
   EXPECT_EQ(FindNamedKey("Unidentified"), nullptr);
   EXPECT_EQ(FindNamedKey(""), nullptr);
+}
+
+TEST(WebKeys, ThePagesAndTheBrowsersKeysNeverReachTheProgram) {
+  struct Case {
+    const char* name;
+    int modifiers;
+  };
+  const Case cases[] = {
+      {"F9", 0},
+      {"F11", 0},
+      {"F12", 0},
+      {"Tab", kWebKeyControl},
+      {"Tab", kWebKeyControl | kWebKeyShift},
+      {"ArrowLeft", kWebKeyAlt},
+      {"a", 0},
+      {"Dead", 0},
+      {"Unidentified", 0},
+      {"Shift", 0},
+  };
+  for (const Case& c : cases) {
+    KeyQueue keys;
+    EXPECT_FALSE(PushWebNamedKey(c.name, c.modifiers, keys)) << c.name << " " << c.modifiers;
+    EXPECT_TRUE(keys.empty()) << c.name;
+  }
+  // What the page keeps from the browser is exactly what reaches the program.
+  const std::string names = WebNamedKeys();
+  EXPECT_NE(names.find("ArrowUp"), std::string::npos);
+  EXPECT_EQ(names.find("F12"), std::string::npos);
+  KeyQueue keys;
+  EXPECT_TRUE(PushWebNamedKey("ArrowUp", kWebKeyControl, keys));
+  EXPECT_EQ(Drain(keys), (std::vector<int>{0, 141}));
+}
+
+TEST(WebKeys, TypedTextBecomesKamenickyBytesAndOthersNoKey) {
+  KeyQueue keys;
+  EXPECT_TRUE(PushWebText("čŘ a", keys));
+  EXPECT_EQ(Drain(keys), (std::vector<int>{0x87, 0x9E, ' ', 'a'}));
+  EXPECT_FALSE(PushWebText("€\x7f\t", keys));  // outside the code page; control characters
+  EXPECT_TRUE(keys.empty());
+  EXPECT_FALSE(PushWebText("\xff", keys));  // a broken sequence is no key either
+  EXPECT_TRUE(keys.empty());
+  PushWebScanCode(59, keys);
+  PushWebScanCode(0, keys);
+  PushWebScanCode(300, keys);
+  EXPECT_EQ(Drain(keys), (std::vector<int>{0, 59}));
 }
 
 // The line that asks for a larger terminal always shows the size it needs, at any width.

@@ -21,7 +21,8 @@ function stored(key) {
 function store(key, value) {
   try { localStorage.setItem(key, value); } catch { /* not kept in private mode */ }
 }
-function pacing() { return stored(pacingKey) !== 'off'; }
+// Period pacing: on unless switched off on the start page (kept) or by the address (&pace=off).
+function pacing() { return params.get('pace') !== 'off' && stored(pacingKey) !== 'off'; }
 
 // What the address asks for, or null for the start page.
 function requestOf(search) {
@@ -157,7 +158,7 @@ async function run(request) {
     },
     onResize: fit,
     onCursor: placeCursor,
-    onSnapshot: hook ? rgba => hook.snapshot(rgba) : null,
+    onSnapshot: hook ? (rgba, width, height) => hook.snapshot(rgba, width, height) : null,
     onSpeaker: hook ? (ms, hz) => hook.speaker(ms, hz) : null,
     onKeysWanted: keys => showTouchKeys(keys),
     onError: text => console.info(text),

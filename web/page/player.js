@@ -35,7 +35,7 @@ class Transcript {
       const paragraph = document.createElement('p');
       paragraph.textContent = this.line;
       this.region.append(paragraph);
-      while (this.region.childElementCount > 200) this.region.firstElementChild.remove();
+      while (this.region.childElementCount > 2000) this.region.firstElementChild.remove();
     }
     this.line = '';
   }
@@ -152,7 +152,7 @@ export class Player {
       snapshot(path, rgba, width, height) {
         if (!player.options.onSnapshot) return 1;
         player.show(rgba, width, height);
-        player.options.onSnapshot(player.context2d.getImageData(0, 0, width, height).data);
+        player.options.onSnapshot(player.context2d.getImageData(0, 0, width, height).data, width, height);
         return 1;
       },
       ended(code) {

@@ -7,7 +7,7 @@ export function installTestHook() {
   const hook = {
     env: { BIVAK_SNAPSHOTS: '/snapshots', BIVAK_SPEAKER_LOG: '/speaker.log' },
     player: null,
-    snapshots: [],     // {width, height, sha256} of each, in order
+    digests: [],       // promised {width, height, sha256} of each snapshot, in order
     pixels: [],        // the raw RGBA of each
     speakerChanges: [],  // [ms, hz]
     exitCode: null,
@@ -32,13 +32,15 @@ export function installTestHook() {
         else this.player.pushText(character);
       }
     },
-    async snapshot(rgba) {
+    snapshot(rgba, width, height) {
       const copy = new Uint8Array(rgba);
-      const index = this.pixels.push(copy) - 1;
-      const digest = await crypto.subtle.digest('SHA-256', copy);
-      const hex = [...new Uint8Array(digest)].map(byte => byte.toString(16).padStart(2, '0')).join('');
-      this.snapshots[index] = { width: this.player.screen.canvas.width, height: this.player.screen.canvas.height, sha256: hex };
+      this.pixels.push(copy);
+      this.digests.push(crypto.subtle.digest('SHA-256', copy).then(digest => ({
+        width, height, sha256: [...new Uint8Array(digest)].map(byte => byte.toString(16).padStart(2, '0')).join(''),
+      })));
     },
+    // Each snapshot's size and the digest of its raw RGBA, in order.
+    snapshots() { return Promise.all(this.digests); },
     speaker(ms, hz) { this.speakerChanges.push([ms, hz]); },
     ended(code) { this.exitCode = code; },
     failed(message) { this.failure = message; },

@@ -1,0 +1,209 @@
+// What the browser tests share: the served site, headless Chromium, the page's test hook, and
+// the native programs run headless for the same keys.
+import { spawn, spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+export const build = process.env.BIVAK_WEB_BUILD_DIR;
+export const source = process.env.BIVAK_SOURCE_DIR;
+export const site = path.join(build, 'site');
+export const native = path.join(build, 'native');
+
+// ---- The site, served as scripts/web serves it ----
+
+async function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on('error', reject);
+  });
+}
+
+export async function serveSite() {
+  const port = await freePort();
+  const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', site, String(port)],
+                       { stdio: ['ignore', 'ignore', 'ignore'] });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let i = 0; i < 100; ++i) {
+    try { await fetch(url); return { url, stop: () => server.kill() }; } catch { await sleep(50); }
+  }
+  server.kill();
+  throw new Error('the site could not be served');
+}
+
+export function sleep(ms) { return new Promise(resolve => setTimeout(resolve, ms)); }
+
+// ---- Chromium ----
+
+export async function launchBrowser() {
+  const args = ['--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.BIVAK_CHROMIUM || '/usr/bin/chromium', headless: true, args,
+  });
+}
+
+// A page that records every console error and warning (each one fails the test).
+export async function openPage(browser, url, { viewport = { width: 1400, height: 1000 }, problems }) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.on('console', message => {
+    if (message.type() === 'error' || message.type() === 'warn' || message.type() === 'warning')
+      problems.push(`${url}: console ${message.type()}: ${message.text()}`);
+  });
+  page.on('pageerror', error => problems.push(`${url}: page error: ${error.message}`));
+  page.on('requestfailed', request => {
+    if (!request.failure()?.errorText.includes('ERR_INTERNET_DISCONNECTED'))
+      problems.push(`${url}: request failed: ${request.url()} ${request.failure()?.errorText}`);
+  });
+  await page.goto(url);
+  return page;
+}
+
+// The address of a program run with the test hook, its keys typed ahead.
+export function programUrl(base, program, { args = '', keys = '', drive = '', pace = true } = {}) {
+  const query = new URLSearchParams({ program, test: '1' });
+  if (!pace) query.set('pace', 'off');
+  if (args) query.set('args', args);
+  if (drive) query.set('drive', drive);
+  if (keys) query.set('keys', keys);
+  return `${base}?${query}`;
+}
+
+export async function waitFor(page, predicate, timeoutMs, what, ...args) {
+  try {
+    await page.waitForFunction(predicate, { timeout: timeoutMs, polling: 50 }, ...args);
+  } catch {
+    const state = await page.evaluate(() => {
+      const hook = window.bivakTestHook;
+      return hook ? { snapshots: hook.digests.length, exitCode: hook.exitCode, failure: hook.failure } : 'no hook';
+    });
+    throw new Error(`${what} did not happen within ${timeoutMs} ms (${JSON.stringify(state)})`);
+  }
+}
+
+export async function waitForEnd(page, timeoutMs = 60000) {
+  await waitFor(page, () => window.bivakTestHook.exitCode !== null, timeoutMs, 'the end of the program');
+  return page.evaluate(async () => ({
+    exitCode: window.bivakTestHook.exitCode,
+    snapshots: await window.bivakTestHook.snapshots(),
+    speaker: window.bivakTestHook.speakerLog(),
+  }));
+}
+
+// ---- The native programs, headless ----
+
+// Raw RGBA of a PNG as the native programs write it (8-bit RGB, not interlaced).
+export function decodePng(bytes) {
+  let offset = 8, width = 0, height = 0;
+  const data = [];
+  while (offset < bytes.length) {
+    const length = bytes.readUInt32BE(offset);
+    const type = bytes.toString('latin1', offset + 4, offset + 8);
+    const body = bytes.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[9] !== 2 || body[12] !== 0) throw new Error('not an 8-bit RGB PNG');
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    offset += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * 3, rgba = Buffer.alloc(width * height * 4);
+  let previous = Buffer.alloc(stride), line = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const row = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const left = x >= 3 ? line[x - 3] : 0, up = previous[x], upLeft = x >= 3 ? previous[x - 3] : 0;
+      let predictor = 0;
+      if (filter === 1) predictor = left;
+      else if (filter === 2) predictor = up;
+      else if (filter === 3) predictor = (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+        predictor = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      }
+      line[x] = (row[x] + predictor) & 255;
+    }
+    for (let x = 0; x < width; ++x) {
+      line.copy(rgba, (y * width + x) * 4, x * 3, x * 3 + 3);
+      rgba[(y * width + x) * 4 + 3] = 255;
+    }
+    [previous, line] = [line, previous];
+  }
+  return { width, height, rgba };
+}
+
+export function sha256(bytes) { return createHash('sha256').update(bytes).digest('hex'); }
+
+// Runs a native program headless with `keys` on its standard input, in `cwd`: its snapshots
+// (width, height, digest of the raw RGBA) and its speaker log.
+export function runNative(program, { args = [], keys = '', cwd, env = {} }) {
+  const records = fs.mkdtempSync(path.join(os.tmpdir(), 'bivak-native-'));
+  const run = spawnSync(path.join(native, 'data', program), args, {
+    cwd, input: keys, encoding: 'utf8', maxBuffer: 1 << 26,
+    env: { ...process.env, ...env, BIVAK_DISPLAY: 'headless', BIVAK_SNAPSHOTS: path.join(records, 'snapshots'),
+           BIVAK_SPEAKER_LOG: path.join(records, 'speaker.log') },
+  });
+  const folder = path.join(records, 'snapshots');
+  const names = fs.existsSync(folder) ? fs.readdirSync(folder).sort() : [];
+  const snapshots = names.map(name => {
+    const { width, height, rgba } = decodePng(fs.readFileSync(path.join(folder, name)));
+    return { width, height, sha256: sha256(rgba) };
+  });
+  const speakerFile = path.join(records, 'speaker.log');
+  const speaker = fs.existsSync(speakerFile) ? fs.readFileSync(speakerFile, 'utf8') : '';
+  fs.rmSync(records, { recursive: true, force: true });
+  return { exitCode: run.status, transcript: run.stdout, errors: run.stderr, snapshots, speaker };
+}
+
+// The frequencies of a speaker log, in order ("MS HZ" lines): the clocks differ (real in the
+// browser, virtual headless), the changes must not.
+export function speakerChanges(log) {
+  return log.split('\n').filter(line => line.trim() !== '').map(line => Number(line.split(' ')[1]));
+}
+
+// ---- A small runner: each test in turn, its failures listed, exit status 1 when any ----
+
+export class Runner {
+  constructor() { this.tests = []; }
+  test(name, body) { this.tests.push({ name, body }); }
+  async run(context) {
+    const only = process.env.BIVAK_WEB_TESTS ? process.env.BIVAK_WEB_TESTS.split(',') : null;
+    let failed = 0;
+    for (const { name, body } of this.tests) {
+      if (only && !only.some(part => name.includes(part))) continue;
+      const started = Date.now();
+      const problems = [];
+      try {
+        await body({ ...context, problems });
+        if (problems.length) throw new Error(problems.join('\n'));
+        console.log(`ok   ${name} (${Date.now() - started} ms)`);
+      } catch (error) {
+        ++failed;
+        console.log(`FAIL ${name} (${Date.now() - started} ms)\n     ${String(error.stack || error).replaceAll('\n', '\n     ')}`);
+      }
+    }
+    return failed;
+  }
+}
+
+export function assertEqual(actual, expected, what) {
+  const a = JSON.stringify(actual), e = JSON.stringify(expected);
+  if (a !== e) throw new Error(`${what}:\n  got      ${a.slice(0, 600)}\n  expected ${e.slice(0, 600)}`);
+}
+
+export function assert(condition, what) {
+  if (!condition) throw new Error(what);
+}
