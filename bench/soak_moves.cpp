@@ -31,6 +31,7 @@ class SoakFrontend : public test::FakeFrontend {
 
   SoakFrontend() {
     keys_at = KeysAt::kWait;
+    whole_lines = true;  // every line read waits here once
     graphics = false;
     recording = false;
   }

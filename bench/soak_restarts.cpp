@@ -68,6 +68,7 @@ class SoakKeys : public test::FakeFrontend {
  public:
   SoakKeys() {
     keys_at = KeysAt::kWait;
+    whole_lines = true;  // every line read waits here once
     recording = false;
   }
 

@@ -1,6 +1,7 @@
 // The fake front-end's key handover and recording.
 #include "tests/support/fake_frontend.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -12,15 +13,16 @@ std::ostream& operator<<(std::ostream& out, const Tone& tone) {
   return out << tone.ms << " " << tone.hz;
 }
 
-void FakeFrontend::HandOver() {
-  if (Machine().keys.empty() && !keys.empty()) {
-    Machine().keys.Push(static_cast<std::uint8_t>(keys.front()));
-    keys.erase(0, 1);
-  }
+void FakeFrontend::HandOver(bool at_wait) {
+  if (!Machine().keys.empty() || keys.empty()) return;
+  const std::size_t count =
+      at_wait && whole_lines ? std::min(keys.find('\r'), keys.size() - 1) + 1 : 1;
+  for (std::size_t i = 0; i < count; ++i) Machine().keys.Push(static_cast<std::uint8_t>(keys[i]));
+  keys.erase(0, count);
 }
 
 void FakeFrontend::PollKeys() {
-  if (keys_at == KeysAt::kLook) HandOver();
+  if (keys_at == KeysAt::kLook) HandOver(false);
 }
 
 bool FakeFrontend::WaitForKey() {
@@ -30,7 +32,7 @@ bool FakeFrontend::WaitForKey() {
     wait_screens.push_back({machine.framebuffer, machine.dac, machine.palette_registers});
   }
   if (Machine().keys.empty() && keys.empty() && !MoreKeys()) return false;
-  HandOver();
+  HandOver(true);
   return !Machine().keys.empty();
 }
 

@@ -41,8 +41,9 @@ class FakeFrontend : public Frontend {
 
   std::string keys;  // still to come, one byte each
   KeysAt keys_at = KeysAt::kLook;
-  bool graphics = true;            // whether InitGraph may succeed
-  bool recording = true;           // false: nothing below is kept (long soaks)
+  bool whole_lines = false;  // a wait gets every key up to the next ENTER at once, not one key
+  bool graphics = true;      // whether InitGraph may succeed
+  bool recording = true;     // false: nothing below is kept (long soaks)
   bool keep_wait_screens = false;  // a copy of the screen at every wait
   bool text_marks = false;         // `text` also shows clears, colour changes, Backspace
 
@@ -76,7 +77,7 @@ class FakeFrontend : public Frontend {
   virtual bool MoreKeys() { return false; }
 
  private:
-  void HandOver();
+  void HandOver(bool at_wait);
 };
 
 // Resets the machine and makes a fresh FakeFrontend with `keys` the current front-end.
