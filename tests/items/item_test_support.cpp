@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -18,7 +19,16 @@ namespace bivak::testing_items {
 
 namespace {
 
-test::FakeFrontend* recorded = nullptr;
+// Thrown when the command loop waits for the next command's keys.
+struct NextCommand {};
+
+// The fake front-end, ending a typed command where the loop asks for the next one.
+class CommandKeys : public test::FakeFrontend {
+ protected:
+  bool MoreKeys() override { throw NextCommand{}; }
+};
+
+CommandKeys* recorded = nullptr;
 
 // Whether the generator, started from `state`, draws `values` from RandomBelow(10) in turn.
 bool DrawsFrom(std::uint32_t state, const std::vector<int>& values) {
@@ -52,7 +62,10 @@ Ended Type(LocationId here, std::string_view line, int command_draw) {
   const std::string before = recorded->TakeText();
   recorded->keys = K(line) + '\r';
   std::optional<Destination> went;
-  const int code = test::ExitCodeOf([&] { went = CommandLoop(here); });
+  try {
+    went = CommandLoop(here);
+  } catch (const NextCommand&) {
+  }
   // The typed line is echoed; what the command printed follows it.
   std::string printed = recorded->TakeText();
   const std::string echo = std::string(line) + "\n";
@@ -61,10 +74,7 @@ Ended Type(LocationId here, std::string_view line, int command_draw) {
   else
     ADD_FAILURE() << "the typed line \"" << line << "\" was not echoed: " << printed;
   recorded->text = before + printed;
-  if (!went) {
-    EXPECT_NE(code, -1) << "the command loop ended without asking for the next command";
-    return Ended::kNo;
-  }
+  if (!went) return Ended::kNo;
   if (went->kind == DestinationKind::kPlayAgain) return Ended::kGameOver;
   if (went->kind == DestinationKind::kWin) return Ended::kWin;
   ADD_FAILURE() << "\"" << line << "\" led to a place the item commands never lead to";
@@ -156,7 +166,10 @@ std::string Slots(const SlotTable& table) {
 }
 
 void ItemTest::SetUp() {
-  recorded = &test::InstallFakeFrontend();
+  ResetMachine();
+  auto frontend = std::make_unique<CommandKeys>();
+  recorded = frontend.get();
+  SetCurrentFrontend(std::move(frontend));
   recorded->graphics = false;
   recorded->text_marks = true;
   NewGame();
