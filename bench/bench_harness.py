@@ -9,9 +9,12 @@ import tempfile
 import threading
 import time
 import fcntl
+import re
+import signal
 import struct
 import termios
 
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WINDOW_ENV = {"SDL_AUDIODRIVER": "dummy"}  # no sound card here; the same for DOSBox
 
 
@@ -147,12 +150,13 @@ class PtyProcess:
     """Runs a command with a pty as its terminal; drains its output in a thread and notes the
     first moment a given text has appeared in it."""
 
-    def __init__(self, command, cwd=None, env=None, watch_for=None):
+    def __init__(self, command, cwd=None, env=None, watch_for=None, answers=None):
         master, slave = os.openpty()
         fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         self.master = master
         self.output = b""
         self.watch_for = watch_for
+        self.answers = dict(answers or {})  # query: reply, each given once, as a terminal would
         self.seen_at = None
         self.peak_at_seen = None
         self.seen = threading.Event()
@@ -174,6 +178,8 @@ class PtyProcess:
             if not data:
                 break
             self.output += data
+            for query in [q for q in self.answers if q in self.output]:
+                os.write(self.master, self.answers.pop(query))
             if self.watch_for and self.seen_at is None and self.watch_for in self.output:
                 self.seen_at = time.monotonic()
                 self.peak_at_seen = peak_rss_kb(self.process.pid)
@@ -181,6 +187,11 @@ class PtyProcess:
 
     def type(self, keys):
         os.write(self.master, keys)
+
+    def resize(self):
+        """Tells the program its terminal changed size (to the same 80 x 25): it repaints."""
+        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        os.killpg(self.process.pid, signal.SIGWINCH)
 
     def finish(self, timeout=None):
         try:
@@ -190,6 +201,74 @@ class PtyProcess:
         self.thread.join(2)
         os.close(self.master)
         return self.process.returncode
+
+
+# --- what a sixel terminal shows ---
+def sixel_canvas(output, cell_width, cell_height):
+    """The pixels a terminal with cells of `cell_width` x `cell_height` shows after `output`:
+    {(x, y): (r, g, b)} of every pixel a sixel picture set, each picture placed at the cell that
+    the cursor was last moved to (CSI row ; column H)."""
+    canvas = {}
+    cursor = (1, 1)
+    position = 0
+    for match in re.finditer(rb"\x1b\[(\d+);(\d+)H|\x1b\[2J|\x1bPq(.*?)\x1b\\", output, re.S):
+        if match.group(0) == b"\x1b[2J":
+            canvas = {}
+        elif match.group(1) is not None:
+            cursor = (int(match.group(1)), int(match.group(2)))
+        else:
+            x0 = (cursor[1] - 1) * cell_width
+            y0 = (cursor[0] - 1) * cell_height
+            _draw_sixel(match.group(3), x0, y0, canvas)
+    return canvas
+
+
+def _draw_sixel(body, x0, y0, canvas):
+    colours = {}
+    colour = 0
+    x, band = 0, 0
+    width = height = None
+    i = 0
+    number = re.compile(rb"[0-9;]*")
+    while i < len(body):
+        c = body[i:i + 1]
+        if c == b'"':
+            values = number.match(body, i + 1).group(0)
+            i += 1 + len(values)
+            parts = [int(v) for v in values.split(b";") if v]
+            if len(parts) >= 4:
+                width, height = parts[2], parts[3]
+            continue
+        if c == b"#":
+            values = number.match(body, i + 1).group(0)
+            i += 1 + len(values)
+            parts = [int(v) for v in values.split(b";") if v != b""]
+            if len(parts) >= 5:
+                colours[parts[0]] = tuple(parts[2:5])
+            colour = parts[0]
+            continue
+        if c == b"$":
+            x = 0
+        elif c == b"-":
+            x, band = 0, band + 1
+        elif c == b"!":
+            values = number.match(body, i + 1).group(0)
+            count = int(values)
+            i += 1 + len(values)
+            _put_sixel(body[i] - 63, count, x, band, colours.get(colour), x0, y0, height, canvas)
+            x += count
+        elif 63 <= body[i] <= 126:
+            _put_sixel(body[i] - 63, 1, x, band, colours.get(colour), x0, y0, height, canvas)
+            x += 1
+        i += 1
+
+
+def _put_sixel(bits, count, x, band, colour, x0, y0, height, canvas):
+    for k in range(6):
+        y = band * 6 + k
+        if bits >> k & 1 and (height is None or y < height):
+            for dx in range(count):
+                canvas[(x0 + x + dx, y0 + y)] = colour
 
 
 # --- the benchmark session: built programs, Xvfb, DOSBox ---
@@ -286,6 +365,49 @@ class Bench:
             return float(line) - started, peak
         except ValueError:
             return None
+
+    # The sixel pictures of the game's slide show in a terminal that shows sixel (80 x 25 cells
+    # of 8 x 16 pixels): the bytes per second it is sent while the title page and the first
+    # pages type their captions, and whether the picture it is left with equals a whole new
+    # picture of the same screen. (KiB/s, same) or None.
+    def sixel_slide_show(self, pages=2):
+        route = os.path.join(SOURCE, "tests", "adventure", "spell_win_route.h")
+        commands = re.findall(r'"([^"]*)"', open(route).read())
+        keys = b"\r\r" + b"".join(c.encode() + b"\r" for c in commands) + b"\r"
+        run = PtyProcess([self.game()], cwd=self.data,
+                         env={"BIVAK_DISPLAY": "terminal", "SDL_AUDIODRIVER": "dummy"},
+                         watch_for=b"\x1bPq",
+                         answers={b"\x1b[c": b"\x1b[?64;1;4;22c", b"\x1b[14t": b"\x1b[4;400;640t"})
+
+        def until_quiet():
+            """Waits until the output has not grown for 1.5 s: the page waits for ENTER."""
+            size, since = len(run.output), time.monotonic()
+            while time.monotonic() - since < 1.5:
+                time.sleep(0.05)
+                if len(run.output) != size:
+                    size, since = len(run.output), time.monotonic()
+            return since
+
+        try:
+            time.sleep(1.0)  # the title is up: its ENTER stops the tone
+            # The title page and `pages` pages, each left by an ENTER typed ahead.
+            run.type(keys + b"\r" * pages)
+            if not run.seen.wait(60):
+                return None
+            start, began = run.output.find(b"\x1bPq"), run.seen_at
+            quiet = until_quiet()
+            shown = len(run.output)
+            sent, busy = shown - start, quiet - began
+            run.resize()
+            until_quiet()
+            output = run.output
+        finally:
+            stop(run.process)
+            run.finish(5)
+        repaint = output[shown:]
+        return (sent / 1024 / busy,
+                sixel_canvas(output[:shown], 8, 16) == sixel_canvas(repaint, 8, 16)
+                if b"\x1bPq" in repaint else None)
 
     # The share of one core `game` uses while it waits at the first command prompt.
     def idle_share(self, front, seconds=5.0):

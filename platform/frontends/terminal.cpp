@@ -3,6 +3,7 @@
 // SDL audio where a sound device opens. The terminal is put back on every way out.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <termios.h>
@@ -28,7 +29,7 @@ namespace {
 constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
 // Pictures are written at most this often while the program draws without waiting.
 constexpr std::uint64_t kPictureIntervalUs = 33'000;
-// A sixel picture is sent whole: less often.
+// Sixel pictures are larger: less often.
 constexpr std::uint64_t kSixelIntervalUs = 100'000;
 // How long the terminal may take to answer the start-up queries.
 constexpr int kQueryTimeoutMs = 150;
@@ -129,7 +130,8 @@ class TerminalFrontend final : public RealTimeFrontend {
     AppendCapability(restore, "rmkx");
     AppendCapability(restore, "rmcup");
     SetTerminalRestoreSequence(restore);
-    picture_ = std::make_unique<TerminalPicture>(PictureColorDepth(colours_));
+    depth_ = PictureColorDepth(colours_);
+    picture_ = std::make_unique<TerminalPicture>(depth_);
     clear();
     return true;
   }
@@ -138,6 +140,7 @@ class TerminalFrontend final : public RealTimeFrontend {
     if (audio_ && quit_signal_ == 0) audio_->Drain();
     audio_.reset();
     if (screen_ != nullptr) {
+      FinishPending();
       if (Machine().graphics_mode) WriteAll("\x1b[0m\x1b[2J");
       if (input_ != nullptr) delwin(input_);
       endwin();
@@ -227,13 +230,17 @@ class TerminalFrontend final : public RealTimeFrontend {
       const std::uint64_t edge = (SteadyMicros() / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs;
       wake = std::min(wake, edge);
     }
-    if (picture_held_back_) wake = std::min(wake, last_picture_us_ + PictureIntervalUs());
+    // While the terminal still takes a picture, the wait for it to drain wakes instead.
+    if (picture_held_back_ && pending_.empty())
+      wake = std::min(wake, last_picture_us_ + PictureIntervalUs());
     return wake;
   }
 
   // Waits for a key, a signal or the deadline, without using the processor.
   void WaitForInput(std::uint64_t deadline) override {
-    pollfd descriptors[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
+    pollfd descriptors[3] = {{STDIN_FILENO, POLLIN, 0},
+                             {SignalWakeDescriptor(), POLLIN, 0},
+                             {STDOUT_FILENO, POLLOUT, 0}};
     timespec timeout{};
     timespec* timeout_pointer = nullptr;
     if (deadline != kNoDeadline) {
@@ -243,7 +250,7 @@ class TerminalFrontend final : public RealTimeFrontend {
       timeout.tv_nsec = static_cast<long>(wait % 1'000'000) * 1000;
       timeout_pointer = &timeout;
     }
-    const int count = descriptors[1].fd >= 0 ? 2 : 1;
+    const int count = pending_.empty() ? 2 : 3;
     if (ppoll(descriptors, count, timeout_pointer, nullptr) > 0 &&
         (descriptors[0].revents & (POLLHUP | POLLERR)))
       stdin_closed_ = true;
@@ -266,10 +273,17 @@ class TerminalFrontend final : public RealTimeFrontend {
       if (!changed && !(has_blinking_text_ && blink != shown_blink_)) return;
       if (mode_changed || resized_) clearok(curscr, TRUE);
       resized_ = false;
+      FinishPending();
       DrawTextScreenWithCurses(machine, blink, colours_);
       refresh();
       shown_blink_ = blink;
     } else {
+      // A terminal that takes the pictures slower than they change gets fewer of them, each
+      // bringing it to the screen of its moment, instead of a queue that falls behind.
+      if (!FlushPending()) {
+        picture_held_back_ = picture_held_back_ || changed;
+        return;
+      }
       if (!changed) return;
       // Asked at the first picture, not at start: a terminal that never answers then costs
       // the text-only game nothing.
@@ -288,8 +302,11 @@ class TerminalFrontend final : public RealTimeFrontend {
         if (sixel_) sixel_->Invalidate();
       }
       resized_ = false;
-      WriteAll(sixel_ ? sixel_->Update(machine, COLS, LINES)
-                      : picture_->Update(machine, COLS, LINES));
+      FinishPending();
+      if (sixel_) sixel_->SetBorderClear(BorderClearSequence(machine, depth_));
+      pending_ =
+          sixel_ ? sixel_->Update(machine, COLS, LINES) : picture_->Update(machine, COLS, LINES);
+      FlushPending();
       last_picture_us_ = now;
       picture_held_back_ = false;
     }
@@ -300,8 +317,41 @@ class TerminalFrontend final : public RealTimeFrontend {
   void ShowEndHint() {
     const std::string hint = "\x1b[0m\x1b[" + std::to_string(LINES) + ";1H\x1b[90m" +
                              "Konec programu: stiskněte klávesu.\x1b[0m";
+    FinishPending();
     WriteAll(hint);
     picture_->Invalidate();
+  }
+
+  // Writes as much of the pending picture as the terminal takes now, without waiting for it;
+  // whether all of it went. A terminal that has gone takes nothing more.
+  bool FlushPending() {
+    if (pending_.empty()) return true;
+    const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+    const bool made_nonblocking = flags >= 0 && (flags & O_NONBLOCK) == 0 &&
+                                  fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK) == 0;
+    std::size_t done = 0;
+    bool gone = false;
+    while (done < pending_.size()) {
+      const ssize_t written = write(STDOUT_FILENO, pending_.data() + done, pending_.size() - done);
+      if (written > 0) {
+        done += static_cast<std::size_t>(written);
+      } else if (written < 0 && errno == EINTR) {
+        continue;
+      } else {
+        gone = !(written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+        break;
+      }
+    }
+    if (made_nonblocking) fcntl(STDOUT_FILENO, F_SETFL, flags);
+    pending_.erase(0, gone ? pending_.size() : done);
+    return pending_.empty();
+  }
+
+  // The rest of the pending picture, waiting as long as the terminal takes: before anything
+  // else is written.
+  void FinishPending() {
+    WriteAll(pending_);
+    pending_.clear();
   }
 
   std::uint64_t PictureIntervalUs() const { return sixel_ ? kSixelIntervalUs : kPictureIntervalUs; }
@@ -320,6 +370,8 @@ class TerminalFrontend final : public RealTimeFrontend {
   bool has_blinking_text_ = false;
   bool resized_ = false;
   bool picture_held_back_ = false;
+  std::string pending_;  // picture bytes the terminal has not taken yet
+  TerminalColorDepth depth_ = TerminalColorDepth::k16;
   std::uint64_t last_picture_us_ = 0;
   bool stdin_closed_ = false;
   int quit_signal_ = 0;

@@ -98,8 +98,12 @@ class TerminalPicture {
   std::uint32_t current_foreground_ = kNoColour, current_background_ = kNoColour;
 };
 
-// The graphics screen as one sixel picture, scaled to fit the terminal, its last row left
-// free (a picture reaching it would scroll the screen).
+// What clears the terminal to the screen's border colour, in the colours of `depth`.
+std::string BorderClearSequence(const MachineState& machine, TerminalColorDepth depth);
+
+// The graphics screen as sixel pictures, scaled to fit the terminal, its last row left free (a
+// picture reaching it would scroll the screen). The first picture is whole; after it, where the
+// terminal has told its pixels, only the rows of cells that changed are sent.
 class TerminalSixelPicture {
  public:
   // `pixel_width` x `pixel_height`: the text area in pixels when known (else 0), for
@@ -112,9 +116,24 @@ class TerminalSixelPicture {
   // The terminal's screen must be cleared before the next picture.
   void Invalidate() { shown_columns_ = 0; }
 
+  // What clears the terminal around the picture (BorderClearSequence), before each update.
+  void SetBorderClear(std::string sequence) { border_clear_ = std::move(sequence); }
+
  private:
+  struct Placement {
+    int width, height;  // of the picture, in pixels
+    int column, row;    // of its top left cell
+  };
+  Placement Place(int columns, int rows) const;
+  void AppendChangedBands(std::string& out, const IndexedPicture& picture,
+                          const std::array<Rgb8, 16>& palette, const Placement& place) const;
+
   int cell_width_, cell_height_;  // pixels of a character cell
+  bool cells_known_ = false;      // told by the terminal, so a part lands where it belongs
   int shown_columns_ = 0, shown_rows_ = 0;
+  IndexedPicture shown_;  // what the terminal shows
+  std::array<Rgb8, 16> shown_palette_{};
+  std::string border_clear_ = "\x1b[0m\x1b[40m\x1b[2J", shown_border_clear_;
 };
 
 // Text of the last screen for the ordinary terminal after the program: rows with colours as

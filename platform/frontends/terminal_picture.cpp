@@ -186,14 +186,10 @@ std::uint32_t BorderCode(const MachineState& machine, TerminalColorDepth depth) 
   return 0;
 }
 
-}  // namespace
-
-void TerminalPicture::AppendColour(std::string& out, bool foreground, std::uint32_t code) {
-  std::uint32_t& current = foreground ? current_foreground_ : current_background_;
-  if (current == code || depth_ == TerminalColorDepth::kMonochrome) return;
-  current = code;
+// The sequence that sets the foreground or background to a colour code of `depth`.
+std::string ColourSequence(TerminalColorDepth depth, bool foreground, std::uint32_t code) {
   char buffer[32];
-  switch (depth_) {
+  switch (depth) {
     case TerminalColorDepth::kTrueColor:
       std::snprintf(buffer, sizeof buffer, "\x1b[%d;2;%u;%u;%um", foreground ? 38 : 48,
                     code >> 16 & 255, code >> 8 & 255, code & 255);
@@ -201,12 +197,27 @@ void TerminalPicture::AppendColour(std::string& out, bool foreground, std::uint3
     case TerminalColorDepth::k256:
       std::snprintf(buffer, sizeof buffer, "\x1b[%d;5;%um", foreground ? 38 : 48, code);
       break;
-    default:
+    case TerminalColorDepth::k16:
       std::snprintf(buffer, sizeof buffer, "\x1b[%um",
                     (foreground ? 30 : 40) + (code & 7) + (code >= 8 ? 60 : 0));
       break;
+    case TerminalColorDepth::kMonochrome:
+      return "";
   }
-  out += buffer;
+  return buffer;
+}
+
+}  // namespace
+
+std::string BorderClearSequence(const MachineState& machine, TerminalColorDepth depth) {
+  return "\x1b[0m" + ColourSequence(depth, false, BorderCode(machine, depth)) + "\x1b[2J";
+}
+
+void TerminalPicture::AppendColour(std::string& out, bool foreground, std::uint32_t code) {
+  std::uint32_t& current = foreground ? current_foreground_ : current_background_;
+  if (current == code) return;
+  current = code;
+  out += ColourSequence(depth_, foreground, code);
 }
 
 void TerminalPicture::AppendCell(std::string& out, std::uint32_t top, std::uint32_t bottom) {
@@ -234,9 +245,8 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
     rows_ = rows;
     border_ = border;
     cells_.assign(static_cast<std::size_t>(layout.width) * layout.cell_rows, ~std::uint64_t{0});
-    out += "\x1b[0m";
-    AppendColour(out, false, border);
-    out += "\x1b[2J";
+    out += BorderClearSequence(machine, depth_);
+    current_background_ = border;
   }
 
   const std::vector<IndexCounts> counts = CountIndices(machine, layout);

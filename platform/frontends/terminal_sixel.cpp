@@ -1,5 +1,6 @@
-// The graphics screen of the terminal front-end as a sixel picture, for terminals that show
-// them: scaled to the terminal's pixels at 4:3 and centred.
+// The graphics screen of the terminal front-end as sixel pictures, for terminals that show
+// them: scaled to the terminal's pixels at 4:3 and centred. After the first picture only the
+// rows of cells that changed are sent, each as a picture of its own placed at its cell.
 #include <algorithm>
 #include <string>
 
@@ -13,6 +14,28 @@ namespace {
 constexpr int kGuessedCellWidth = 8;
 constexpr int kGuessedCellHeight = 16;
 
+// A sixel is six pixel rows: a picture whose height is not a multiple of six may blank the
+// rows of its last sixel below it.
+constexpr int kSixelRows = 6;
+
+IndexedPicture Crop(const IndexedPicture& picture, int x, int y, int width, int height) {
+  IndexedPicture part{width, height, std::vector<std::uint8_t>(std::size_t(width) * height)};
+  for (int row = 0; row < height; ++row)
+    std::copy_n(&picture.indices[std::size_t(y + row) * picture.width + x], width,
+                &part.indices[std::size_t(row) * width]);
+  return part;
+}
+
+bool SamePalette(const std::array<Rgb8, 16>& a, const std::array<Rgb8, 16>& b) {
+  for (int i = 0; i < 16; ++i)
+    if (a[i].red != b[i].red || a[i].green != b[i].green || a[i].blue != b[i].blue) return false;
+  return true;
+}
+
+std::string MoveTo(int row, int column) {
+  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+}
+
 }  // namespace
 
 TerminalSixelPicture::TerminalSixelPicture(int pixel_width, int pixel_height, int columns, int rows)
@@ -20,28 +43,89 @@ TerminalSixelPicture::TerminalSixelPicture(int pixel_width, int pixel_height, in
   if (pixel_width > 0 && pixel_height > 0 && columns > 0 && rows > 0) {
     cell_width_ = std::max(1, pixel_width / columns);
     cell_height_ = std::max(1, pixel_height / rows);
+    cells_known_ = true;
   }
 }
 
-std::string TerminalSixelPicture::Update(const MachineState& machine, int columns, int rows) {
-  std::string out;
-  if (columns < 1 || rows < 2) return out;
+TerminalSixelPicture::Placement TerminalSixelPicture::Place(int columns, int rows) const {
   const int room_width = columns * cell_width_;
   const int room_height = (rows - 1) * cell_height_;
   const int width = std::max(4, std::min(room_width, room_height * 4 / 3));
   const int height = width * 3 / 4;
   const int cells_wide = (width + cell_width_ - 1) / cell_width_;
   const int cells_high = (height + cell_height_ - 1) / cell_height_;
-  const int column = std::max(0, (columns - cells_wide) / 2);
-  const int row = std::max(0, (rows - 1 - cells_high) / 2);
-  if (columns != shown_columns_ || rows != shown_rows_) {
-    out += "\x1b[0m\x1b[40m\x1b[2J";
+  return {width, height, std::max(0, (columns - cells_wide) / 2),
+          std::max(0, (rows - 1 - cells_high) / 2)};
+}
+
+std::string TerminalSixelPicture::Update(const MachineState& machine, int columns, int rows) {
+  std::string out;
+  if (columns < 1 || rows < 2) return out;
+  const Placement place = Place(columns, rows);
+  IndexedPicture picture = ScaleScreen(machine, place.width, place.height);
+  const std::array<Rgb8, 16> palette = ScreenPalette(machine);
+  const bool cleared =
+      columns != shown_columns_ || rows != shown_rows_ || border_clear_ != shown_border_clear_;
+  const bool whole = cleared || shown_.width != picture.width || shown_.height != picture.height ||
+                     !SamePalette(palette, shown_palette_) || !cells_known_;
+  if (whole) {
+    if (cleared) out += border_clear_;
+    shown_border_clear_ = border_clear_;
     shown_columns_ = columns;
     shown_rows_ = rows;
+    out += MoveTo(place.row, place.column);
+    out += EncodeSixel(picture, palette);
+  } else {
+    AppendChangedBands(out, picture, palette, place);
   }
-  out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
-  out += EncodeSixel(ScaleScreen(machine, width, height), ScreenPalette(machine));
+  shown_ = std::move(picture);
+  shown_palette_ = palette;
   return out;
+}
+
+void TerminalSixelPicture::AppendChangedBands(std::string& out, const IndexedPicture& picture,
+                                              const std::array<Rgb8, 16>& palette,
+                                              const Placement& place) const {
+  const int width = picture.width;
+  auto row_changed = [&](int y) {
+    const std::size_t start = std::size_t(y) * width;
+    return !std::equal(&picture.indices[start], &picture.indices[start] + width,
+                       &shown_.indices[start]);
+  };
+  auto cell_row_changed = [&](int cell_row) {
+    for (int y = cell_row * cell_height_;
+         y < std::min(picture.height, (cell_row + 1) * cell_height_); ++y)
+      if (row_changed(y)) return true;
+    return false;
+  };
+  const int cell_rows = (picture.height + cell_height_ - 1) / cell_height_;
+  for (int first = 0; first < cell_rows; ++first) {
+    if (!cell_row_changed(first)) continue;
+    int end = first + 1;
+    while (end < cell_rows && cell_row_changed(end)) ++end;
+    // The pixel rows of these cells, rounded up to whole sixels: the extra rows are sent as
+    // they are now, so they change nothing.
+    const int y = first * cell_height_;
+    int height = std::min(picture.height, end * cell_height_) - y;
+    height = std::min(picture.height - y, (height + kSixelRows - 1) / kSixelRows * kSixelRows);
+    // The changed columns, widened to whole cells.
+    int left = width, right = 0;
+    for (int row = y; row < y + height; ++row)
+      for (int x = 0; x < width; ++x) {
+        const std::size_t at = std::size_t(row) * width + x;
+        if (picture.indices[at] != shown_.indices[at]) {
+          left = std::min(left, x);
+          right = std::max(right, x + 1);
+        }
+      }
+    if (left < right) {
+      left = left / cell_width_ * cell_width_;
+      right = std::min(width, (right + cell_width_ - 1) / cell_width_ * cell_width_);
+      out += MoveTo(place.row + first, place.column + left / cell_width_);
+      out += EncodeSixel(Crop(picture, left, y, right - left, height), palette);
+    }
+    first = end;
+  }
 }
 
 }  // namespace bivak
