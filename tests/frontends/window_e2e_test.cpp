@@ -124,15 +124,11 @@ class WindowTest : public ::testing::Test {
   std::string X(const std::string& command) { return OnDisplay(server_->display(), command); }
 
   std::map<std::string, std::string> WindowEnvironment(const std::string& audio_file) {
-    // Under the sanitizers, D-Bus and the GL drivers that SDL loads keep a few allocations
-    // to the end of the process; they are not ours to free.
-    const char* asan = std::getenv("ASAN_OPTIONS");
     return {{"DISPLAY", server_->display()},
             {"BIVAK_DISPLAY", "window"},
             {"SDL_AUDIODRIVER", "disk"},
             {"SDL_DISKAUDIOFILE", audio_file},
-            {"BIVAK_PACE", "none"},
-            {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}};
+            {"BIVAK_PACE", "none"}};
   }
 
   // The id of the Bivak window of `program`, waiting for it to appear; empty when it does not,
@@ -479,7 +475,7 @@ TEST(WindowChoiceTest, AnUnreachableDisplayIsNoWindow) {
     const std::string words =
         Shell(std::string("cd '") + BIVAK_DATA + "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
                   "-u BIVAK_DISPLAY DISPLAY=:" + std::to_string(number) + " " + c.choice +
-                  " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 20 '" + BIVAK_GAME +
+                  " SDL_AUDIODRIVER=dummy timeout 20 '" + BIVAK_GAME +
                   "' 2>&1 >/dev/null "
                   "</dev/null",
               &status);
