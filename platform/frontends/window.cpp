@@ -77,7 +77,8 @@ class WindowFrontend final : public RealTimeFrontend {
                                kScreenWidth * scale, kScreenHeight * scale,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) return false;
-    SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
+    const ViewRect minimum = MinimumWindowSize(usable.w, usable.h);
+    SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
     canvas_ = MakeWindowCanvas(window_);
     if (canvas_ == nullptr) return false;
     SDL_ShowWindow(window_);

@@ -3,6 +3,7 @@
 // has no surface of its own.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -15,6 +16,27 @@ namespace {
 // Nearest neighbour: a window pixel shows the screen pixel under its centre, as a GPU samples.
 int SourceOf(int offset, int source_size, int view_size) {
   return static_cast<int>((2LL * offset + 1) * source_size / (2LL * view_size));
+}
+
+// Shrinking: the screen pixels that one window pixel covers, from `first` on, each with the
+// length of it inside the window pixel. Lengths are in 1/view_size of a screen pixel, so a
+// window pixel's add up to source_size.
+struct Coverage {
+  int first = 0;
+  std::vector<int> lengths;
+};
+
+std::vector<Coverage> Coverages(int source_size, int view_size) {
+  std::vector<Coverage> coverages(view_size);
+  for (int offset = 0; offset < view_size; ++offset) {
+    const long long start = 1LL * offset * source_size, end = start + source_size;
+    Coverage& coverage = coverages[offset];
+    coverage.first = static_cast<int>(start / view_size);
+    for (long long source = coverage.first; source * view_size < end; ++source)
+      coverage.lengths.push_back(static_cast<int>(std::min(end, (source + 1) * view_size) -
+                                                  std::max(start, source * view_size)));
+  }
+  return coverages;
 }
 
 // The first window pixel (from the view's edge) that shows screen pixel `source` or a later one.
@@ -52,6 +74,8 @@ class SurfaceCanvas final : public WindowCanvas {
             surface->h != surface_height_ || surface->format->format != format_ ||
             image.width != width_ || image.height != height_ || view.width != view_.width ||
             view.height != view_.height || view.x != view_.x || view.y != view_.y;
+    // Shrunk, a window pixel mixes several screen pixels: a cursor's edge reaches further.
+    whole = whole || Shrunk(view, image);
     if (whole && !Convert(image, surface->format)) return;
     surface_ = surface;
     surface_width_ = surface->w;
@@ -66,7 +90,10 @@ class SurfaceCanvas final : public WindowCanvas {
     if (whole) {
       if (view.width != surface->w || view.height != surface->h)
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-      Scale(surface, {view.x, view.y, view.width, view.height});
+      if (Shrunk(view, image) && LanesAreBytes(surface->format))
+        Average(surface);
+      else
+        Scale(surface, {view.x, view.y, view.width, view.height});
     } else {
       SDL_Rect changed[2];
       int count = 0;
@@ -151,6 +178,47 @@ class SurfaceCanvas final : public WindowCanvas {
                     bytes_);
   }
 
+  static bool Shrunk(const ViewRect& view, const ScreenImage& image) {
+    return view.width < image.width || view.height < image.height;
+  }
+
+  // A 32-bit format whose colours are whole bytes, which can be averaged byte by byte.
+  static bool LanesAreBytes(const SDL_PixelFormat* format) {
+    return format->BytesPerPixel == 4 && !SDL_ISPIXELFORMAT_INDEXED(format->format) &&
+           format->Rloss == 0 && format->Gloss == 0 && format->Bloss == 0 &&
+           format->Rshift % 8 == 0 && format->Gshift % 8 == 0 && format->Bshift % 8 == 0;
+  }
+
+  // A view smaller than the screen: each window pixel the mean of the screen under it, each
+  // screen pixel weighed by how much of it is covered. Picking one screen pixel instead would
+  // drop whole rows and columns of the text's thin strokes; the mean keeps every stroke,
+  // fainter, and the picture as bright as it is.
+  void Average(SDL_Surface* surface) {
+    const std::vector<Coverage> columns = Coverages(width_, view_.width);
+    const std::vector<Coverage> rows = Coverages(height_, view_.height);
+    const unsigned whole = static_cast<unsigned>(width_) * static_cast<unsigned>(height_);
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    const Uint8* painted = Bytes(painted_);
+    for (int y = 0; y < view_.height; ++y) {
+      const Coverage& row = rows[y];
+      Uint8* out = pixels + static_cast<std::size_t>(view_.y + y) * surface->pitch +
+                   static_cast<std::size_t>(view_.x) * 4;
+      for (int x = 0; x < view_.width; ++x, out += 4) {
+        const Coverage& column = columns[x];
+        unsigned sums[4] = {0, 0, 0, 0};
+        for (std::size_t j = 0; j < row.lengths.size(); ++j) {
+          const Uint8* in =
+              painted + ((row.first + j) * static_cast<std::size_t>(width_) + column.first) * 4;
+          for (std::size_t i = 0; i < column.lengths.size(); ++i, in += 4) {
+            const unsigned weight = static_cast<unsigned>(row.lengths[j] * column.lengths[i]);
+            for (int lane = 0; lane < 4; ++lane) sums[lane] += weight * in[lane];
+          }
+        }
+        for (int lane = 0; lane < 4; ++lane) out[lane] = (sums[lane] + whole / 2) / whole;
+      }
+    }
+  }
+
   // Nearest-neighbour scaling of the painted picture into `area` (window pixels) of the view.
   void Scale(SDL_Surface* surface, SDL_Rect area) {
     const SDL_Rect view{view_.x, view_.y, view_.width, view_.height};
@@ -226,6 +294,10 @@ class RendererCanvas final : public WindowCanvas {
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
       SDL_RenderClear(renderer_);
     }
+    // Shrunk, the picture is sampled between screen pixels so that no row or column drops out.
+    SDL_SetTextureScaleMode(texture_, view.width < image.width || view.height < image.height
+                                          ? SDL_ScaleModeLinear
+                                          : SDL_ScaleModeNearest);
     const SDL_Rect target{view.x, view.y, view.width, view.height};
     SDL_RenderCopy(renderer_, texture_, &source, &target);
     if (!IsEmpty(cursor)) {

@@ -38,11 +38,16 @@ struct ViewRect {
 };
 
 // Where the screen goes in a drawable area of this size: 4:3, the largest whole multiple of
-// 640 x 480 that fits, centred; smaller than 640 x 480, the largest 4:3 that fits.
+// 640 x 480 that fits, centred; smaller than 640 x 480, the largest 4:3 that fits (the
+// screen is then shrunk by averaging, which keeps every stroke of the text).
 ViewRect FitScreen(int drawable_width, int drawable_height);
 
 // The whole multiple of 640 x 480 a new window gets on a desktop with this usable area.
 int DefaultWindowScale(int usable_width, int usable_height);
+
+// The smallest size the window may be given on a desktop with this usable area (width and
+// height): one whole multiple where the desktop has room for it, else half of it.
+ViewRect MinimumWindowSize(int usable_width, int usable_height);
 
 // ---- Drawing (window_canvas.cpp) ----
 

@@ -33,4 +33,12 @@ int DefaultWindowScale(int usable_width, int usable_height) {
                               (usable_height - kDecorationAllowance) / kScreenHeight));
 }
 
+ViewRect MinimumWindowSize(int usable_width, int usable_height) {
+  // Below one whole multiple the screen can only be shrunk, which blurs the text; a desktop
+  // without room for one still gets a window that fits.
+  if (usable_width >= kScreenWidth && usable_height - kDecorationAllowance >= kScreenHeight)
+    return {0, 0, kScreenWidth, kScreenHeight};
+  return {0, 0, kScreenWidth / 2, kScreenHeight / 2};
+}
+
 }  // namespace bivak

@@ -49,6 +49,22 @@ TEST(FitScreen, WholeMultiplesCentredAndFourToThree) {
   EXPECT_EQ(DefaultWindowScale(300, 200), 1);
 }
 
+TEST(MinimumWindowSize, OneWholeMultipleWhereTheDesktopHoldsIt) {
+  struct Case {
+    int usable_width, usable_height, width, height;
+  };
+  // The desktop's usable height also holds the title bar of the window manager.
+  const Case cases[] = {
+      {1920, 1053, 640, 480}, {1024, 600, 640, 480}, {640, 528, 640, 480},
+      {640, 527, 320, 240},   {639, 1000, 320, 240}, {600, 400, 320, 240},
+  };
+  for (const Case& c : cases) {
+    const ViewRect minimum = MinimumWindowSize(c.usable_width, c.usable_height);
+    EXPECT_EQ(minimum.width, c.width) << c.usable_width << "x" << c.usable_height;
+    EXPECT_EQ(minimum.height, c.height) << c.usable_width << "x" << c.usable_height;
+  }
+}
+
 TEST(WindowKeys, EditingKeysAreZeroAndScanCode) {
   struct Case {
     SDL_Scancode scancode;

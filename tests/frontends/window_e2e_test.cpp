@@ -38,7 +38,7 @@ std::string OnDisplay(const std::string& display, const std::string& command,
 // A private X server for the test; `display()` is empty when none answers its clients.
 class XServer {
  public:
-  XServer() {
+  explicit XServer(const std::string& screen = "1280x1024x24") : screen_(screen) {
     // A server that printed its number should answer; one that does not is replaced, as the
     // tests are about the programs, not about Xvfb.
     for (int attempt = 0; attempt < 3 && display_.empty(); ++attempt) {
@@ -66,7 +66,7 @@ class XServer {
     if (pid_ == 0) {
       close(fds[0]);
       execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(fds[1]).c_str(), "-screen", "0",
-             "1280x1024x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+             screen_.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
@@ -85,6 +85,7 @@ class XServer {
     pid_ = -1;
   }
 
+  std::string screen_;  // width x height x depth
   pid_t pid_ = -1;
   std::string display_;
 };
@@ -104,6 +105,36 @@ int DifferingPixels(const RgbImage& window, const RgbImage& screen) {
       if (!std::equal(screen.At(x, y), screen.At(x, y) + 3, window.At(wx, wy))) ++differing;
     }
   return differing;
+}
+
+bool Lit(const std::uint8_t* rgb) {
+  return std::max({rgb[0], rgb[1], rgb[2]}) >= 128;
+}
+
+bool Dark(const std::uint8_t* rgb) {
+  return std::max({rgb[0], rgb[1], rgb[2]}) < 16;
+}
+
+// Lit pixels of the screen that a window smaller than the screen lost: the window pixel over
+// each one's centre is dark.
+int LostPixels(const RgbImage& window, const RgbImage& screen) {
+  const int view_width = std::min(window.width, window.height * 4 / 3);
+  const int view_height = view_width * 3 / 4;
+  const int x0 = (window.width - view_width) / 2, y0 = (window.height - view_height) / 2;
+  int lost = 0;
+  for (int y = 0; y < screen.height; ++y)
+    for (int x = 0; x < screen.width; ++x) {
+      const int wx = x0 + static_cast<int>((x + 0.5) * view_width / screen.width);
+      const int wy = y0 + static_cast<int>((y + 0.5) * view_height / screen.height);
+      if (Lit(screen.At(x, y)) && Dark(window.At(wx, wy))) ++lost;
+    }
+  return lost;
+}
+
+double MeanBrightness(const RgbImage& image) {
+  double sum = 0;
+  for (std::uint8_t value : image.rgb) sum += value;
+  return image.rgb.empty() ? 0 : sum / image.rgb.size();
 }
 
 std::string DescribeStatus(int status) {
@@ -355,6 +386,54 @@ TEST_F(WindowTest, TheFullScreenKeyFillsTheDisplayAndGivesTheWindowBack) {
   const Geometry back = WindowSizedTo(window, windowed.width, windowed.height);
   EXPECT_EQ(back.width, windowed.width);
   EXPECT_EQ(back.height, windowed.height);
+  X("xdotool key ctrl+c");
+  EXPECT_EQ(Finish(game, 5000), 130);
+}
+
+// Resized below one whole multiple the text would lose rows and columns of its strokes, so the
+// window may not get smaller; only a desktop without room for one shrinks the screen.
+TEST_F(WindowTest, TheWindowStaysOneWholeMultipleWhereTheDesktopHasRoom) {
+  if (!HaveTool("xprop")) GTEST_SKIP() << "xprop is not installed";
+  pid_t probe = -1;
+  const std::string window = StartInWindow(probe, {BIVAK_PROBE, "prompt"}, "", "/dev/null");
+  ASSERT_FALSE(window.empty()) << no_window_;
+  EXPECT_NE(X("xprop -id " + window + " WM_NORMAL_HINTS").find("minimum size: 640 by 480"),
+            std::string::npos);
+  X("xdotool key ctrl+c");
+  EXPECT_EQ(Finish(probe, 5000), 130);
+}
+
+TEST_F(WindowTest, OnATinyDesktopTheShrunkScreenKeepsEveryStroke) {
+  server_ = std::make_unique<XServer>("600x400x24");
+  if (server_->display().empty()) GTEST_SKIP() << "Xvfb did not start";
+  TempFolder folder;
+  const RgbImage headless_title = HeadlessSnapshot("\n", folder / "a");
+  ASSERT_FALSE(headless_title.empty());
+  pid_t game = -1;
+  const std::string window = StartInWindow(game, {BIVAK_GAME}, BIVAK_DATA, "/dev/null");
+  ASSERT_FALSE(window.empty()) << no_window_;
+  if (HaveTool("xprop")) {
+    EXPECT_NE(X("xprop -id " + window + " WM_NORMAL_HINTS").find("minimum size: 320 by 240"),
+              std::string::npos);
+  }
+  X("xdotool key Return");  // the title's tone stops; the title stays
+  // Three quarters of the screen: nearest-neighbour scaling would drop every fourth row and
+  // column, and with them the thin strokes of the letters.
+  X("xdotool windowsize " + window + " 480 360 windowmove " + window + " 0 0");
+  const Geometry shrunk = WindowSizedTo(window, 480, 360);
+  ASSERT_EQ(shrunk.width, 480);
+  ASSERT_EQ(shrunk.height, 360);
+  RgbImage shot;
+  int lost = -1;
+  for (int attempt = 0; attempt < 100 && lost != 0; ++attempt) {
+    SleepMs(200);
+    shot = Screenshot(window, folder / "shrunk.png");
+    if (shot.width == 480 && shot.height == 360) lost = LostPixels(shot, headless_title);
+  }
+  EXPECT_EQ(lost, 0);
+  // Every stroke kept, none made up: the picture is as bright as the screen on the whole.
+  EXPECT_NEAR(MeanBrightness(shot), MeanBrightness(headless_title),
+              0.05 * MeanBrightness(headless_title));
   X("xdotool key ctrl+c");
   EXPECT_EQ(Finish(game, 5000), 130);
 }
