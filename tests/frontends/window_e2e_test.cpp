@@ -65,8 +65,11 @@ class XServer {
     pid_ = fork();
     if (pid_ == 0) {
       close(fds[0]);
+      // -noreset: by default the server starts itself afresh whenever its last client goes,
+      // and refuses whoever connects meanwhile; between two programs of a test, or after
+      // each of the test's own X clients, that would be the next program.
       execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(fds[1]).c_str(), "-screen", "0",
-             screen_.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+             screen_.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
