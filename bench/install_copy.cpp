@@ -19,6 +19,7 @@
 
 #include "installer/install_copy.h"
 #include "installer/install_state.h"
+#include "platform/settings.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fake_frontend.h"
 #include "tests/support/temp_folder.h"
@@ -124,7 +125,9 @@ void BM_InstallCopyAgainstCp(benchmark::State& state, std::filesystem::path (*ba
   }
   // Shows nothing and waits for nothing: only the copy is measured.
   test::InstallFakeFrontend().recording = false;
-  setenv("BIVAK_DRIVE_D", folders.disk.c_str(), 1);
+  Settings settings = CurrentSettings();
+  settings.drives[3] = folders.disk.string();  // D:
+  SetCurrentSettings(settings);
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folders.floppy);  // the installer reads from where it runs
   std::filesystem::create_directories(folders.disk / "HRY");

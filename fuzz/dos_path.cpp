@@ -1,18 +1,22 @@
 // Fuzzes the resolution of DOS paths: whatever the path, a resolved one stays in its drive.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "platform/dos_path.h"
+#include "platform/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace bivak;
   // Every drive is a folder that does not exist, so nothing on the host is matched or touched.
   static const bool mapped = [] {
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
-      setenv((std::string("BIVAK_DRIVE_") + letter).c_str(),
-             (std::string("/nonexistent/bivak-fuzz-") + letter).c_str(), 1);
+    Settings settings;
+    for (int drive = 0; drive < kDriveCount; ++drive)
+      settings.drives[drive] =
+          std::string("/nonexistent/bivak-fuzz-") + static_cast<char>('A' + drive);
+    SetCurrentSettings(settings);
     return true;
   }();
   (void)mapped;

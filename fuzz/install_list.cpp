@@ -10,6 +10,7 @@
 #include "installer/install_state.h"
 #include "platform/dos_files.h"
 #include "platform/dos_host_calls.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -32,7 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input = data;
   input_left = size;
   HostCalls().read = ReadInput;
-  setenv("BIVAK_DRIVE_A", "/dev", 1);
+  static const bool mapped = [] {
+    Settings settings;
+    settings.drives[0] = "/dev";
+    SetCurrentSettings(settings);
+    return true;
+  }();
+  (void)mapped;
   DosFile list;
   if (OpenFileForReading(list, "A:\\NULL") != kDosOk) std::abort();
   if (ReadInstallList(list) != kDosOk) std::abort();

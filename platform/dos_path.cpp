@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/dos_files.h"
@@ -63,27 +62,7 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 std::string DriveFolder(int drive) {
   if (drive == 0) return ".";
   if (drive < 1 || drive > kDriveCount) return {};
-  const char variable[] = {'B',
-                           'I',
-                           'V',
-                           'A',
-                           'K',
-                           '_',
-                           'D',
-                           'R',
-                           'I',
-                           'V',
-                           'E',
-                           '_',
-                           static_cast<char>('A' + drive - 1),
-                           '\0'};
-  if (const char* value = std::getenv(variable)) return value;
-  if (drive <= 2) return ".";
-  if (drive == 3) {
-    const char* home = std::getenv("HOME");
-    return home != nullptr ? home : "";
-  }
-  return {};
+  return CurrentSettings().drives[drive - 1];
 }
 
 int DriveOfPath(std::string_view dos_path) {

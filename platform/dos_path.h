@@ -5,14 +5,13 @@
 #include <string_view>
 
 #include "platform/dos_errors.h"
+#include "platform/settings.h"
 
 namespace bivak {
 
-inline constexpr int kDriveCount = 26;  // A: to Z:
-
-// The host folder of drive 1 (A:) to 26 (Z:) from BIVAK_DRIVE_A ... BIVAK_DRIVE_Z; by default
-// A: and B: are the current directory and C: the home directory. Drive 0 is the current
-// drive, the current directory. Empty when the drive is not mapped (or the variable is empty).
+// The host folder of drive 1 (A:) to 26 (Z:), as the settings map it (BIVAK_DRIVE_A ...
+// BIVAK_DRIVE_Z). Drive 0 is the current drive, the current directory. Empty when the drive is
+// not mapped.
 std::string DriveFolder(int drive);
 
 // The drive a DOS path names: 1 for "A:...", 3 for "c:...", 0 when it names none, -1 when the
@@ -20,7 +19,7 @@ std::string DriveFolder(int drive);
 int DriveOfPath(std::string_view dos_path);
 
 struct ResolvedDosPath {
-  std::string host_path;  // inside the drive's folder; empty on error
+  std::string host_path;    // inside the drive's folder; empty on error
   DosError error = kDosOk;  // or 3 path not found (bad name), 15 invalid drive
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace bivak {
 
 // Unicode code point of each of the 256 Kamenický bytes. 00h-1Fh and 7Fh map to themselves.
@@ -15,21 +17,141 @@ inline constexpr std::array<char32_t, 256> kKamenickyToUnicode = [] {
   for (int i = 0; i < 128; ++i) table[i] = static_cast<char32_t>(i);
   constexpr char32_t kUpper[128] = {
       // 80h
-      U'Č', U'ü', U'é', U'ď', U'ä', U'Ď', U'Ť', U'č', U'ě', U'Ě', U'Ĺ', U'Í', U'ľ', U'ĺ', U'Ä', U'Á',
+      U'Č',
+      U'ü',
+      U'é',
+      U'ď',
+      U'ä',
+      U'Ď',
+      U'Ť',
+      U'č',
+      U'ě',
+      U'Ě',
+      U'Ĺ',
+      U'Í',
+      U'ľ',
+      U'ĺ',
+      U'Ä',
+      U'Á',
       // 90h
-      U'É', U'ž', U'Ž', U'ô', U'ö', U'Ó', U'ů', U'Ú', U'ý', U'Ö', U'Ü', U'Š', U'Ľ', U'Ý', U'Ř', U'ť',
+      U'É',
+      U'ž',
+      U'Ž',
+      U'ô',
+      U'ö',
+      U'Ó',
+      U'ů',
+      U'Ú',
+      U'ý',
+      U'Ö',
+      U'Ü',
+      U'Š',
+      U'Ľ',
+      U'Ý',
+      U'Ř',
+      U'ť',
       // A0h
-      U'á', U'í', U'ó', U'ú', U'ň', U'Ň', U'Ů', U'Ô', U'š', U'ř', U'ŕ', U'Ŕ', U'¼', U'§', U'«', U'»',
+      U'á',
+      U'í',
+      U'ó',
+      U'ú',
+      U'ň',
+      U'Ň',
+      U'Ů',
+      U'Ô',
+      U'š',
+      U'ř',
+      U'ŕ',
+      U'Ŕ',
+      U'¼',
+      U'§',
+      U'«',
+      U'»',
       // B0h
-      U'░', U'▒', U'▓', U'│', U'┤', U'╡', U'╢', U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜', U'╛', U'┐',
+      U'░',
+      U'▒',
+      U'▓',
+      U'│',
+      U'┤',
+      U'╡',
+      U'╢',
+      U'╖',
+      U'╕',
+      U'╣',
+      U'║',
+      U'╗',
+      U'╝',
+      U'╜',
+      U'╛',
+      U'┐',
       // C0h
-      U'└', U'┴', U'┬', U'├', U'─', U'┼', U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠', U'═', U'╬', U'╧',
+      U'└',
+      U'┴',
+      U'┬',
+      U'├',
+      U'─',
+      U'┼',
+      U'╞',
+      U'╟',
+      U'╚',
+      U'╔',
+      U'╩',
+      U'╦',
+      U'╠',
+      U'═',
+      U'╬',
+      U'╧',
       // D0h
-      U'╨', U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
+      U'╨',
+      U'╤',
+      U'╥',
+      U'╙',
+      U'╘',
+      U'╒',
+      U'╓',
+      U'╫',
+      U'╪',
+      U'┘',
+      U'┌',
+      U'█',
+      U'▄',
+      U'▌',
+      U'▐',
+      U'▀',
       // E0h
-      U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
+      U'α',
+      U'ß',
+      U'Γ',
+      U'π',
+      U'Σ',
+      U'σ',
+      U'µ',
+      U'τ',
+      U'Φ',
+      U'Θ',
+      U'Ω',
+      U'δ',
+      U'∞',
+      U'φ',
+      U'ε',
+      U'∩',
       // F0h
-      U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
+      U'≡',
+      U'±',
+      U'≥',
+      U'≤',
+      U'⌠',
+      U'⌡',
+      U'÷',
+      U'≈',
+      U'°',
+      U'∙',
+      U'·',
+      U'√',
+      U'ⁿ',
+      U'²',
+      U'■',
+      U'\u00A0',
   };
   for (int i = 0; i < 128; ++i) table[128 + i] = kUpper[i];
   return table;
@@ -42,39 +164,9 @@ constexpr int UnicodeToKamenicky(char32_t code_point) {
   return -1;
 }
 
-constexpr char32_t KamenickyToUnicode(std::uint8_t byte) { return kKamenickyToUnicode[byte]; }
-
-// Decodes one UTF-8 sequence at text[pos]; advances pos. Malformed input gives U+FFFD and
-// consumes one byte, so a decoder loop always ends.
-constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos++]);
-  if (lead < 0x80) return lead;
-  std::size_t extra = 0;
-  char32_t code = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    code = lead & 0x07;
-  } else {
-    return U'\uFFFD';
-  }
-  if (text.size() - pos < extra) return U'\uFFFD';
-  for (std::size_t i = 0; i < extra; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) return U'\uFFFD';
-    code = (code << 6) | (next & 0x3F);
-  }
-  pos += extra;
-  return code;
+constexpr char32_t KamenickyToUnicode(std::uint8_t byte) {
+  return kKamenickyToUnicode[byte];
 }
-
-// Appends the UTF-8 form of a code point.
-void AppendUtf8(std::string& out, char32_t code_point);
 
 // Kamenický bytes to UTF-8, for terminals, transcripts and host file names.
 std::string KamenickyToUtf8(std::string_view bytes);

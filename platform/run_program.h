@@ -1,6 +1,8 @@
-// Program entry on the virtual PC: picks the front-end from BIVAK_DISPLAY, runs the program
-// and turns ExitProgram into the process's exit code.
+// Program entry on the virtual PC: reads the settings, picks the front-end they ask for, runs
+// the program and turns ExitProgram into the process's exit code.
 #pragma once
+
+#include "platform/settings.h"
 
 namespace bivak {
 
@@ -9,5 +11,10 @@ using ProgramMain = void (*)();
 // Runs `program` with the command line, the settings in the environment and the front-end
 // they choose; returns the exit code.
 int RunProgram(int argc, char** argv, ProgramMain program);
+
+// The same with the settings from `settings` instead of the environment (the web page's
+// address). A setting that cannot be used ends it at once, before anything is shown, with its
+// line on standard error and kUnusableSettingExitCode.
+int RunProgram(int argc, char** argv, ProgramMain program, const SettingLookup& settings);
 
 }  // namespace bivak

@@ -1,9 +1,8 @@
-// Snapshots of the screen and the speaker log, as the environment asks for them.
+// Snapshots of the screen and the speaker log, as the settings ask for them.
 #include "platform/session_records.h"
 
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "platform/machine.h"
 #include "platform/png_file.h"
 #include "platform/screen_render.h"
+#include "platform/settings.h"
 
 namespace bivak {
 
@@ -32,33 +32,19 @@ SessionRecords& Records() {
   return records;
 }
 
-const char* Setting(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value ? value : nullptr;
-}
-
 }  // namespace
 
 void OpenSessionRecords() {
   CloseSessionRecords();
   SessionRecords& records = Records();
   records.snapshots_written = 0;
-  if (const char* dir = Setting("BIVAK_SNAPSHOTS")) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (std::filesystem::is_directory(dir, error)) {
-      records.snapshot_dir = dir;
-    } else {
-      std::fprintf(stderr,
-                   "bivak: BIVAK_SNAPSHOTS=%s is no directory that can be made; "
-                   "no snapshots are written\n",
-                   dir);
-    }
-  }
-  if (const char* path = Setting("BIVAK_SPEAKER_LOG")) {
-    records.speaker_log.reset(std::fopen(path, "w"));
+  const Settings& settings = CurrentSettings();
+  records.snapshot_dir = settings.snapshot_dir;
+  if (!settings.speaker_log.empty()) {
+    records.speaker_log.reset(std::fopen(settings.speaker_log.c_str(), "w"));
     if (!records.speaker_log)
-      std::fprintf(stderr, "bivak: cannot write the speaker log %s; it is not kept\n", path);
+      std::fprintf(stderr, "bivak: cannot write the speaker log %s; it is not kept\n",
+                   settings.speaker_log.c_str());
   }
 }
 

@@ -6,8 +6,8 @@
 
 namespace bivak {
 
-// Reads BIVAK_SNAPSHOTS and BIVAK_SPEAKER_LOG; a setting that cannot be used is reported on
-// standard error once and then ignored.
+// Starts the records the settings ask for; a speaker log that cannot be opened after all is
+// reported on standard error once and then not kept.
 void OpenSessionRecords();
 
 // Flushes and closes the speaker log; snapshots stop.

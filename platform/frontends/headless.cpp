@@ -11,8 +11,10 @@
 
 #include "platform/dos_colors.h"
 #include "platform/frontends/frontends.h"
+#include "platform/frontends/headless_keys.h"
 #include "platform/kamenicky.h"
 #include "platform/machine.h"
+#include "platform/settings.h"
 
 namespace bivak {
 
@@ -57,48 +59,16 @@ class InputBytes {
   bool ended_ = false;
 };
 
-// Decodes one UTF-8 character; malformed sequences give U+FFFD. -1 at the end of input.
-long NextCodePoint(InputBytes& input) {
-  const int lead = input.Next();
-  if (lead < 0) return -1;
-  if (lead < 0x80) return lead;
-  int extra = 0;
-  char32_t code = 0;
-  char32_t lowest = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1, code = lead & 0x1F, lowest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, code = lead & 0x0F, lowest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, code = lead & 0x07, lowest = 0x10000;
-  } else {
-    return 0xFFFD;
-  }
-  for (int i = 0; i < extra; ++i) {
-    const int next = input.Next();
-    if (next < 0) return 0xFFFD;
-    if ((next & 0xC0) != 0x80) {
-      input.PutBack(next);  // it may begin the next character
-      return 0xFFFD;
-    }
-    code = (code << 6) | (next & 0x3F);
-  }
-  return code < lowest ? 0xFFFD : static_cast<long>(code);
-}
-
 class HeadlessFrontend : public Frontend {
  public:
-  HeadlessFrontend() {
-    const char* colours = std::getenv("BIVAK_TRANSCRIPT_COLOURS");
-    colours_ = colours && std::strcmp(colours, "1") == 0;
-  }
+  HeadlessFrontend() : colours_(CurrentSettings().transcript_colours) {}
   ~HeadlessFrontend() override { std::fflush(stdout); }
 
   // Decodes input until one key is queued: keys are typed ahead, so one waits while input
   // remains.
   void PollKeys() override {
     KeyQueue& keys = Machine().keys;
-    while (keys.empty() && !input_ended_) DecodeOneCharacter(keys);
+    while (keys.empty() && !input_ended_) input_ended_ = !DecodeHeadlessKey(input_, keys);
   }
 
   bool WaitForKey() override {
@@ -132,29 +102,6 @@ class HeadlessFrontend : public Frontend {
   void OnProgramEnd(int) override { std::fflush(stdout); }
 
  private:
-  void DecodeOneCharacter(KeyQueue& keys) {
-    const long code = NextCodePoint(input_);
-    if (code < 0) {
-      input_ended_ = true;
-      return;
-    }
-    if (code == '\r') return;  // CR LF line ends count once
-    if (code == '\n') return keys.Push(13);
-    if (code == 0) {  // the 0 of an extended key; the next byte is its scan code
-      const int scan = input_.Next();
-      if (scan < 0) {
-        input_ended_ = true;
-        return;
-      }
-      keys.Push(0);
-      keys.Push(static_cast<std::uint8_t>(scan));
-      return;
-    }
-    if (code < 0x80) return keys.Push(static_cast<std::uint8_t>(code));
-    const int byte = UnicodeToKamenicky(static_cast<char32_t>(code));
-    if (byte >= 0x80) keys.Push(static_cast<std::uint8_t>(byte));  // else: no such key
-  }
-
   void Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
   void WriteColour(std::uint8_t attribute) {

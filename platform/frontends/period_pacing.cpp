@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
+
+#include "platform/settings.h"
 
 namespace bivak {
 namespace {
@@ -23,16 +23,11 @@ std::uint64_t SteadyMicros() {
       duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-bool PeriodPacingEnabled() {
-  const char* pace = std::getenv("BIVAK_PACE");
-  return pace == nullptr || std::strcmp(pace, "none") != 0;
-}
-
 RealTimeline::RealTimeline()
     : start_us_(SteadyMicros()),
       timeline_us_(start_us_),
       awake_since_us_(start_us_),
-      pacing_(PeriodPacingEnabled()) {}
+      pacing_(CurrentSettings().period_pacing) {}
 
 std::uint64_t RealTimeline::StampUs() {
   const std::uint64_t now = SteadyMicros();

@@ -9,13 +9,11 @@ namespace bivak {
 // Microseconds of the monotonic clock (the same origin in every thread).
 std::uint64_t SteadyMicros();
 
-// Whether drawing is charged its period cost: on unless BIVAK_PACE=none.
-bool PeriodPacingEnabled();
-
 // The clock of a real-time front-end. Pauses are measured from the instant the previous one
 // ended, so a loop of 5 ms pauses keeps a 5 ms cadence however late the process wakes; events
 // (speaker changes) just after a pause are stamped with its ideal end, so tones keep their
-// lengths to the sample.
+// lengths to the sample. Drawing is charged its period cost unless the settings turn pacing
+// off (BIVAK_PACE=none).
 class RealTimeline {
  public:
   RealTimeline();

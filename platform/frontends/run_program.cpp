@@ -1,11 +1,10 @@
-// Program entry on the virtual PC: the front-end from BIVAK_DISPLAY, the run, its exit code.
+// Program entry on the virtual PC: the settings, the front-end they choose, the run, its exit
+// code.
 #include "platform/run_program.h"
 
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <new>
 #include <string>
 
@@ -16,47 +15,43 @@
 #include "platform/program_exit.h"
 #include "platform/random.h"
 #include "platform/session_records.h"
+#include "platform/settings.h"
 
 namespace bivak {
 
 namespace {
 
-// Exit code when BIVAK_DISPLAY names a front-end that cannot run here, or none at all.
-constexpr int kDisplayUnavailableExitCode = 64;
-
-// The front-end BIVAK_DISPLAY asks for, or the best one available; nullptr after a message.
-std::unique_ptr<Frontend> ChooseFrontend() {
-  const char* display = std::getenv("BIVAK_DISPLAY");
-  if (!display || !*display) {
-    if (auto window = MakeWindowFrontend()) return window;
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-      std::string refusal;
-      if (auto terminal = MakeTerminalFrontend(&refusal)) return terminal;
-      if (!refusal.empty()) {
-        std::fprintf(stderr, "bivak: %s\n", refusal.c_str());
-        return nullptr;
-      }
-    }
-    return MakeHeadlessFrontend();
-  }
+// The front-end the settings ask for, or the best one available; nullptr after a message.
+std::unique_ptr<Frontend> ChooseFrontend(DisplayChoice display) {
   std::unique_ptr<Frontend> chosen;
   std::string why;
-  if (std::strcmp(display, "window") == 0) {
-    chosen = MakeWindowFrontend();
-    why = "no graphical display can be opened";
-  } else if (std::strcmp(display, "terminal") == 0) {
-    chosen = MakeTerminalFrontend(&why);
-    if (why.empty()) why = "standard input and output are not a usable terminal";
-  } else if (std::strcmp(display, "headless") == 0) {
-    chosen = MakeHeadlessFrontend();
-  } else {
-    std::fprintf(stderr,
-                 "bivak: BIVAK_DISPLAY=%s is not known; use window, terminal or "
-                 "headless\n",
-                 display);
-    return nullptr;
+  switch (display) {
+    case DisplayChoice::kAutomatic:
+      if (auto window = MakeWindowFrontend()) return window;
+      if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+        std::string refusal;
+        if (auto terminal = MakeTerminalFrontend(&refusal)) return terminal;
+        if (!refusal.empty()) {
+          std::fprintf(stderr, "bivak: %s\n", refusal.c_str());
+          return nullptr;
+        }
+      }
+      return MakeHeadlessFrontend();
+    case DisplayChoice::kWindow:
+      chosen = MakeWindowFrontend();
+      if (!chosen)
+        std::fprintf(stderr,
+                     "bivak: BIVAK_DISPLAY=window, but no graphical display can be "
+                     "opened\n");
+      return chosen;
+    case DisplayChoice::kTerminal:
+      chosen = MakeTerminalFrontend(&why);
+      if (why.empty()) why = "standard input and output are not a usable terminal";
+      if (!chosen) std::fprintf(stderr, "bivak: BIVAK_DISPLAY=terminal, but %s\n", why.c_str());
+      return chosen;
+    case DisplayChoice::kHeadless:
+      return MakeHeadlessFrontend();
   }
-  if (!chosen) std::fprintf(stderr, "bivak: BIVAK_DISPLAY=%s, but %s\n", display, why.c_str());
   return chosen;
 }
 
@@ -78,11 +73,16 @@ int RunUntilExit(ProgramMain program) {
 }  // namespace
 
 int RunProgram(int argc, char** argv, ProgramMain program) {
+  return RunProgram(argc, argv, program, EnvironmentLookup());
+}
+
+int RunProgram(int argc, char** argv, ProgramMain program, const SettingLookup& settings) {
+  if (!LoadSettings(settings)) return kUnusableSettingExitCode;
   SetProgramArguments(argc, argv);
   ResetMachine();
   RandomState() = 0;
-  std::unique_ptr<Frontend> frontend = ChooseFrontend();
-  if (!frontend) return kDisplayUnavailableExitCode;
+  std::unique_ptr<Frontend> frontend = ChooseFrontend(CurrentSettings().display);
+  if (!frontend) return kUnusableSettingExitCode;
   SetCurrentFrontend(std::move(frontend));
   OpenSessionRecords();
 

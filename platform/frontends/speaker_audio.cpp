@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,11 +15,11 @@
 
 #include "platform/frontends/period_pacing.h"
 #include "platform/frontends/speaker_audio_wave.h"
+#include "platform/settings.h"
 
 namespace bivak {
 namespace {
 
-constexpr int kDefaultVolume = 30;
 constexpr float kFullVolumeAmplitude = 0.5f;  // a square wave is loud; leave headroom
 constexpr int kWantedRate = 48000;
 constexpr int kWantedBlock = 512;
@@ -89,7 +88,7 @@ class SdlSpeakerAudio final : public SpeakerAudio {
     // A change must still lie ahead of the wave when the next block is made.
     const double block_ms = 1000.0 * have.samples / rate_;
     latency_ms_ = std::max(kMinimumLatencyMs, 2.5 * block_ms + 5);
-    amplitude_ = kFullVolumeAmplitude * static_cast<float>(SpeakerVolumeSetting()) / 100.0f;
+    amplitude_ = kFullVolumeAmplitude * static_cast<float>(CurrentSettings().volume) / 100.0f;
     float_buffer_.resize(have.samples > 0 ? have.samples : kWantedBlock);
     SDL_PauseAudioDevice(device_, 0);
     return true;
@@ -191,16 +190,6 @@ class SdlSpeakerAudio final : public SpeakerAudio {
 };
 
 }  // namespace
-
-int SpeakerVolumeSetting() {
-  const char* text = std::getenv("BIVAK_VOLUME");
-  if (text == nullptr) return kDefaultVolume;
-  int volume = -1;
-  const char* end = text + std::strlen(text);
-  const auto [ptr, error] = std::from_chars(text, end, volume);
-  if (error != std::errc() || ptr != end || volume < 0 || volume > 100) return kDefaultVolume;
-  return volume;
-}
 
 std::unique_ptr<SpeakerAudio> OpenSpeakerAudio() {
   auto audio = std::make_unique<SdlSpeakerAudio>();

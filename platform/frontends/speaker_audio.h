@@ -26,10 +26,7 @@ class SpeakerAudio {
 };
 
 // Opens the default sound device; nullptr when there is none (the program then runs silent).
-// BIVAK_VOLUME (0-100) sets the volume.
+// The volume is the settings' (BIVAK_VOLUME).
 std::unique_ptr<SpeakerAudio> OpenSpeakerAudio();
-
-// The volume of BIVAK_VOLUME, or the default when it is unset or not a number 0-100.
-int SpeakerVolumeSetting();
 
 }  // namespace bivak

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/frontends/window_parts.h"
+#include "platform/settings.h"
 
 namespace bivak {
 namespace {
@@ -329,13 +330,8 @@ std::unique_ptr<WindowCanvas> MakeRendererCanvas(SDL_Window* window) {
 
 }  // namespace
 
-bool AcceleratedRendererWanted() {
-  const char* setting = std::getenv("BIVAK_RENDERER");
-  return setting != nullptr && std::strcmp(setting, "accelerated") == 0;
-}
-
 std::unique_ptr<WindowCanvas> MakeWindowCanvas(SDL_Window* window) {
-  if (AcceleratedRendererWanted()) {
+  if (CurrentSettings().accelerated_renderer) {
     if (auto canvas = MakeRendererCanvas(window)) return canvas;
   }
   // SDL would otherwise put the window's surface on an OpenGL texture itself.

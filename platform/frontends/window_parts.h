@@ -61,9 +61,6 @@ class WindowCanvas {
   virtual void Show(const ScreenImage& image, bool whole, const SDL_Rect& cursor, Rgb8 ink) = 0;
 };
 
-// BIVAK_RENDERER=accelerated: draw through SDL's GPU renderer rather than the processor.
-bool AcceleratedRendererWanted();
-
 // Drawing for `window` (created hidden; SDL may recreate it for a renderer): straight onto
 // the window's surface, or through SDL's renderer when that is asked for or the window system
 // has no surfaces. nullptr when neither works.

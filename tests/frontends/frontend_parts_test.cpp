@@ -15,6 +15,7 @@
 #include "platform/frontends/window_parts.h"
 #include "platform/kamenicky.h"
 #include "platform/named_keys.h"
+#include "tests/support/scoped_settings.h"
 
 namespace bivak {
 namespace {
@@ -364,7 +365,8 @@ TEST(TerminalPicture, TheMarginsAreTheBorderInThePicturesOwnColours) {
 }
 
 TEST(Timeline, PausesKeepTheirCadenceAndChargeDrawing) {
-  unsetenv("BIVAK_PACE");
+  test::ScopedSettings settings;
+  settings.Change([](Settings& s) { s.period_pacing = true; });
   RealTimeline timeline;
   const std::uint64_t start = timeline.StampUs();
   // Deadlines follow one another exactly while the program keeps up.
@@ -377,31 +379,10 @@ TEST(Timeline, PausesKeepTheirCadenceAndChargeDrawing) {
   EXPECT_EQ(second - before, static_cast<std::uint64_t>(20000 * kMicrosPerDrawingUnit) + 1000);
   EXPECT_EQ(timeline.DrawingDeadlineUs(), 0u);  // nothing left due
 
-  setenv("BIVAK_PACE", "none", 1);
+  settings.Change([](Settings& s) { s.period_pacing = false; });  // BIVAK_PACE=none
   RealTimeline unpaced;
   unpaced.ChargeDrawing(1000000);
   EXPECT_EQ(unpaced.DrawingDeadlineUs(), 0u);
-  unsetenv("BIVAK_PACE");
-}
-
-TEST(SpeakerVolume, SettingIsANumberFrom0To100) {
-  struct Case {
-    const char* text;
-    int volume;
-  };
-  const int fallback = [] {
-    unsetenv("BIVAK_VOLUME");
-    return SpeakerVolumeSetting();
-  }();
-  EXPECT_GT(fallback, 0);
-  EXPECT_LT(fallback, 60);
-  for (const Case& c :
-       {Case{"0", 0}, Case{"100", 100}, Case{"42", 42}, Case{"101", fallback}, Case{"-1", fallback},
-        Case{"loud", fallback}, Case{"5x", fallback}, Case{"", fallback}}) {
-    setenv("BIVAK_VOLUME", c.text, 1);
-    EXPECT_EQ(SpeakerVolumeSetting(), c.volume) << c.text;
-  }
-  unsetenv("BIVAK_VOLUME");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/dos_host_calls.h"
 #include "tests/installer/small_disk.h"
+#include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
 namespace bivak {
@@ -25,12 +26,12 @@ using test::WriteWholeFile;
 
 class DosFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { setenv("BIVAK_DRIVE_D", root.path().c_str(), 1); }
-  void TearDown() override {
-    RestoreHostCalls();
-    unsetenv("BIVAK_DRIVE_D");
+  void SetUp() override {
+    settings.Change([&](Settings& s) { s.drives[3] = root.string(); });  // D:
   }
+  void TearDown() override { RestoreHostCalls(); }
   TempFolder root;
+  test::ScopedSettings settings;
 };
 
 TEST_F(DosFilesTest, OpenFailuresGiveTheirDosErrors) {
@@ -157,9 +158,9 @@ TEST_F(DosFilesTest, FreeSpaceOfDrives) {
   EXPECT_EQ(DiskFree(17), -1);  // Q: is not mapped
   EXPECT_EQ(DiskFree(27), -1);
   EXPECT_EQ(DiskFree(-1), -1);
-  setenv("BIVAK_DRIVE_E", (root / "MISSING").c_str(), 1);
-  EXPECT_EQ(DiskFree(5), -1);  // mapped to a folder that is not there
-  unsetenv("BIVAK_DRIVE_E");
+  settings.Change([&](Settings& s) { s.drives[4] = root / "MISSING"; });
+  EXPECT_EQ(DiskFree(5), -1);  // mapped to a folder that is not there (it went away)
+  settings.Change([](Settings& s) { s.drives[4].clear(); });
   HostCalls().free_space = [](const char*, std::int64_t& bytes) {
     bytes = 5'000'000'000;  // beyond 32 bits
     return 0;

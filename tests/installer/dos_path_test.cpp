@@ -2,10 +2,10 @@
 #include "platform/dos_path.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "platform/dos_files.h"
 #include "platform/kamenicky.h"
+#include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
 namespace bivak {
@@ -20,11 +20,11 @@ class DosPathTest : public ::testing::Test {
     WriteWholeFile(root / "HRY/BIVAK.PIC", "x");
     WriteWholeFile(root / "Data/notes.txt", "x");
     WriteWholeFile(root / "Čaj", "x");
-    setenv("BIVAK_DRIVE_D", root.path().c_str(), 1);
+    settings.Change([&](Settings& s) { s.drives[3] = root.string(); });  // D:
   }
-  void TearDown() override { unsetenv("BIVAK_DRIVE_D"); }
 
   TempFolder root;
+  test::ScopedSettings settings;
 };
 
 struct PathCase {
@@ -78,29 +78,6 @@ TEST(DosPath, RelativePathsStayInTheCurrentDirectory) {
     EXPECT_EQ(resolved.error, c.error);
     EXPECT_EQ(resolved.host_path, c.expected);
   }
-}
-
-TEST(DosPath, DriveFoldersFollowTheSettings) {
-  unsetenv("BIVAK_DRIVE_A");
-  unsetenv("BIVAK_DRIVE_B");
-  unsetenv("BIVAK_DRIVE_C");
-  unsetenv("BIVAK_DRIVE_Z");
-  const char* home = getenv("HOME");
-  const std::string saved_home = home ? home : "";
-  setenv("HOME", "/home/somebody", 1);
-  EXPECT_EQ(DriveFolder(1), ".");
-  EXPECT_EQ(DriveFolder(2), ".");
-  EXPECT_EQ(DriveFolder(3), "/home/somebody");
-  EXPECT_EQ(DriveFolder(26), "");
-  EXPECT_EQ(DriveFolder(0), ".");
-  EXPECT_EQ(DriveFolder(27), "");
-  setenv("BIVAK_DRIVE_Z", "/tmp/z", 1);
-  setenv("BIVAK_DRIVE_A", "", 1);  // an empty setting unmaps the drive
-  EXPECT_EQ(DriveFolder(26), "/tmp/z");
-  EXPECT_EQ(DriveFolder(1), "");
-  unsetenv("BIVAK_DRIVE_Z");
-  unsetenv("BIVAK_DRIVE_A");
-  setenv("HOME", saved_home.c_str(), 1);
 }
 
 TEST(DosPath, DriveOfPath) {

@@ -16,6 +16,7 @@
 #include "tests/installer/expected_file.h"
 #include "tests/support/fake_frontend.h"
 #include "tests/support/png_image.h"
+#include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
 namespace bivak {
@@ -67,7 +68,7 @@ class InstallerScreenTest : public ::testing::Test {
     std::filesystem::copy_file(std::string(BIVAK_TEST_DATA_DIR) + "/INSTALL.PAL",
                                folder.path() / "INSTALL.PAL");
     folder.Enter();
-    setenv("BIVAK_DRIVE_A", BIVAK_TEST_DATA_DIR, 1);
+    settings.Change([](Settings& s) { s.drives[0] = BIVAK_TEST_DATA_DIR; });  // A:
     int driver = kDetectDriver;
     int mode = 0;
     InitGraph(driver, mode, "A:\\");
@@ -77,10 +78,7 @@ class InstallerScreenTest : public ::testing::Test {
     InstallFileList[1] = std::string_view("START.BAT");
     DrawInstallerScreen();
   }
-  void TearDown() override {
-    CloseGraph();
-    unsetenv("BIVAK_DRIVE_A");
-  }
+  void TearDown() override { CloseGraph(); }
 
   void ShowProgress(std::int64_t file_done, std::int64_t file_size, std::int64_t total_done,
                     std::int64_t total) {
@@ -92,6 +90,7 @@ class InstallerScreenTest : public ::testing::Test {
   }
 
   TempFolder folder;
+  test::ScopedSettings settings;
 };
 
 TEST_F(InstallerScreenTest, BarsPartWay) {

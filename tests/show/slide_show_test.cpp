@@ -13,6 +13,7 @@
 #include "platform/program.h"
 #include "platform/session_records.h"
 #include "tests/show/show_test_support.h"
+#include "tests/support/scoped_settings.h"
 
 namespace bivak::testing_show {
 namespace {
@@ -232,13 +233,13 @@ TEST_F(ShowTest, EveryPageOfTheRealDataIsSnapshot) {
     ResetRecording();
     const std::filesystem::path folder = out / (uncensored ? "uncensored" : "censored");
     std::filesystem::create_directories(folder);
-    setenv("BIVAK_SNAPSHOTS", folder.c_str(), 1);
+    test::ScopedSettings settings;
+    settings.Change([&](Settings& s) { s.snapshot_dir = folder.string(); });
     OpenSessionRecords();
     UncensoredPictures = uncensored;
     Recorded().keys = kElevenEnters;
     const int code = ExitCodeOf(RunBonusSlideShow);
     CloseSessionRecords();
-    unsetenv("BIVAK_SNAPSHOTS");
     EXPECT_EQ(code, -1);
     EXPECT_EQ(Recorded().text, "\n\n\n");  // every file was there
     int snapshots = 0;
