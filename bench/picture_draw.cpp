@@ -1,5 +1,6 @@
-// Benchmarks of the picture library: a full-screen run-length picture against memset of the
-// same pixels, and one typed caption against the time its own pacing takes.
+// Benchmarks of the picture library: a full-screen run-length picture against its floor (the
+// walk over its segments and a memset of the same pixels), and one typed caption against the
+// time its own pacing takes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -117,25 +118,32 @@ std::vector<std::uint8_t> FullScreenOfArt() {
 }
 
 // The least any drawing must spend on the record: its segments walked one after the other,
-// each found from the byte before it, without drawing anything.
+// each found from the byte before it, without drawing anything. The median of several batches,
+// as for the memset.
 double WalkNanoseconds(std::span<const std::uint8_t> record) {
-  constexpr int kRounds = 300;
-  const auto start = Clock::now();
+  constexpr int kBatches = 9;
+  constexpr int kRounds = 40;
+  std::array<double, kBatches> batches{};
   std::size_t end = 0;
-  for (int round = 0; round < kRounds; ++round) {
-    std::size_t p = 5;
-    for (int row = 0; row < kScreenHeight; ++row) {
-      p += 3;
-      for (int covered = 0; covered < kScreenWidth;) {
-        const std::uint8_t b = record[p];
-        covered += b & 0x7F;
-        p += b >= 0x80 ? 2 : 1u + b;
+  for (double& batch : batches) {
+    const auto start = Clock::now();
+    for (int round = 0; round < kRounds; ++round) {
+      std::size_t p = 5;
+      for (int row = 0; row < kScreenHeight; ++row) {
+        p += 3;
+        for (int covered = 0; covered < kScreenWidth;) {
+          const std::uint8_t b = record[p];
+          covered += b & 0x7F;
+          p += b >= 0x80 ? 2 : 1u + b;
+        }
       }
+      end += p;
+      benchmark::DoNotOptimize(end);
     }
-    end += p;
-    benchmark::DoNotOptimize(end);
+    batch = NanosecondsSince(start) / kRounds;
   }
-  return NanosecondsSince(start) / kRounds;
+  std::nth_element(batches.begin(), batches.begin() + kBatches / 2, batches.end());
+  return batches[kBatches / 2];
 }
 
 void DrawFullScreen(benchmark::State& state, const std::vector<std::uint8_t>& record) {
@@ -164,8 +172,11 @@ void DrawFullScreen(benchmark::State& state, const std::vector<std::uint8_t>& re
   state.counters["memset_ns"] = baseline;
   state.counters["x_memset"] = per_picture / baseline;
   state.counters["record_bytes"] = static_cast<double>(record.size());
-  // x_memset_walk: the bare walk over the same record, the floor under x_memset.
+  // x_memset_walk: the bare walk over the same record.
   state.counters["x_memset_walk"] = walk / baseline;
+  // x_floor: the picture over its floor, the walk and the memset together: what any drawing of
+  // the record must spend, walking its segments and writing the screen.
+  state.counters["x_floor"] = per_picture / (walk + baseline);
 }
 
 // Flat colour: every row in runs of the longest length, the fewest segments a screen can have.
