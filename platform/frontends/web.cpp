@@ -40,6 +40,8 @@ EM_JS(void, bivak_web_console, (int kind, int code_point), {
 });
 EM_JS(void, bivak_web_speaker, (double ms, int hz), { Module.bivakHost.speaker(ms, hz); });
 EM_JS(void, bivak_web_ended, (int code), { Module.bivakHost.ended(code); });
+EM_JS(double, bivak_web_disk_size, (), { return Module.bivakHost.diskSize(); });
+EM_JS(void, bivak_web_key_read, (int byte), { Module.bivakHost.keyRead(byte); });
 // clang-format on
 
 namespace bivak {
@@ -54,6 +56,9 @@ constexpr std::uint64_t kLongestRunUs = 30'000;
 // The kinds of console events the page hears (ConsoleEventKind in the same order).
 constexpr int kConsoleCharacter = 0;
 
+// Where the page mounts drive C:, kept in the browser's storage.
+constexpr const char* kDiskRoot = "/c";
+
 // The volume the page starts with until the player sets one, as the window's.
 constexpr int kDefaultVolume = 30;
 
@@ -66,6 +71,7 @@ class WebFrontend final : public RealTimeFrontend {
  public:
   WebFrontend() {
     bivak_web_start(WebNamedKeys().c_str(), kDefaultVolume);
+    LimitWebDisk(kDiskRoot, static_cast<std::int64_t>(bivak_web_disk_size()));
     audio_ = OpenWebSpeakerAudio();
     last_yield_us_ = SteadyMicros();
     Present(true);
@@ -107,8 +113,14 @@ class WebFrontend final : public RealTimeFrontend {
     KeyQueue& keys = Machine().keys;
     if (!keys.empty() || typed_.empty()) return;
     const std::uint8_t key = typed_.Pop();
+    Hand(key, keys);
+    if (key == 0 && !typed_.empty()) Hand(typed_.Pop(), keys);  // the scan code of an extended key
+  }
+
+  // The page hears each key byte the program gets (its test hook lists them).
+  static void Hand(std::uint8_t key, KeyQueue& keys) {
     keys.Push(key);
-    if (key == 0 && !typed_.empty()) keys.Push(typed_.Pop());  // the scan code of an extended key
+    bivak_web_key_read(key);
   }
 
   void TakeInput() override {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/frontends/speaker_audio.h"
@@ -28,5 +29,11 @@ class WebSpeakerAudio : public SpeakerAudio {
 };
 
 std::unique_ptr<WebSpeakerAudio> OpenWebSpeakerAudio();
+
+// ---- Drive C: (web_disk.cpp) ----
+
+// Gives the disk under `root` a size of `bytes`: its free space is what its files leave of
+// that, and a write that would need more fails as on a full disk (ENOSPC).
+void LimitWebDisk(const std::string& root, std::int64_t bytes);
 
 }  // namespace bivak

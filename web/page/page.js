@@ -33,6 +33,12 @@ function requestOf(search) {
   return { program, args, drive: query.get('drive') === 'c' ? 'c' : '' };
 }
 
+// The size of drive C:, 64 MB unless the address gives one in bytes (&disk=).
+function diskSize() {
+  const bytes = Number(params.get('disk'));
+  return Number.isSafeInteger(bytes) && bytes >= 0 && params.has('disk') ? bytes : 64 * 1024 * 1024;
+}
+
 // ---- Fitting the canvas: 4:3, the largest whole multiple of 640 x 480 in device pixels ----
 
 function fit() {
@@ -99,13 +105,14 @@ function onKeyDown(event) {
 
 function setUpTyping() {
   const typing = $('typing');
+  let touched = false;
   $('screen').addEventListener('pointerdown', event => {
     unlockAudio();
-    if (event.pointerType === 'touch' || event.pointerType === 'pen') {
-      document.body.classList.add('touch');
-      typing.focus({ preventScroll: true });
-    }
+    touched = event.pointerType === 'touch' || event.pointerType === 'pen';
+    if (touched) document.body.classList.add('touch');
   });
+  // Focused after the tap's own click, which would otherwise take the focus away again.
+  $('screen').addEventListener('click', () => { if (touched) typing.focus({ preventScroll: true }); });
   typing.addEventListener('input', event => {
     if (!player) return;
     if (event.inputType?.startsWith('deleteContent')) player.pushNamed('Backspace');
@@ -160,6 +167,9 @@ async function run(request) {
     onCursor: placeCursor,
     onSnapshot: hook ? (rgba, width, height) => hook.snapshot(rgba, width, height) : null,
     onSpeaker: hook ? (ms, hz) => hook.speaker(ms, hz) : null,
+    onKeyRead: hook ? byte => hook.keysRead.push(byte) : null,
+    onIdle: registerServiceWorker,
+    diskSize: diskSize(),
     onKeysWanted: keys => showTouchKeys(keys),
     onError: text => console.info(text),
     onEnd: async code => {
@@ -189,6 +199,16 @@ function showTouchKeys(keys) {
   }
 }
 
+// The service worker keeps the site for offline visits. It is registered once the start page
+// or a program's first prompt shows, so that its fetching never delays the start.
+let serviceWorkerAsked = false;
+function registerServiceWorker() {
+  if (serviceWorkerAsked) return;
+  serviceWorkerAsked = true;
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
 // ---- The start page ----
 
 async function showStart() {
@@ -199,6 +219,7 @@ async function showStart() {
   $('volume').value = volume();
   $('mute').checked = muted();
   $('installed-entry').hidden = !(await disk.hasInstalledGame());
+  registerServiceWorker();
 }
 
 function setUpStart() {
@@ -252,5 +273,4 @@ $('again').addEventListener('click', () => { unlockAudio(); run(requestOf(locati
 setUpTyping();
 setUpStart();
 if (testing) installTestHook();
-if ('serviceWorker' in navigator && !testing) navigator.serviceWorker.register('sw.js').catch(() => {});
 begin();

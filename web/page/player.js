@@ -148,6 +148,8 @@ export class Player {
         else player.timer = setTimeout(() => player.wake(), remaining - 1);
       },
       console(kind, codePoint) { player.transcript.event(kind, codePoint); },
+      diskSize() { return player.options.diskSize ?? 64 * 1024 * 1024; },
+      keyRead(byte) { player.options.onKeyRead?.(byte); },
       speaker(ms, hz) { player.options.onSpeaker?.(ms, hz); },
       snapshot(path, rgba, width, height) {
         if (!player.options.onSnapshot) return 1;

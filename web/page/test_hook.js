@@ -10,6 +10,7 @@ export function installTestHook() {
     digests: [],       // promised {width, height, sha256} of each snapshot, in order
     pixels: [],        // the raw RGBA of each
     speakerChanges: [],  // [ms, hz]
+    keysRead: [],      // every key byte the program got, in order (0, scan code for extended keys)
     exitCode: null,
     failure: null,
     titleShownMs: null,

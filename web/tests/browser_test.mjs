@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   Runner, assert, assertEqual, build, source, launchBrowser, native, openPage, programUrl, runNative,
-  serveSite, sleep, speakerChanges, waitFor, waitForEnd,
+  serveSite, sha256, sleep, speakerChanges, waitFor, waitForEnd, decodePng,
 } from './support.mjs';
 
 const runner = new Runner();
@@ -28,6 +28,31 @@ async function expectSameAsNative({ browser, url, problems }, program, { args = 
   web.snapshots.forEach((snapshot, i) => assertEqual(snapshot, expected.snapshots[i], `snapshot ${i + 1}`));
   assertEqual(web.snapshots.length, expected.snapshots.length, 'number of snapshots');
   assertEqual(speakerChanges(web.speaker), speakerChanges(expected.speaker), 'speaker changes');
+}
+
+// A program's page with the test hook, at the game's first prompt once `ready` is in the text.
+async function openAtPrompt({ browser, url, problems }, program, options = {}, ready = 'Můžeš jít') {
+  const page = await openPage(browser, programUrl(url, program, options), { problems, viewport: options.viewport });
+  await waitFor(page, text => document.getElementById('transcript').textContent.includes(text), 30000,
+                `"${ready}" in the page's text`, ready);
+  await waitFor(page, () => window.bivakTestHook.digests.length > 0 && window.bivakTestHook.player.waker, 10000,
+                'the prompt');
+  return page;
+}
+
+async function keysRead(page, count, timeoutMs = 5000) {
+  for (let waited = 0; waited < timeoutMs; waited += 50) {
+    if (await page.evaluate(n => window.bivakTestHook.keysRead.length >= n, count)) break;
+    await sleep(50);
+  }
+  return page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
+}
+
+// A key press as a keyboard with a layout sends it: the key's name, where it sits, its text.
+async function pressKey(session, { key, code, text = '', shift = false, keyCode = 0 }) {
+  const common = { key, code, windowsVirtualKeyCode: keyCode, modifiers: shift ? 8 : 0 };
+  await session.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, unmodifiedText: text, ...common });
+  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
 }
 
 test('the game: title, a winning route, the slide show and the farewell as natively', async context => {
@@ -68,6 +93,156 @@ test('an installation from A: to C: as natively', async context => {
       }
     },
   });
+});
+
+test('the start page offers each program by its own address; the canvas is a sharp whole multiple', async ({ browser, url, problems }) => {
+  const page = await openPage(browser, url, { problems });
+  const links = await page.$$eval('.programs a', links => links.filter(a => !a.closest('[hidden]')).map(a => a.getAttribute('href')));
+  assertEqual(links, ['?program=game', '?program=game&args=-nocensored', '?program=teaser', '?program=installer'],
+              'the programs on the start page');
+  await page.click('.programs a[href="?program=teaser"]');
+  await waitFor(page, () => location.search === '?program=teaser' && !document.getElementById('player').hidden, 5000, 'the teaser');
+  const view = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect(), screen = document.getElementById('screen').getBoundingClientRect();
+    return { width: box.width, height: box.height, left: box.left - screen.left, right: screen.right - box.right,
+             top: box.top - screen.top, bottom: screen.bottom - box.bottom,
+             rendering: getComputedStyle(canvas).imageRendering, background: getComputedStyle(document.body).backgroundColor };
+  });
+  // 1400 x 1000 less the bar: twice 640 x 480, centred, on black, never smoothed.
+  assertEqual([view.width, view.height], [1280, 960], 'canvas size');
+  assert(Math.abs(view.left - view.right) <= 1 && Math.abs(view.top - view.bottom) <= 1, `not centred: ${JSON.stringify(view)}`);
+  assertEqual(view.rendering, 'pixelated', 'image rendering');
+  assertEqual(view.background, 'rgb(0, 0, 0)', 'background');
+  await page.close();
+});
+
+test("Czech letters from a Czech layout's dead keys reach the game as their bytes; others no key", async context => {
+  const page = await openAtPrompt(context, 'game', { keys: '\n\n' });
+  const session = await page.createCDPSession();
+  await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
+  // Háček (Shift and the key right of 0 on a Czech keyboard) then c; čárka then a; then a
+  // character the code page lacks, and a plain letter.
+  await pressKey(session, { key: 'Dead', code: 'Equal', shift: true, keyCode: 187 });
+  await pressKey(session, { key: 'č', code: 'KeyC', text: 'č', keyCode: 67 });
+  await pressKey(session, { key: 'Dead', code: 'Equal', keyCode: 187 });
+  await pressKey(session, { key: 'á', code: 'KeyA', text: 'á', keyCode: 65 });
+  await pressKey(session, { key: '€', code: 'KeyE', text: '€', keyCode: 69 });
+  await pressKey(session, { key: 'Ř', code: 'Digit5', text: 'Ř', shift: true, keyCode: 53 });
+  assertEqual(await keysRead(page, 3), [0x87, 0xA0, 0x9E], 'bytes read for č, á, € and Ř');
+  await page.close();
+});
+
+test('arrows, editing and function keys arrive as extended keys and do not act on the page', async context => {
+  const page = await openAtPrompt(context, 'game', { keys: '\n\n' });
+  await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
+  for (const key of ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown',
+                     'Insert', 'Delete', 'F1', 'F5', 'F10', 'Backspace', ' '])
+    await page.keyboard.press(key);
+  assertEqual(await keysRead(page, 28),
+              [0, 72, 0, 80, 0, 75, 0, 77, 0, 71, 0, 79, 0, 73, 0, 81, 0, 82, 0, 83, 0, 59, 0, 63, 0, 68, 8, 32],
+              'key bytes read');
+  // F5 did not reload the page, Space and the arrows did not scroll it.
+  assertEqual(await page.evaluate(() => [window.bivakTestHook !== undefined, scrollY]), [true, 0], 'page untouched');
+  await page.close();
+});
+
+test('on a touch screen a tap brings up the text field; typed text and the Enter button reach the game', async context => {
+  const viewport = { width: 412, height: 800, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+  const page = await openAtPrompt(context, 'game', { keys: '\n\n', viewport });
+  await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
+  await page.tap('#canvas');
+  assertEqual(await page.evaluate(() => document.activeElement.id), 'typing', 'focused element after the tap');
+  await page.keyboard.sendCharacter('inv');
+  await page.tap('#touch-keys button[data-key="Enter"]');
+  assertEqual(await keysRead(page, 4), [105, 110, 118, 13], 'keys read');
+  const canvas = await page.$eval('#canvas', canvas => canvas.getBoundingClientRect().width);
+  assert(canvas <= 412, `the canvas is wider than the phone: ${canvas}`);
+  await page.close();
+});
+
+test('the text is in the page for screen readers: the location after the title, each new line', async context => {
+  const page = await openAtPrompt(context, 'game', { keys: '\n\n' });
+  const tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const texts = [];
+  (function walk(node) { if (node.name) texts.push(node.name); (node.children || []).forEach(walk); })(tree);
+  assert(texts.some(text => text.includes('Stojíš na břehu řeky')), 'the location is not in the accessibility tree');
+  const region = await page.$eval('#transcript', region => [region.getAttribute('aria-live'), region.getAttribute('role')]);
+  assertEqual(region, ['polite', 'log'], 'the live region');
+  await page.keyboard.type('s');
+  await page.keyboard.press('Enter');
+  await waitFor(page, () => document.getElementById('transcript').textContent.includes('Jsi ve člunu'), 5000,
+                'the next location in the live region');
+  const last = await page.$$eval('#transcript p', lines => lines.slice(-6).map(line => line.textContent).join('\n'));
+  assert(last.includes('Jsi ve člunu'), `the new location did not reach the live region: ${last}`);
+  await page.close();
+});
+
+test('the screenshot key saves the screen as a PNG; at the end the last screen stays with back and again', async context => {
+  const { browser, url, problems } = context;
+  const page = await openPage(browser, programUrl(url, 'game', { keys: '\n\nquit\n' }), { problems });
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'bivak-downloads-'));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  const web = await waitForEnd(page);
+  await page.keyboard.press('F12');
+  const file = path.join(folder, 'bivak-0001.png');
+  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await sleep(50);
+  assert(fs.existsSync(file), 'no screenshot was saved');
+  const shot = decodePng(fs.readFileSync(file));
+  assertEqual({ width: shot.width, height: shot.height, sha256: sha256(shot.rgba) }, web.snapshots.at(-1),
+              'the screenshot against the last snapshot');
+  const end = await page.evaluate(() => [document.getElementById('again').hidden, document.getElementById('back').getAttribute('href')]);
+  assertEqual(end, [false, './'], 'again shown, back to the start page');
+  fs.rmSync(folder, { recursive: true, force: true });
+  await page.close();
+});
+
+test('the installed copy on C: survives a reload and the game runs from it; the start page empties C:', async context => {
+  const { browser, url, problems } = context;
+  const page = await openPage(browser, programUrl(url, 'installer', { keys: '\n\x1bx1C:\\HRY\n\n' }), { problems });
+  assertEqual((await waitForEnd(page)).exitCode, 0, "the installer's exit code");
+  await page.goto(url);
+  await waitFor(page, () => !document.getElementById('installed-entry').hidden, 5000, 'the installed game on the start page');
+  const keys = afterTitle(['quit']);
+  await page.goto(programUrl(url, 'game', { drive: 'c', keys }));
+  const web = await waitForEnd(page);
+  const expected = runNative('game', { keys, cwd: path.join(native, 'data') });
+  assertEqual(web.snapshots, expected.snapshots, 'the game from C: against the native game');
+  assert(await page.evaluate(() => window.bivakTestHook.player.module.FS.cwd()) === '/c/HRY', 'not run from C:\\HRY');
+  await page.goto(url);
+  await page.click('#empty-disk');
+  await page.reload();
+  await sleep(300);
+  assertEqual(await page.$eval('#installed-entry', entry => entry.hidden), true, 'installed game after emptying C:');
+  await page.close();
+});
+
+test('a disk too small for the game: the installer says so as natively', async context => {
+  const { browser, url, problems } = context;
+  const query = programUrl(url, 'installer', { keys: '\n\x1bx1C:\\HRY\n' }) + '&disk=500000';
+  const page = await openPage(browser, query, { problems });
+  await waitFor(page, () => document.getElementById('transcript').textContent.includes('málo místa'), 10000,
+                'the message of a full disk');
+  await page.close();
+});
+
+test('after one visit the site starts with no network (service worker)', async ({ browser, url, problems }) => {
+  const page = await openPage(browser, url, { problems });
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    for (let i = 0; i < 200; ++i) {
+      const cache = await caches.open('bivak-site');
+      if ((await cache.keys()).length >= 20) return;
+      await new Promise(resolve => setTimeout(resolve, 50));
+    }
+  });
+  await page.setOfflineMode(true);
+  await page.goto(programUrl(url, 'game', { keys: '\n\nquit\n' }));
+  const web = await waitForEnd(page);
+  assertEqual(web.exitCode, 0, 'exit code offline');
+  await page.setOfflineMode(false);
+  await page.close();
 });
 
 async function main() {

@@ -101,9 +101,9 @@ export async function waitForEnd(page, timeoutMs = 60000) {
 
 // ---- The native programs, headless ----
 
-// Raw RGBA of a PNG as the native programs write it (8-bit RGB, not interlaced).
+// Raw RGBA of an 8-bit RGB or RGBA PNG, not interlaced (what the programs and the page write).
 export function decodePng(bytes) {
-  let offset = 8, width = 0, height = 0;
+  let offset = 8, width = 0, height = 0, channels = 3;
   const data = [];
   while (offset < bytes.length) {
     const length = bytes.readUInt32BE(offset);
@@ -112,20 +112,22 @@ export function decodePng(bytes) {
     if (type === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      if (body[8] !== 8 || body[9] !== 2 || body[12] !== 0) throw new Error('not an 8-bit RGB PNG');
+      if (body[8] !== 8 || (body[9] !== 2 && body[9] !== 6) || body[12] !== 0) throw new Error('not an 8-bit RGB(A) PNG');
+      channels = body[9] === 6 ? 4 : 3;
     } else if (type === 'IDAT') {
       data.push(body);
     }
     offset += 12 + length;
   }
   const raw = zlib.inflateSync(Buffer.concat(data));
-  const stride = width * 3, rgba = Buffer.alloc(width * height * 4);
+  const stride = width * channels, rgba = Buffer.alloc(width * height * 4);
   let previous = Buffer.alloc(stride), line = Buffer.alloc(stride);
   for (let y = 0; y < height; ++y) {
     const filter = raw[y * (stride + 1)];
     const row = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
     for (let x = 0; x < stride; ++x) {
-      const left = x >= 3 ? line[x - 3] : 0, up = previous[x], upLeft = x >= 3 ? previous[x - 3] : 0;
+      const left = x >= channels ? line[x - channels] : 0, up = previous[x];
+      const upLeft = x >= channels ? previous[x - channels] : 0;
       let predictor = 0;
       if (filter === 1) predictor = left;
       else if (filter === 2) predictor = up;
@@ -137,8 +139,8 @@ export function decodePng(bytes) {
       line[x] = (row[x] + predictor) & 255;
     }
     for (let x = 0; x < width; ++x) {
-      line.copy(rgba, (y * width + x) * 4, x * 3, x * 3 + 3);
-      rgba[(y * width + x) * 4 + 3] = 255;
+      line.copy(rgba, (y * width + x) * 4, x * channels, x * channels + channels);
+      if (channels === 3) rgba[(y * width + x) * 4 + 3] = 255;
     }
     [previous, line] = [line, previous];
   }
@@ -186,13 +188,17 @@ export class Runner {
       if (only && !only.some(part => name.includes(part))) continue;
       const started = Date.now();
       const problems = [];
+      // Each test in a browser context of its own: no storage, disk or service worker shared.
+      const browser = await context.browser.createBrowserContext();
       try {
-        await body({ ...context, problems });
+        await body({ ...context, browser, problems });
         if (problems.length) throw new Error(problems.join('\n'));
         console.log(`ok   ${name} (${Date.now() - started} ms)`);
       } catch (error) {
         ++failed;
         console.log(`FAIL ${name} (${Date.now() - started} ms)\n     ${String(error.stack || error).replaceAll('\n', '\n     ')}`);
+      } finally {
+        await browser.close();
       }
     }
     return failed;
