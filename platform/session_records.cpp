@@ -1,14 +1,18 @@
-// Snapshots of the screen and the speaker log, as the settings ask for them.
+// Snapshots of the screen and the speaker log, as the settings ask for them; every failed write
+// of a record is reported once and changes the run's exit code.
 #include "platform/session_records.h"
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
 #include "platform/machine.h"
 #include "platform/png_file.h"
+#include "platform/program.h"
 #include "platform/screen_render.h"
 #include "platform/settings.h"
 
@@ -24,6 +28,8 @@ struct SessionRecords {
   std::string snapshot_dir;  // empty: no snapshots
   int snapshots_written = 0;
   std::unique_ptr<std::FILE, FileCloser> speaker_log;
+  std::string speaker_log_path;
+  bool lost = false;  // a record could not be written
   ScreenImage image;  // kept, so a snapshot allocates nothing after the first
 };
 
@@ -32,26 +38,45 @@ SessionRecords& Records() {
   return records;
 }
 
+std::string SpeakerLogFailure(int error, const char* consequence) {
+  return "cannot write the speaker log " + QuotedSettingValue(Records().speaker_log_path) + " (" +
+         std::strerror(error != 0 ? error : EIO) + "); " + consequence;
+}
+
+// Closes the speaker log; true when everything written to it reached its file.
+bool CloseSpeakerLog(int& error) {
+  std::FILE* file = Records().speaker_log.release();
+  error = 0;
+  if (std::fflush(file) != 0 || std::ferror(file)) error = errno != 0 ? errno : EIO;
+  if (std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+  return error == 0;
+}
+
 }  // namespace
 
 void OpenSessionRecords() {
   CloseSessionRecords();
   SessionRecords& records = Records();
   records.snapshots_written = 0;
+  records.lost = false;
   const Settings& settings = CurrentSettings();
   records.snapshot_dir = settings.snapshot_dir;
+  records.speaker_log_path = settings.speaker_log;
   if (!settings.speaker_log.empty()) {
     records.speaker_log.reset(std::fopen(settings.speaker_log.c_str(), "w"));
-    if (!records.speaker_log)
-      std::fprintf(stderr, "bivak: cannot write the speaker log %s; it is not kept\n",
-                   settings.speaker_log.c_str());
+    if (!records.speaker_log) ReportLostRecord(SpeakerLogFailure(errno, "it is not kept"));
   }
 }
 
 void CloseSessionRecords() {
   SessionRecords& records = Records();
   records.snapshot_dir.clear();
-  records.speaker_log.reset();
+  if (records.speaker_log) {
+    // What is still buffered is written now: a full disk shows here at the latest.
+    int error = 0;
+    if (!CloseSpeakerLog(error))
+      ReportLostRecord(SpeakerLogFailure(error, "the rest of it is lost"));
+  }
 }
 
 void TakeSnapshot() {
@@ -63,8 +88,7 @@ void TakeSnapshot() {
   const std::string path = (std::filesystem::path(records.snapshot_dir) / name).string();
   RenderScreen(Machine(), true, records.image);
   if (!WritePng(path, records.image)) {
-    std::fprintf(stderr, "bivak: cannot write the snapshot %s; no more snapshots are written\n",
-                 path.c_str());
+    ReportLostRecord("cannot write the snapshot " + path + "; no more snapshots are written");
     records.snapshot_dir.clear();
     return;
   }
@@ -74,7 +98,23 @@ void TakeSnapshot() {
 void LogSpeakerChange(std::uint64_t ms, int hz) {
   SessionRecords& records = Records();
   if (!records.speaker_log) return;
-  std::fprintf(records.speaker_log.get(), "%" PRIu64 " %d\n", ms, hz);
+  if (std::fprintf(records.speaker_log.get(), "%" PRIu64 " %d\n", ms, hz) >= 0 &&
+      !std::ferror(records.speaker_log.get()))
+    return;
+  const int failure = errno;
+  int ignored = 0;
+  CloseSpeakerLog(ignored);
+  ReportLostRecord(SpeakerLogFailure(failure, "the rest of it is lost"));
+}
+
+void ReportLostRecord(const std::string& line) {
+  Records().lost = true;
+  std::fprintf(stderr, "bivak: %s\n", line.c_str());
+}
+
+int ExitCodeAfterRecords(int code) {
+  const bool normal_end = code == 0 || code == kEndOfInputExitCode;
+  return normal_end && Records().lost ? kLostRecordExitCode : code;
 }
 
 }  // namespace bivak

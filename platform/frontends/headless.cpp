@@ -14,15 +14,40 @@
 #include "platform/frontends/headless_keys.h"
 #include "platform/kamenicky.h"
 #include "platform/machine.h"
+#include "platform/session_records.h"
 #include "platform/settings.h"
 
 namespace bivak {
 
 namespace {
 
+// The transcript on standard output. Its first failed write (a full disk, a closed output) is
+// reported, and nothing more is written to it.
+class Transcript {
+ public:
+  void Write(std::string_view text) {
+    if (!lost_ && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) Lose();
+  }
+  void Flush() {
+    if (!lost_ && (std::fflush(stdout) != 0 || std::ferror(stdout))) Lose();
+  }
+
+ private:
+  void Lose() {
+    const int error = errno != 0 ? errno : EIO;
+    lost_ = true;
+    ReportLostRecord(std::string("cannot write the transcript to standard output (") +
+                     std::strerror(error) + "); the rest of it is lost");
+  }
+
+  bool lost_ = false;
+};
+
 // Standard input as a stream of bytes, read in blocks; a byte can be put back once.
 class InputBytes {
  public:
+  explicit InputBytes(Transcript& transcript) : transcript_(transcript) {}
+
   // The next byte, or -1 at the end of input (or on a read error).
   int Next() {
     if (put_back_ >= 0) {
@@ -38,7 +63,7 @@ class InputBytes {
  private:
   bool Refill() {
     if (ended_) return false;
-    std::fflush(stdout);  // whoever drives us through a pipe sees the prompt first
+    transcript_.Flush();  // whoever drives us through a pipe sees the prompt first
     for (;;) {
       const ssize_t got = read(STDIN_FILENO, buffer_.data(), buffer_.size());
       if (got > 0) {
@@ -52,6 +77,7 @@ class InputBytes {
     }
   }
 
+  Transcript& transcript_;
   std::array<char, 4096> buffer_{};
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
@@ -62,7 +88,7 @@ class InputBytes {
 class HeadlessFrontend : public Frontend {
  public:
   HeadlessFrontend() : colours_(CurrentSettings().transcript_colours) {}
-  ~HeadlessFrontend() override { std::fflush(stdout); }
+  ~HeadlessFrontend() override { transcript_.Flush(); }
 
   // Decodes input until one key is queued: keys are typed ahead, so one waits while input
   // remains.
@@ -99,10 +125,10 @@ class HeadlessFrontend : public Frontend {
     }
   }
 
-  void OnProgramEnd(int) override { std::fflush(stdout); }
+  void OnProgramEnd(int) override { transcript_.Flush(); }
 
  private:
-  void Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+  void Write(std::string_view text) { transcript_.Write(text); }
 
   void WriteColour(std::uint8_t attribute) {
     const int ansi = AnsiForeground(attribute & 15);
@@ -112,7 +138,8 @@ class HeadlessFrontend : public Frontend {
     Write(sequence);
   }
 
-  InputBytes input_;
+  Transcript transcript_;
+  InputBytes input_{transcript_};
   bool input_ended_ = false;
   bool colours_ = false;
 };

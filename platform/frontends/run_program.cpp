@@ -2,8 +2,10 @@
 // code.
 #include "platform/run_program.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -55,6 +57,20 @@ std::unique_ptr<Frontend> ChooseFrontend(DisplayChoice display) {
   return chosen;
 }
 
+// A standard stream that was closed at start-up gets a stand-in that refuses what it was not
+// opened for, as the closed stream did, so that no file opened later (a speaker log, a
+// snapshot, a window system's socket) takes its number and receives the transcript.
+void HoldClosedStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    const int stand_in = open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    if (stand_in >= 0 && stand_in != stream) {
+      dup2(stand_in, stream);
+      close(stand_in);
+    }
+  }
+}
+
 // Runs the program until it returns or exits; run-time failures of the C++ runtime become the
 // run-time errors of the period.
 int RunUntilExit(ProgramMain program) {
@@ -77,6 +93,7 @@ int RunProgram(int argc, char** argv, ProgramMain program) {
 }
 
 int RunProgram(int argc, char** argv, ProgramMain program, const SettingLookup& settings) {
+  HoldClosedStandardStreams();
   if (!LoadSettings(settings)) return kUnusableSettingExitCode;
   SetProgramArguments(argc, argv);
   ResetMachine();
@@ -93,7 +110,7 @@ int RunProgram(int argc, char** argv, ProgramMain program, const SettingLookup& 
   CloseSessionRecords();
   SetCurrentFrontend(nullptr);  // the front-end gives back its terminal or window here
   std::fflush(stdout);
-  return exit_code;
+  return ExitCodeAfterRecords(exit_code);
 }
 
 }  // namespace bivak

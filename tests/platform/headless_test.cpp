@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/program.h"
+#include "platform/session_records.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -107,6 +108,90 @@ TEST(Headless, AnUnknownOrUnavailableDisplayIsRefused) {
     EXPECT_EQ(run.output, "") << display;
     EXPECT_NE(run.errors.find("BIVAK_DISPLAY"), std::string::npos) << run.errors;
   }
+}
+
+// Lines on standard error that begin with `start`.
+int LinesStartingWith(const std::string& errors, const std::string& start) {
+  int count = 0;
+  for (std::size_t at = 0; at < errors.size(); at = errors.find('\n', at) + 1) {
+    if (errors.compare(at, start.size(), start) == 0) ++count;
+    if (errors.find('\n', at) == std::string::npos) break;
+  }
+  return count;
+}
+
+TEST(Headless, ARecordThatCannotBeWrittenIsReportedOnceAndTheRunDoesNotEndWell) {
+  TempFolder folder;
+  const std::string log = folder / "speaker.log";
+  const std::string shots = folder / "shots";
+  std::filesystem::create_directories(shots + "/0001.png");  // in the way of the first snapshot
+  const std::string transcript = "bivak: cannot write the transcript to standard output (";
+  struct Case {
+    const char* name;
+    const char* mode;
+    std::string input;
+    test::Environment environment;
+    test::ChildOptions output;
+    std::string reported;  // the start of the one line that reports the lost record
+    int exit_code;
+  };
+  const Case cases[] = {
+      {"transcript to a full disk",
+       "lines",
+       "ahoj\nquit\n",
+       {},
+       {.output_file = "/dev/full"},
+       transcript + "No space left on device); the rest of it is lost\n",
+       kLostRecordExitCode},
+      {"transcript to a closed output",
+       "lines",
+       "ahoj\nquit\n",
+       {},
+       {.close_output = true},
+       transcript + "Bad file descriptor); the rest of it is lost\n",
+       kLostRecordExitCode},
+      {"a closed output at the end of the input",
+       "time",
+       "",
+       {},
+       {.close_output = true},
+       transcript,
+       kLostRecordExitCode},
+      {"speaker log to a full disk",
+       "time",
+       "",
+       {{"BIVAK_SPEAKER_LOG", "/dev/full"}},
+       {},
+       "bivak: cannot write the speaker log \"/dev/full\" (No space left on device); the rest of "
+       "it is lost\n",
+       kLostRecordExitCode},
+      {"a snapshot that cannot be written",
+       "lines",
+       "quit\n",
+       {{"BIVAK_SNAPSHOTS", shots}},
+       {},
+       "bivak: cannot write the snapshot " + shots + "/0001.png; no more snapshots are written\n",
+       kLostRecordExitCode},
+      {"the program's own failure stands",
+       "error",
+       "",
+       {},
+       {.output_file = "/dev/full"},
+       transcript,
+       100},
+  };
+  for (const Case& c : cases) {
+    const ChildRun run = RunChild(kProgram, {c.mode}, c.input, c.environment, "", c.output);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.name << ": " << run.errors;
+    EXPECT_EQ(LinesStartingWith(run.errors, "bivak: cannot write"), 1)
+        << c.name << ": " << run.errors;
+    EXPECT_NE(run.errors.find(c.reported), std::string::npos) << c.name << ": " << run.errors;
+  }
+  // A log opened while standard output is closed does not take its place: no transcript in it.
+  const ChildRun closed =
+      RunChild(kProgram, {"time"}, "", {{"BIVAK_SPEAKER_LOG", log}}, "", {.close_output = true});
+  EXPECT_EQ(ReadWholeFile(log), "200 1000\n210 19\n211 0\n");
+  EXPECT_EQ(closed.exit_code, kLostRecordExitCode);
 }
 
 TEST(Headless, RandomBytesNeverCrashTheLineReader) {

@@ -29,6 +29,7 @@ struct Launch {
   std::string input_file;   // empty: /dev/null
   std::string output_file;  // empty: /dev/null
   std::string errors_file;  // empty: the test's own
+  bool close_output = false;
   bool search_path = false;
 };
 
@@ -53,6 +54,7 @@ pid_t Start(const Launch& launch) {
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
   if (err >= 0) dup2(err, STDERR_FILENO);
+  if (launch.close_output) close(STDOUT_FILENO);
   if (!launch.directory.empty() && chdir(launch.directory.c_str()) != 0) _exit(126);
   for (const std::string& name : launch.unset) unsetenv(name.c_str());
   for (const auto& [name, value] : launch.set) setenv(name.c_str(), value.c_str(), 1);
@@ -104,7 +106,10 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
   launch.set.emplace_back("BIVAK_DISPLAY", "headless");
   launch.set.insert(launch.set.end(), environment.begin(), environment.end());
   launch.input_file = files / "input";
-  if (options.keep_output) launch.output_file = files / "output";
+  const bool read_output = options.keep_output && !options.output_file && !options.close_output;
+  if (read_output) launch.output_file = files / "output";
+  if (options.output_file) launch.output_file = options.output_file;
+  launch.close_output = options.close_output;
   launch.errors_file = files / "errors";
   WriteWholeFile(launch.input_file, input);
 
@@ -124,7 +129,7 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
     ended = waitpid(child, &status, 0);
   }
   if (ended == child) run.exit_code = ExitCodeOf(status);
-  if (options.keep_output) run.output = ReadWholeFile(launch.output_file);
+  if (read_output) run.output = ReadWholeFile(launch.output_file);
   run.errors = ReadWholeFile(launch.errors_file);
   return run;
 }

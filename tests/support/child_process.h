@@ -20,8 +20,10 @@ struct ChildRun {
 };
 
 struct ChildOptions {
-  bool keep_output = true;    // false: standard output is thrown away unread
-  bool watch_memory = false;  // sample the program's own peak resident memory while it runs
+  bool keep_output = true;            // false: standard output is thrown away unread
+  bool watch_memory = false;          // sample the program's own peak resident memory while it runs
+  const char* output_file = nullptr;  // standard output into this file (not read back) instead
+  bool close_output = false;          // standard output closed: the program starts without one
 };
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
