@@ -55,10 +55,6 @@ bool PtyProgram::ReadUntil(const std::string& wanted, int timeout_ms) {
   return true;
 }
 
-void PtyProgram::Drain(int ms) {
-  ReadUntil(std::string(1, '\0') + "never", ms);
-}
-
 int PtyProgram::Exit(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   while (Clock::now() < deadline) {

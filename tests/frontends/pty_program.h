@@ -23,9 +23,6 @@ class PtyProgram {
   // Reads the program's output until it holds `wanted` or `timeout_ms` passes.
   bool ReadUntil(const std::string& wanted, int timeout_ms);
 
-  // Reads the output for `ms` (a program blocked on a full terminal reads no keys).
-  void Drain(int ms);
-
   // The program's exit code once it has ended, reading its output meanwhile; -1 when it is
   // still running after `timeout_ms` (it is then killed).
   int Exit(int timeout_ms);

@@ -35,7 +35,7 @@ TEST(SixelTerminalTest, ASixelTerminalGetsTheScreenAsSixel) {
   EXPECT_NE(probe.output.find("\x1bPq\"1;1;773;579"), std::string::npos);
   EXPECT_EQ(probe.output.find("▀"), std::string::npos) << "half blocks besides sixel";
   // The typed x ended the picture probe; its last picture then waits for one more key.
-  probe.Drain(300);
+  ASSERT_TRUE(probe.ReadUntil("Konec programu", 5000)) << "no end hint";
   probe.Type("x");
   EXPECT_EQ(probe.Exit(5000), 0);
 }
@@ -49,7 +49,7 @@ TEST(SixelTerminalTest, ATerminalThatDoesNotAnswerGetsHalfBlocksSoon) {
   EXPECT_LT(Clock::now() - asked, std::chrono::seconds(2));
   EXPECT_EQ(probe.output.find("\x1bPq"), std::string::npos);
   probe.Type("x");
-  probe.Drain(300);
+  ASSERT_TRUE(probe.ReadUntil("Konec programu", 5000)) << "no end hint";
   probe.Type("x");
   EXPECT_EQ(probe.Exit(5000), 0);
 }

@@ -32,7 +32,8 @@ std::string ReadFile(const std::string& path) {
 class TmuxPane {
  public:
   TmuxPane(const std::string& command, int columns, int rows, const std::string& folder)
-      : socket_("bivak-test-" + std::to_string(getpid())), folder_(folder) {
+      : socket_("bivak-test-" + std::to_string(getpid()) + "-" + std::to_string(++count_)),
+        folder_(folder) {
     const std::string script = folder + "/run.sh";
     // The shell outlives a Ctrl+C meant for the program, as an interactive one does.
     std::ofstream(script) << "trap : INT\n"
@@ -52,10 +53,11 @@ class TmuxPane {
   }
   void Keys(const std::string& keys) { Tmux("send-keys " + keys); }
 
-  // Waits until the pane shows `text`; whether it did within `timeout_ms`.
-  bool WaitForText(const std::string& text, int timeout_ms) {
+  // Waits until the pane shows `text` (or, with `shown` false, no longer shows it); whether
+  // it did within `timeout_ms`.
+  bool WaitForText(const std::string& text, int timeout_ms, bool shown = true) {
     for (int waited = 0; waited < timeout_ms; waited += 50) {
-      if (Capture(false).find(text) != std::string::npos) return true;
+      if ((Capture(false).find(text) != std::string::npos) == shown) return true;
       SleepMs(50);
     }
     return false;
@@ -73,6 +75,7 @@ class TmuxPane {
   std::string Modes() { return ReadFile(folder_ + "/modes"); }
 
  private:
+  static inline int count_ = 0;  // each pane a tmux server of its own
   std::string socket_;
   std::string folder_;
 };
@@ -99,7 +102,7 @@ class TerminalTest : public ::testing::Test {
 
 TEST_F(TerminalTest, TitleInColoursAndCzechThenCtrlCLeavesTheTerminalSane) {
   TmuxPane pane(Program(BIVAK_GAME), 100, 30, folder_.string());
-  SleepMs(1200);
+  ASSERT_TRUE(pane.WaitForText("ZMÁČKNI ENTER.", 5000)) << pane.Capture(false);
   const std::string title = pane.Capture(true);
   // Yellow (bright 93), light magenta (95), then light grey (37) for the story.
   EXPECT_NE(title.find("\x1b[93m"), std::string::npos) << title;
@@ -109,11 +112,9 @@ TEST_F(TerminalTest, TitleInColoursAndCzechThenCtrlCLeavesTheTerminalSane) {
   EXPECT_NE(text.find("Po šťastném nalezení Vrbovcova multimetru"), std::string::npos) << text;
   EXPECT_NE(text.find("ZMÁČKNI ENTER."), std::string::npos) << text;
 
-  pane.Keys("Enter");
-  SleepMs(300);
-  pane.Keys("Enter");
-  SleepMs(500);
-  EXPECT_EQ(pane.Capture(false).find("JESTRABWARE"), std::string::npos) << "still the title";
+  // The first ENTER ends the tone, the second the title.
+  pane.Keys("Enter Enter");
+  EXPECT_TRUE(pane.WaitForText("JESTRABWARE", 5000, false)) << "still the title";
   pane.Keys("C-c");
   EXPECT_EQ(pane.WaitForExit(5000), 130);
   ExpectSaneModes(pane.Modes());
@@ -121,11 +122,9 @@ TEST_F(TerminalTest, TitleInColoursAndCzechThenCtrlCLeavesTheTerminalSane) {
 
 TEST_F(TerminalTest, TypedCzechReachesTheProgramAndTheLastScreenStays) {
   TmuxPane pane(Program(BIVAK_PROBE " text"), 100, 30, folder_.string());
-  SleepMs(800);
+  ASSERT_TRUE(pane.WaitForText("ÓDY", 5000)) << pane.Capture(false);
   pane.Keys("'západ' Enter");
-  SleepMs(300);
-  EXPECT_NE(pane.Capture(false).find("přečteno: [západ]"), std::string::npos)
-      << pane.Capture(false);
+  EXPECT_TRUE(pane.WaitForText("přečteno: [západ]", 5000)) << pane.Capture(false);
   pane.Keys("Enter");
   EXPECT_EQ(pane.WaitForExit(5000), 0);
   ExpectSaneModes(pane.Modes());
@@ -137,7 +136,7 @@ TEST_F(TerminalTest, TerminationAndHangUpRestoreTheTerminal) {
   for (const char* signal : {"TERM", "HUP"}) {
     TempFolder folder;
     TmuxPane pane(Program(BIVAK_PROBE " text"), 100, 30, folder.string());
-    SleepMs(800);
+    ASSERT_TRUE(pane.WaitForText("ÓDY", 5000)) << pane.Capture(false);
     const std::string shell = pane.Tmux("list-panes -F '#{pane_pid}'");
     Shell("pkill -" + std::string(signal) + " -P " + shell.substr(0, shell.find('\n')));
     EXPECT_EQ(pane.WaitForExit(5000), std::string(signal) == "TERM" ? 143 : 129) << signal;
@@ -147,12 +146,11 @@ TEST_F(TerminalTest, TerminationAndHangUpRestoreTheTerminal) {
 
 TEST_F(TerminalTest, APictureIsShownInHalfBlocks) {
   TmuxPane pane(Program(BIVAK_PROBE " picture"), 100, 30, folder_.string());
-  SleepMs(1000);
-  const std::string picture = pane.Capture(false);
-  EXPECT_NE(picture.find("▀"), std::string::npos) << picture;
+  EXPECT_TRUE(pane.WaitForText("▀", 5000)) << pane.Capture(false);
   pane.Keys("x");
-  SleepMs(300);
-  pane.Keys("x");  // the ended program's picture stays until a key
+  // The ended program's picture stays until a key.
+  ASSERT_TRUE(pane.WaitForText("Konec programu", 5000)) << pane.Capture(false);
+  pane.Keys("x");
   EXPECT_EQ(pane.WaitForExit(5000), 0);
   ExpectSaneModes(pane.Modes());
 }
