@@ -150,13 +150,14 @@ class PtyProcess:
     """Runs a command with a pty as its terminal; drains its output in a thread and notes the
     first moment a given text has appeared in it."""
 
-    def __init__(self, command, cwd=None, env=None, watch_for=None, answers=None):
+    def __init__(self, command, cwd=None, env=None, watch_for=None, answers=None, rate=None):
         master, slave = os.openpty()
         fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         self.master = master
         self.output = b""
         self.watch_for = watch_for
         self.answers = dict(answers or {})  # query: reply, each given once, as a terminal would
+        self.rate = rate  # bytes per second the terminal takes, as over a slow link; None: all
         self.seen_at = None
         self.peak_at_seen = None
         self.seen = threading.Event()
@@ -172,7 +173,9 @@ class PtyProcess:
     def _drain(self):
         while True:
             try:
-                data = os.read(self.master, 65536)
+                data = os.read(self.master, 1024 if self.rate else 65536)
+                if self.rate:
+                    time.sleep(len(data) / self.rate)
             except OSError:
                 break
             if not data:
@@ -368,16 +371,18 @@ class Bench:
 
     # The sixel pictures of the game's slide show in a terminal that shows sixel (80 x 25 cells
     # of 8 x 16 pixels): the bytes per second it is sent while the title page and the first
-    # pages type their captions, and whether the picture it is left with equals a whole new
-    # picture of the same screen. (KiB/s, same) or None.
-    def sixel_slide_show(self, pages=2):
+    # pages type their captions, whether the picture it is left with equals a whole new
+    # picture of the same screen, and how long that took; `rate`: the bytes per second the
+    # terminal takes. (KiB/s, same, seconds) or None.
+    def sixel_slide_show(self, pages=2, rate=None):
         route = os.path.join(SOURCE, "tests", "adventure", "spell_win_route.h")
         commands = re.findall(r'"([^"]*)"', open(route).read())
         keys = b"\r\r" + b"".join(c.encode() + b"\r" for c in commands) + b"\r"
         run = PtyProcess([self.game()], cwd=self.data,
                          env={"BIVAK_DISPLAY": "terminal", "SDL_AUDIODRIVER": "dummy"},
                          watch_for=b"\x1bPq",
-                         answers={b"\x1b[c": b"\x1b[?64;1;4;22c", b"\x1b[14t": b"\x1b[4;400;640t"})
+                         answers={b"\x1b[c": b"\x1b[?64;1;4;22c", b"\x1b[14t": b"\x1b[4;400;640t"},
+                         rate=rate)
 
         def until_quiet():
             """Waits until the output has not grown for 1.5 s: the page waits for ENTER."""
@@ -407,7 +412,7 @@ class Bench:
         repaint = output[shown:]
         return (sent / 1024 / busy,
                 sixel_canvas(output[:shown], 8, 16) == sixel_canvas(repaint, 8, 16)
-                if b"\x1bPq" in repaint else None)
+                if b"\x1bPq" in repaint else None, busy)
 
     # The share of one core `game` uses while it waits at the first command prompt.
     def idle_share(self, front, seconds=5.0):
