@@ -186,6 +186,15 @@ TEST_F(TerminalTest, ATerminalWithoutColoursPlaysInBoldBlinkAndReverse) {
     EXPECT_EQ(game.WaitForExit(5000), 130) << term;
     ExpectSaneModes(game.Modes());
 
+    // The installer, in a folder that is no floppy: its word on that, in the same terminal.
+    TempFolder installer_folder;
+    TmuxPane installer(std::string("cd ") + installer_folder.string() +
+                           " && env BIVAK_DISPLAY=terminal SDL_AUDIODRIVER=dummy TERM=" + term +
+                           " " BIVAK_INSTALLER,
+                       100, 30, installer_folder.string());
+    EXPECT_TRUE(installer.WaitForText("INSTALL.LST", 5000)) << term << installer.Capture(false);
+    EXPECT_LT(installer.WaitForExit(5000), 128) << term;
+
     TempFolder probe_folder;
     TmuxPane probe(Program(BIVAK_PROBE " text", "TERM=" + term), 100, 30, probe_folder.path());
     ASSERT_TRUE(probe.WaitForText("Žluťoučký kůň", 5000)) << term << probe.Capture(false);
