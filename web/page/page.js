@@ -168,6 +168,7 @@ async function run(request) {
     onSnapshot: hook ? (rgba, width, height) => hook.snapshot(rgba, width, height) : null,
     onSpeaker: hook ? (ms, hz) => hook.speaker(ms, hz) : null,
     onKeyRead: hook ? byte => hook.keysRead.push(byte) : null,
+    onFrame: hook ? rgba => hook.frame(rgba) : null,
     onIdle: registerServiceWorker,
     diskSize: diskSize(),
     onKeysWanted: keys => showTouchKeys(keys),

@@ -66,6 +66,8 @@ export class Player {
     this.context2d = screen.canvas.getContext('2d', { alpha: false,
                                                       willReadFrequently: !!options.hook });
     this.cursorCell = [-1, -1];
+    this.busyMs = 0;  // time spent running the program (not waiting)
+    this.resumedAt = 0;
   }
 
   async start() {
@@ -80,6 +82,7 @@ export class Player {
       preRun: [module => { Object.assign(module.ENV, env); }],
     });
     if (prepare) await prepare(this.module);
+    this.resumedAt = performance.now();
     this.module.callMain(args);
   }
 
@@ -96,11 +99,12 @@ export class Player {
   usesKey(name) { return this.namedKeys.has(name); }
 
   wake() {
+    const player = this;
     if (!this.waker) return;
     const waker = this.waker;
     this.waker = null;
     clearTimeout(this.timer);
-    soon(waker);
+    soon(() => { player.resumedAt = performance.now(); waker(); });
   }
 
   // The canvas shows exactly the screen's pixels; CSS scales it.
@@ -122,7 +126,10 @@ export class Player {
         player.namedKeys = new Set(namedKeys.split(','));
         setDefaultVolume(volume);
       },
-      show(rgba, width, height) { player.show(rgba, width, height); },
+      show(rgba, width, height) {
+        player.show(rgba, width, height);
+        player.options.onFrame?.(rgba);
+      },
       cursor(column, row, red, green, blue) {
         player.cursorCell = [column, row];
         player.screen.cursor.style.background = `rgb(${red},${green},${blue})`;
@@ -136,6 +143,8 @@ export class Player {
       },
       focused() { return document.hasFocus() && !document.hidden; },
       wait(deadlineMs, wake) {
+        // The time the program ran since it was last woken: its computation.
+        player.busyMs += performance.now() - player.resumedAt;
         player.waker = wake;
         if (player.keys.length > 0) return player.wake();
         if (deadlineMs < 0) {

@@ -42,6 +42,14 @@ export function installTestHook() {
     },
     // Each snapshot's size and the digest of its raw RGBA, in order.
     snapshots() { return Promise.all(this.digests); },
+    // The first frame with anything on it: when the page shows the program (performance.now(),
+    // from the navigation's start).
+    firstFrameMs: null,
+    frame(rgba) {
+      if (this.firstFrameMs !== null) return;
+      for (let i = 0; i < rgba.length; i += 4)
+        if (rgba[i] | rgba[i + 1] | rgba[i + 2]) { this.firstFrameMs = performance.now(); return; }
+    },
     speaker(ms, hz) { this.speakerChanges.push([ms, hz]); },
     ended(code) { this.exitCode = code; },
     failed(message) { this.failure = message; },

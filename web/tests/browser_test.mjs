@@ -183,7 +183,7 @@ test('the screenshot key saves the screen as a PNG; at the end the last screen s
   const page = await openPage(browser, programUrl(url, 'game', { keys: '\n\nquit\n' }), { problems });
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'bivak-downloads-'));
   const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: browser.id });
   const web = await waitForEnd(page);
   await page.keyboard.press('F12');
   const file = path.join(folder, 'bivak-0001.png');

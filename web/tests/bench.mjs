@@ -1,0 +1,124 @@
+// Figures of the browser edition for bench/run, printed as one JSON object (medians of
+// BIVAK_WEB_ROUNDS rounds): bytes before the title, time to the title, the slide show's
+// computation against native, the processor time of an idle tab at the prompt.
+import fs from 'node:fs';
+import path from 'node:path';
+import { spawnSync } from 'node:child_process';
+import zlib from 'node:zlib';
+import {
+  launchBrowser, native, programUrl, serveSite, site, sleep, source, waitFor,
+} from './support.mjs';
+
+const rounds = Number(process.env.BIVAK_WEB_ROUNDS || 3);
+const median = values => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const route = [...fs.readFileSync(path.join(source, 'tests/adventure/spell_win_route.h'), 'utf8')
+  .split('kSpellWinRoute')[1].matchAll(/"([^"]*)"/g)].map(match => match[1]);
+
+// Bytes as a static server sends them compressed (gzip), for the files the page fetched.
+function compressedSize(url) {
+  const name = decodeURIComponent(new URL(url).pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.join(site, name);
+  return fs.existsSync(file) ? zlib.gzipSync(fs.readFileSync(file), { level: 6 }).length : 0;
+}
+
+// A fresh visit to the game: the files fetched until the title is on the canvas, and when.
+async function toTitle(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const fetched = [];
+  page.on('response', response => fetched.push({ url: response.url(), at: Date.now() }));
+  const started = Date.now();
+  await page.goto(programUrl(url, 'game'));
+  await waitFor(page, () => window.bivakTestHook?.firstFrameMs !== null, 20000, 'the title');
+  const titleMs = await page.evaluate(() => window.bivakTestHook.firstFrameMs);
+  const titleAt = started + titleMs;
+  const bytes = fetched.filter(entry => entry.at <= titleAt).reduce((sum, entry) => sum + compressedSize(entry.url), 0);
+  await context.close();
+  return { titleMs, bytes };
+}
+
+// The game's computation: ten games along the winning route through the slide show, headless,
+// less a game that quits at once (the start of the process and, for WebAssembly, of Node and
+// the compilation). The same build as the site's, under Node, against the native build.
+const tenWins = (() => {
+  const one = [...route, ...Array(12).fill(''), 'a', ''];
+  return `\n\n${[...Array(10).fill(one).flat(), 'quit'].map(line => `${line}\n`).join('')}`;
+})();
+
+function runSeconds(command, args, keys) {
+  const started = process.hrtime.bigint();
+  const run = spawnSync(command, args, {
+    cwd: path.join(native, 'data'), input: keys, maxBuffer: 1 << 28,
+    env: { ...process.env, BIVAK_DISPLAY: 'headless' },
+  });
+  if (run.status !== 0) throw new Error(`${command} ended with ${run.status}: ${run.stderr}`);
+  return Number(process.hrtime.bigint() - started) / 1e9;
+}
+
+function computation(command, args) {
+  return runSeconds(command, args, tenWins) - runSeconds(command, args, '\n\nquit\n');
+}
+
+const nodeGame = ['node', ['--no-experimental-fetch', path.join(path.dirname(site), 'bench', 'game_node.js')]];
+const nativeGame = [path.join(native, 'data', 'game'), []];
+
+// Processor time of every process of the browser, in clock ticks.
+function browserTicks(pid) {
+  let ticks = 0;
+  const children = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      children.set(Number(entry), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+    } catch { /* gone */ }
+  }
+  const ours = new Set([pid]);
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const [child, { parent }] of children)
+      if (ours.has(parent) && !ours.has(child)) { ours.add(child); grown = true; }
+  }
+  for (const member of ours) ticks += children.get(member)?.ticks ?? 0;
+  return ticks;
+}
+
+async function idleShare(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(programUrl(url, 'game', { keys: '\n\n' }));
+  await waitFor(page, () => document.getElementById('transcript').textContent.includes('Můžeš jít'), 30000, 'the prompt');
+  await sleep(2000);
+  const pid = browser.process().pid;
+  const ticksPerSecond = Number(spawnSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).stdout) || 100;
+  const before = browserTicks(pid), started = Date.now();
+  await sleep(10000);
+  const share = (browserTicks(pid) - before) / ticksPerSecond / ((Date.now() - started) / 1000);
+  await context.close();
+  return share;
+}
+
+const server = await serveSite();
+const browser = await launchBrowser();
+try {
+  const visits = [];
+  for (let i = 0; i <= rounds; ++i) visits.push(await toTitle(browser, server.url));
+  visits.shift();  // the first warms the server's and the disk's caches
+  const web = [], natives = [], idle = [];
+  for (let i = 0; i < rounds; ++i) {
+    web.push(computation(...nodeGame));
+    natives.push(computation(...nativeGame));
+    idle.push(await idleShare(browser, server.url));
+  }
+  console.log(JSON.stringify({
+    bytes_before_title: median(visits.map(visit => visit.bytes)),
+    seconds_to_title: median(visits.map(visit => visit.titleMs)) / 1000,
+    slide_show_wasm_seconds: median(web),
+    slide_show_native_seconds: median(natives),
+    idle_share: median(idle),
+  }));
+} finally {
+  await browser.close();
+  server.stop();
+}
