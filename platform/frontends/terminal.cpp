@@ -49,7 +49,7 @@ void ChooseUtf8Locale() {
 
 void AppendCapability(std::string& out, const char* name) {
   const char* value = tigetstr(name);
-  if (value != nullptr && value != reinterpret_cast<const char*>(-1)) out += value;
+  if (IsTerminfoString(value)) out += value;
 }
 
 void WriteAll(const std::string& bytes) {
@@ -189,8 +189,9 @@ class TerminalFrontend final : public RealTimeFrontend {
     }
     const TerminalReplies replies = QueryTerminal(STDIN_FILENO, STDOUT_FILENO, kQueryTimeoutMs);
     if (have_modes) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    for (auto byte = replies.other_bytes.rbegin(); byte != replies.other_bytes.rend(); ++byte)
-      ungetch(static_cast<unsigned char>(*byte));
+    // Put back last first: curses gives back what was put back last first.
+    const std::string backwards(replies.other_bytes.rbegin(), replies.other_bytes.rend());
+    for (const char byte : backwards) ungetch(static_cast<unsigned char>(byte));
     if (replies.sixel)
       sixel_ = std::make_unique<TerminalSixelPicture>(replies.pixel_width, replies.pixel_height,
                                                       COLS, LINES);

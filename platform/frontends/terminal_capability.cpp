@@ -6,15 +6,19 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <cstdint>
+
 namespace bivak {
+
+bool IsTerminfoString(const char* value) {
+  return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1 && *value != 0;
+}
 
 bool TerminalPlacesCursor() {
   int status = 0;
   // A terminal curses does not know is left for curses to refuse.
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return true;
-  const char* move_to = tigetstr("cup");
-  const bool places =
-      move_to != nullptr && move_to != reinterpret_cast<const char*>(-1) && *move_to != 0;
+  const bool places = IsTerminfoString(tigetstr("cup"));
   del_curterm(cur_term);
   return places;
 }

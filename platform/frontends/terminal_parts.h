@@ -51,6 +51,10 @@ TerminalReplies QueryTerminal(int input, int output, int timeout_ms);
 
 // ---- Capabilities (terminal_capability.cpp) ----
 
+// Whether what tigetstr gave is a string the terminal has: not absent (null), not "no string
+// capability" ((char*)-1), not empty.
+bool IsTerminfoString(const char* value);
+
 // Whether the terminal of standard output can move its cursor to any cell (a printing or
 // `dumb` terminal cannot); true for a terminal that curses does not know.
 bool TerminalPlacesCursor();

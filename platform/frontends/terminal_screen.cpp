@@ -112,8 +112,7 @@ void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible, b
   const int top = std::clamp(machine.cursor_row - rows + 1, 0, kTextRows - rows);
   const int left = std::clamp(machine.cursor_column - columns + 1, 0, kTextColumns - columns);
   const bool sixteen = colours && COLORS >= 16;
-  const char* blink = colours ? nullptr : tigetstr("blink");
-  const bool terminal_blinks = blink != nullptr && blink != reinterpret_cast<char*>(-1);
+  const bool terminal_blinks = !colours && IsTerminfoString(tigetstr("blink"));
 
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {

@@ -3,11 +3,11 @@
 
 #include <poll.h>
 #include <pty.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "tests/support/child_process.h"
@@ -23,6 +23,7 @@ PtyProgram::PtyProgram(const std::vector<std::string>& argv,
   size.ws_col = static_cast<unsigned short>(columns);
   size.ws_row = static_cast<unsigned short>(rows);
   std::vector<char*> arguments;
+  arguments.reserve(argv.size() + 1);
   for (const std::string& argument : argv) arguments.push_back(const_cast<char*>(argument.c_str()));
   arguments.push_back(nullptr);
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
@@ -70,7 +71,7 @@ int PtyProgram::Exit(int timeout_ms) {
   return -1;
 }
 
-void PtyProgram::Type(const std::string& bytes) {
+void PtyProgram::Type(const std::string& bytes) const {
   (void)!write(master_, bytes.data(), bytes.size());
 }
 

@@ -27,7 +27,7 @@ class PtyProgram {
   // still running after `timeout_ms` (it is then killed).
   int Exit(int timeout_ms);
 
-  void Type(const std::string& bytes);
+  void Type(const std::string& bytes) const;
   pid_t pid() const { return pid_; }
 
   std::string output;
