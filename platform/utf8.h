@@ -69,6 +69,44 @@ constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
   return code < 0 ? kReplacementCharacter : static_cast<char32_t>(code);
 }
 
+// Characters from bytes that arrive in pieces (a terminal's input): a character whose bytes
+// have not all come yet waits for the rest, anything else is decoded as DecodeUtf8From does.
+class Utf8Assembler {
+ public:
+  // Adds one byte and calls emit(char32_t) for each character it completes or breaks (a broken
+  // one is one U+FFFD, and the byte that broke it starts the next).
+  template <typename Emit>
+  void Push(unsigned char byte, Emit&& emit) {
+    pending_[size_++] = static_cast<char>(byte);
+    while (size_ > 0) {
+      Source source{*this};
+      const long code = DecodeUtf8From(source);
+      if (source.ran_out && source.taken == size_) return;  // more bytes to come
+      for (std::size_t i = source.taken; i < size_; ++i) pending_[i - source.taken] = pending_[i];
+      size_ -= source.taken;
+      emit(static_cast<char32_t>(code));
+    }
+  }
+
+ private:
+  struct Source {
+    Utf8Assembler& bytes;
+    std::size_t taken = 0;
+    bool ran_out = false;
+    int Next() {
+      if (taken == bytes.size_) {
+        ran_out = true;
+        return -1;
+      }
+      return static_cast<unsigned char>(bytes.pending_[taken++]);
+    }
+    void PutBack(int) { --taken; }
+  };
+
+  char pending_[4] = {};  // the start of one character: at most three bytes wait
+  std::size_t size_ = 0;
+};
+
 // Appends the UTF-8 form of a code point (U+FFFD for one that has none).
 void AppendUtf8(std::string& out, char32_t code_point);
 

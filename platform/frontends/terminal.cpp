@@ -21,6 +21,7 @@
 #include "platform/frontends/terminal_parts.h"
 #include "platform/machine.h"
 #include "platform/program.h"
+#include "platform/utf8.h"
 
 namespace bivak {
 namespace {
@@ -204,21 +205,32 @@ class TerminalFrontend final : public RealTimeFrontend {
     ExitProgram(128 + signal_number);
   }
 
+  // Curses reads the function keys; the characters' bytes go through the platform's own UTF-8
+  // decoder, so a malformed sequence is one character that is no key, as in every front-end.
   void TakeInput() override {
-    wint_t key = 0;
     for (;;) {
-      const int status = wget_wch(input_, &key);
-      if (status == ERR) break;
-      switch (DecodeTerminalKey(status, static_cast<std::uint32_t>(key), Machine().keys)) {
-        case TerminalKeyAction::kResize:
-          resized_ = true;
-          break;
-        case TerminalKeyAction::kMute:
-          if (audio_) audio_->ToggleMute();
-          break;
-        case TerminalKeyAction::kNone:
-          break;
+      const int input = wgetch(input_);
+      if (input == ERR) break;
+      if (input >= KEY_MIN) {
+        Act(DecodeTerminalKey(KEY_CODE_YES, static_cast<std::uint32_t>(input), Machine().keys));
+        continue;
       }
+      characters_.Push(static_cast<unsigned char>(input), [this](char32_t character) {
+        Act(DecodeTerminalKey(OK, character, Machine().keys));
+      });
+    }
+  }
+
+  void Act(TerminalKeyAction action) {
+    switch (action) {
+      case TerminalKeyAction::kResize:
+        resized_ = true;
+        break;
+      case TerminalKeyAction::kMute:
+        if (audio_) audio_->ToggleMute();
+        break;
+      case TerminalKeyAction::kNone:
+        break;
     }
   }
 
@@ -359,6 +371,7 @@ class TerminalFrontend final : public RealTimeFrontend {
 
   SCREEN* screen_ = nullptr;
   WINDOW* input_ = nullptr;
+  Utf8Assembler characters_;
   bool signals_installed_ = false;
   bool colours_ = false;
   std::unique_ptr<TerminalPicture> picture_;

@@ -132,6 +132,17 @@ TEST_F(TerminalTest, TypedCzechReachesTheProgramAndTheLastScreenStays) {
   EXPECT_NE(pane.Capture(false).find("Žluťoučký kůň úpěl ďábelské ódy"), std::string::npos);
 }
 
+TEST_F(TerminalTest, MalformedUtf8IsNoKeyAndTheKeysAfterItCount) {
+  TmuxPane pane(Program(BIVAK_PROBE " text"), 100, 30, folder_.string());
+  ASSERT_TRUE(pane.WaitForText("ÓDY", 5000)) << pane.Capture(false);
+  // An overlong "A", a surrogate, a code point past U+10FFFF and a cut sequence.
+  pane.Keys("-H 61 c1 81 62 ed a0 80 63 f4 90 80 80 64 e2 82 65 c3 a1");
+  pane.Keys("Enter");
+  EXPECT_TRUE(pane.WaitForText("přečteno: [abcdeá]", 5000)) << pane.Capture(false);
+  pane.Keys("Enter");
+  EXPECT_EQ(pane.WaitForExit(5000), 0);
+}
+
 TEST_F(TerminalTest, TerminationAndHangUpRestoreTheTerminal) {
   for (const char* signal : {"TERM", "HUP"}) {
     TempFolder folder;

@@ -53,6 +53,26 @@ TEST(Utf8, DecodesWellFormedAndReplacesEachMalformedSequenceOnce) {
   for (const Utf8Case& c : cases) EXPECT_EQ(DecodeAll(c.bytes), c.decoded) << c.name;
 }
 
+TEST(Utf8, BytesArrivingOneByOneDecodeAlikeAndAnUnfinishedCharacterWaits) {
+  const Utf8Case cases[] = {
+      {"letters", "ač€😀", {U'a', U'č', 0x20AC, 0x1F600}},
+      {"overlong", "\xC1\x81z", {kBad, kBad, U'z'}},
+      {"surrogate", "\xED\xA0\x80y", {kBad, kBad, kBad, U'y'}},
+      {"past U+10FFFF", "\xF4\x90\x80\x80x", {kBad, kBad, kBad, kBad, U'x'}},
+      {"broken by a new lead", "\xF0\x9F\xC3\xA9", {kBad, 0xE9}},
+      {"broken by ASCII", "\xE2\x82z", {kBad, U'z'}},
+      {"unfinished at the end", "a\xF0\x9F\x98", {U'a'}},
+  };
+  for (const Utf8Case& c : cases) {
+    Utf8Assembler assembler;
+    std::vector<char32_t> decoded;
+    for (char byte : c.bytes)
+      assembler.Push(static_cast<unsigned char>(byte),
+                     [&](char32_t character) { decoded.push_back(character); });
+    EXPECT_EQ(decoded, c.decoded) << c.name;
+  }
+}
+
 TEST(Utf8, EncodingRoundTripsEveryScalarValue) {
   for (char32_t code = 0; code <= 0x10FFFF; code += (code < 0x11000 ? 1 : 0x3F)) {
     if (code >= 0xD800 && code <= 0xDFFF) continue;
