@@ -16,6 +16,7 @@
 #include "platform/kamenicky.h"
 #include "platform/machine.h"
 #include "platform/screen_render.h"
+#include "platform/settings.h"
 
 // The page's side: Module.bivakHost, given to the module when the page creates it.
 // clang-format off
@@ -59,9 +60,6 @@ constexpr int kConsoleCharacter = 0;
 // Where the page mounts drive C:, kept in the browser's storage.
 constexpr const char* kDiskRoot = "/c";
 
-// The volume the page starts with until the player sets one, as the window's.
-constexpr int kDefaultVolume = 30;
-
 // The kind of a key event from bivak_web_next_key (its modifier bits above).
 constexpr int kKeyEventText = 1;
 constexpr int kKeyEventNamed = 2;
@@ -70,7 +68,8 @@ constexpr int kKeyEventScanCode = 3;
 class WebFrontend final : public RealTimeFrontend {
  public:
   WebFrontend() {
-    bivak_web_start(WebNamedKeys().c_str(), kDefaultVolume);
+    // The page starts at the settings' volume (BIVAK_VOLUME) until the player sets one.
+    bivak_web_start(WebNamedKeys().c_str(), CurrentSettings().volume);
     LimitWebDisk(kDiskRoot, static_cast<std::int64_t>(bivak_web_disk_size()));
     audio_ = OpenWebSpeakerAudio();
     last_yield_us_ = SteadyMicros();
