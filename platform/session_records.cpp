@@ -2,6 +2,9 @@
 // of a record is reported once and changes the run's exit code.
 #include "platform/session_records.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -43,6 +46,24 @@ std::string SpeakerLogFailure(int error, const char* consequence) {
          std::strerror(error != 0 ? error : EIO) + "); " + consequence;
 }
 
+// Opens `path` to be written from its start without waiting: a named pipe that nobody reads
+// fails at once (ENXIO) instead of holding the program up before its first screen.
+std::FILE* OpenForWriting(const std::string& path) {
+  const int descriptor =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0) return nullptr;
+  const int flags = fcntl(descriptor, F_GETFL);
+  std::FILE* file = nullptr;
+  if (flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != -1)
+    file = fdopen(descriptor, "w");
+  if (file == nullptr) {
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+  }
+  return file;
+}
+
 // Closes the speaker log; true when everything written to it reached its file.
 bool CloseSpeakerLog(int& error) {
   std::FILE* file = Records().speaker_log.release();
@@ -63,7 +84,7 @@ void OpenSessionRecords() {
   records.snapshot_dir = settings.snapshot_dir;
   records.speaker_log_path = settings.speaker_log;
   if (!settings.speaker_log.empty()) {
-    records.speaker_log.reset(std::fopen(settings.speaker_log.c_str(), "w"));
+    records.speaker_log.reset(OpenForWriting(settings.speaker_log));
     if (!records.speaker_log) ReportLostRecord(SpeakerLogFailure(errno, "it is not kept"));
   }
 }
@@ -82,7 +103,13 @@ void CloseSessionRecords() {
 void TakeSnapshot() {
   SessionRecords& records = Records();
   if (records.snapshot_dir.empty()) return;
-  if (records.snapshots_written >= 9999) return;  // the names have four digits
+  if (records.snapshots_written >= 9999) {  // the names have four digits
+    ReportLostRecord(
+        "9999 snapshots are written, as many as four digits can name; no more are "
+        "written");
+    records.snapshot_dir.clear();
+    return;
+  }
   char name[16];
   std::snprintf(name, sizeof name, "%04d.png", records.snapshots_written + 1);
   const std::string path = (std::filesystem::path(records.snapshot_dir) / name).string();

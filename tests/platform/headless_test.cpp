@@ -2,6 +2,7 @@
 // the transcript with its colours, clears, the end-of-input code, the speaker log, snapshots,
 // virtual time and the choice of front-end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <random>
@@ -125,6 +126,8 @@ TEST(Headless, ARecordThatCannotBeWrittenIsReportedOnceAndTheRunDoesNotEndWell) 
   const std::string log = folder / "speaker.log";
   const std::string shots = folder / "shots";
   std::filesystem::create_directories(shots + "/0001.png");  // in the way of the first snapshot
+  const std::string pipe = folder / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // that nobody reads
   const std::string transcript = "bivak: cannot write the transcript to standard output (";
   struct Case {
     const char* name;
@@ -164,6 +167,14 @@ TEST(Headless, ARecordThatCannotBeWrittenIsReportedOnceAndTheRunDoesNotEndWell) 
        {},
        "bivak: cannot write the speaker log \"/dev/full\" (No space left on device); the rest of "
        "it is lost\n",
+       kLostRecordExitCode},
+      {"speaker log into a pipe that nobody reads",
+       "time",
+       "",
+       {{"BIVAK_SPEAKER_LOG", pipe}},
+       {},
+       "bivak: cannot write the speaker log \"" + pipe +
+           "\" (No such device or address); it is not kept\n",
        kLostRecordExitCode},
       {"a snapshot that cannot be written",
        "lines",
