@@ -328,7 +328,9 @@ class TerminalFrontend final : public RealTimeFrontend {
   }
 
   void ShowEndHint() {
-    const std::string hint = "\x1b[0m\x1b[" + std::to_string(LINES) + ";1H\x1b[90m" +
+    // On the free line under the picture, in the border's colour as the rest of that line.
+    const std::string hint = "\x1b[0m" + BorderBackground(Machine(), depth_) + "\x1b[" +
+                             std::to_string(LINES) + ";1H\x1b[90m" +
                              "Konec programu: stiskněte klávesu.\x1b[0m";
     FinishPending();
     WriteAll(hint);

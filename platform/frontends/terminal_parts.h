@@ -102,7 +102,9 @@ class TerminalPicture {
   std::uint32_t current_foreground_ = kNoColour, current_background_ = kNoColour;
 };
 
-// What clears the terminal to the screen's border colour, in the colours of `depth`.
+// What sets the background to the screen's border colour, in the colours of `depth`; and what
+// clears the terminal to it.
+std::string BorderBackground(const MachineState& machine, TerminalColorDepth depth);
 std::string BorderClearSequence(const MachineState& machine, TerminalColorDepth depth);
 
 // The graphics screen as sixel pictures, scaled to fit the terminal, its last row left free (a

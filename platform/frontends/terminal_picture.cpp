@@ -209,8 +209,12 @@ std::string ColourSequence(TerminalColorDepth depth, bool foreground, std::uint3
 
 }  // namespace
 
+std::string BorderBackground(const MachineState& machine, TerminalColorDepth depth) {
+  return ColourSequence(depth, false, BorderCode(machine, depth));
+}
+
 std::string BorderClearSequence(const MachineState& machine, TerminalColorDepth depth) {
-  return "\x1b[0m" + ColourSequence(depth, false, BorderCode(machine, depth)) + "\x1b[2J";
+  return "\x1b[0m" + BorderBackground(machine, depth) + "\x1b[2J";
 }
 
 void TerminalPicture::AppendColour(std::string& out, bool foreground, std::uint32_t code) {

@@ -278,5 +278,24 @@ TEST(TerminalScreenTest, TheAreaBeyondTheScreenIsTheTextsBlack) {
   EXPECT_EQ(probe.Exit(5000), 0);
 }
 
+// In a truecolour terminal a picture's black is true black: the margins around it and the line
+// under it are painted in the same black, not in the terminal's palette black.
+TEST(TerminalScreenTest, APicturesMarginsAreItsOwnBlack) {
+  PtyProgram probe(
+      {BIVAK_PROBE, "picture"},
+      {{"BIVAK_DISPLAY", "terminal"}, {"TERM", "xterm-256color"}, {"COLORTERM", "truecolor"}}, 120,
+      40);
+  ASSERT_GT(probe.pid(), 0);
+  probe.Type("x");
+  ASSERT_TRUE(probe.ReadUntil("Konec programu", 5000)) << "no end hint";
+  EXPECT_NE(probe.output.find("\x1b[48;2;0;0;0m\x1b[2J"), std::string::npos);
+  EXPECT_EQ(probe.output.find("\x1b[40m\x1b[2J"), std::string::npos);
+  const std::size_t hint = probe.output.find("Konec programu");
+  const std::string before_hint = probe.output.substr(0, hint);
+  EXPECT_GT(before_hint.rfind("\x1b[48;2;0;0;0m"), before_hint.rfind("\x1b[0m"));
+  probe.Type("x");
+  EXPECT_EQ(probe.Exit(5000), 0);
+}
+
 }  // namespace
 }  // namespace bivak::e2e
