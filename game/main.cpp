@@ -2,4 +2,6 @@
 #include "game/flow.h"
 #include "platform/run_program.h"
 
-int main(int argc, char** argv) { return bivak::RunProgram(argc, argv, bivak::GameMain); }
+int main(int argc, char** argv) {
+  return bivak::RunProgram(argc, argv, bivak::GameMain);
+}

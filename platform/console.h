@@ -29,7 +29,7 @@ void WriteLine(std::string_view text);
 // Echoed line input ended by ENTER: at most 126 characters; Backspace deletes the character
 // before the cursor, Delete the one at it; Left, Right, Home and End move the cursor, Up and
 // Down recall earlier lines. The result holds the typed characters without the line end.
-void ReadLine(ShortString& line);
+void ReadLine(ShortString& typed);
 
 inline constexpr int kMaxTypedLine = 126;
 

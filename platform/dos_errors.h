@@ -48,7 +48,8 @@ inline constexpr std::array<DosErrorEntry, 12> kDosErrors = {{
 // The exit code is the number itself, which a process exit can carry.
 constexpr bool DosErrorTableIsSound() {
   for (std::size_t i = 0; i < kDosErrors.size(); ++i) {
-    if (kDosErrors[i].exit_code != kDosErrors[i].error || kDosErrors[i].exit_code > 255) return false;
+    if (kDosErrors[i].exit_code != kDosErrors[i].error || kDosErrors[i].exit_code > 255)
+      return false;
     if (kDosErrors[i].message.empty()) return false;
     for (std::size_t j = 0; j < i; ++j)
       if (kDosErrors[j].error == kDosErrors[i].error) return false;

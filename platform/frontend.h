@@ -10,11 +10,11 @@ namespace bivak {
 
 // What the console did, for transcripts: every character, line end, wrap, clear and colour.
 enum class ConsoleEventKind {
-  kCharacter,   // `byte` written at the cursor (echo included)
-  kLineEnd,     // EndLine, or an automatic wrap at column 80
-  kClear,       // ClearScreen; `at_line_start` tells whether the cursor was at column 0 before
-  kColor,       // SetTextColor; `byte` is the new attribute
-  kBackspace,   // echoed Backspace in ReadLine
+  kCharacter,  // `byte` written at the cursor (echo included)
+  kLineEnd,    // EndLine, or an automatic wrap at column 80
+  kClear,      // ClearScreen; `at_line_start` tells whether the cursor was at column 0 before
+  kColor,      // SetTextColor; `byte` is the new attribute
+  kBackspace,  // echoed Backspace in ReadLine
 };
 
 struct ConsoleEvent {

@@ -36,9 +36,13 @@ constexpr std::array<StartingItem, 15> kStartingItems = {{
 
 }  // namespace
 
-void LoadScene(LocationId location) { Scene() = LocationStore[location]; }
+void LoadScene(LocationId location) {
+  Scene() = LocationStore[location];
+}
 
-void SaveScene(LocationId location) { LocationStore[location] = Scene(); }
+void SaveScene(LocationId location) {
+  LocationStore[location] = Scene();
+}
 
 void NewGame() {
   WorldFlags = WorldFlagTable{};

@@ -60,7 +60,9 @@ extern SlotTable Inventory;
 extern std::array<SlotTable, kLocationStoreSize> LocationStore;
 
 // The Scene: LocationStore[0].
-inline SlotTable& Scene() { return LocationStore[kSceneIndex]; }
+inline SlotTable& Scene() {
+  return LocationStore[kSceneIndex];
+}
 
 // Values of PoolOpened.
 inline constexpr std::int16_t kClosed = 0;

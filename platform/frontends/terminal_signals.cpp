@@ -1,13 +1,13 @@
 // Signals of the terminal front-end: quit signals end the program through its normal exit path;
 // crash signals restore the terminal at once and then take their default action.
 #include <fcntl.h>
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "platform/frontends/terminal_parts.h"

@@ -155,7 +155,7 @@ class SurfaceCanvas final : public WindowCanvas {
     return reinterpret_cast<Uint8*>(pixels.data());
   }
 
-  void CopyArea(std::vector<Uint32>& from, std::vector<Uint32>& to, const SDL_Rect& area) {
+  void CopyArea(std::vector<Uint32>& from, std::vector<Uint32>& to, const SDL_Rect& area) const {
     for (int y = area.y; y < area.y + area.h; ++y) {
       const std::size_t at = (static_cast<std::size_t>(y) * width_ + area.x) * bytes_;
       std::memcpy(Bytes(to) + at, Bytes(from) + at, static_cast<std::size_t>(area.w) * bytes_);

@@ -1,9 +1,9 @@
 // The pieces of the real front-ends that need no screen: fitting, keys, the timeline, pacing.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -125,7 +125,7 @@ TEST(WindowKeys, TextBecomesKamenickyBytes) {
   KeyQueue keys;
   PushTextInput("západ", keys);
   PushTextInput("Ř€\x01", keys);  // the euro sign is not in the code page; control bytes not text
-  const std::string expected = std::string("západ"_k) + std::string("Ř"_k);
+  const std::string expected = Utf8ToKamenicky("západŘ");
   std::vector<int> bytes;
   for (unsigned char c : expected) bytes.push_back(c);
   EXPECT_EQ(Drain(keys), bytes);
@@ -140,8 +140,8 @@ TEST(TerminalKeys, CharactersAndKeys) {
     std::vector<int> keys;
   };
   const Case cases[] = {
-      {kOk, U'á', {static_cast<unsigned char>("á"_k[0])}},
-      {kOk, U'ů', {static_cast<unsigned char>("ů"_k[0])}},
+      {kOk, U'á', {UnicodeToKamenicky(U'á')}},
+      {kOk, U'ů', {UnicodeToKamenicky(U'ů')}},
       {kOk, U'€', {}},
       {kOk, '\r', {13}},
       {kOk, '\n', {13}},

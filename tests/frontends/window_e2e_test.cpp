@@ -2,7 +2,6 @@
 // what the headless snapshot of the same state shows, and the speaker is heard (SDL's disk
 // audio driver records it) with its pitch and tone lengths. Skips when the tools are missing.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>

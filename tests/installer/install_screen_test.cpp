@@ -1,9 +1,9 @@
 // The installer's graphics screen: golden snapshots with the bars part-way and full, and the
 // bar lengths after given byte counts.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 

@@ -78,10 +78,8 @@ TEST_P(RiseCaptionTest, ClimbsInStepsOfTenRowsWithAFallingTone) {
   EXPECT_EQ(Machine().clock_ms, ms) << c.title;
   EXPECT_EQ(Machine().keys.count, c.keys_waiting > 0 ? c.keys_waiting - 1 : 0) << c.title;
   // Each step is wiped on the black background: only the standing text is left.
-  const int width = [] {
-    SetTextStyle(kTriplexFont, kHorizontalDirection, 4);
-    return TextWidth("Bivak"_k);
-  }();
+  SetTextStyle(kTriplexFont, kHorizontalDirection, 4);
+  const int width = TextWidth("Bivak"_k);
   EXPECT_EQ(AnyPixelIn(300, c.y, 300 + width, c.y + 60), c.y < kScreenHeight) << c.title;
   EXPECT_FALSE(AnyPixelOutside(300 - 2, c.y - 20, 300 + width + 2, c.y + 60)) << c.title;
 }

@@ -136,8 +136,8 @@ std::vector<std::uint8_t> RandomRecord(std::mt19937& random, int width, int heig
       const bool long_segment = random() % 2 == 0;
       const int length = static_cast<int>(long_segment ? random() % 128 : random() % 6);
       if (random() % 2 == 0) {
-        record.insert(record.end(),
-                      {static_cast<std::uint8_t>(0x80 | length), static_cast<std::uint8_t>(random())});
+        record.insert(record.end(), {static_cast<std::uint8_t>(0x80 | length),
+                                     static_cast<std::uint8_t>(random())});
       } else {
         record.push_back(static_cast<std::uint8_t>(length));
         for (int k = 0; k < length; ++k) record.push_back(static_cast<std::uint8_t>(random()));
@@ -188,12 +188,11 @@ TEST_F(PictureTest, DrawsExactlyWhatTheKernelsCallsDraw) {
     const auto exact = std::make_unique<std::uint8_t[]>(std::max<std::size_t>(record.size(), 1));
     std::copy(record.begin(), record.end(), exact.get());
     const std::span<const std::uint8_t> bytes(exact.get(), record.size());
-    const Outcome expected =
-        DrawOnto(background, [&] { DrawRleByKernelCalls(x, y, bytes); });
+    const Outcome expected = DrawOnto(background, [&] { DrawRleByKernelCalls(x, y, bytes); });
     const Outcome drawn = DrawOnto(background, [&] { DrawRlePicture(x, y, bytes); });
-    ASSERT_TRUE(drawn == expected) << "round " << round << ": width " << width << ", height "
-                                   << height << " at " << x << ", " << y << ", "
-                                   << record.size() << " bytes";
+    ASSERT_TRUE(drawn == expected)
+        << "round " << round << ": width " << width << ", height " << height << " at " << x << ", "
+        << y << ", " << record.size() << " bytes";
   }
 }
 

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"ExtendedKeysAreSkippedWhole",
                                std::string("a\0\x3b\0\x0d"
                                            "b\r",
-                                           8),
+                                           7),
                                "ab", "ab\n"},
                       LineCase{"AtMost126Characters", k130 + "\r", std::string(126, 'k'),
                                std::string(80, 'k') + "\n" + std::string(46, 'k') + "\n"},

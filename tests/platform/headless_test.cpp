@@ -24,7 +24,7 @@ using test::TempFolder;
 const std::string kProgram = BIVAK_CONTRACT_PROGRAM;
 
 ChildRun RunContract(const std::string& mode, std::string_view input,
-                     std::vector<std::pair<std::string, std::string>> environment = {}) {
+                     const std::vector<std::pair<std::string, std::string>>& environment = {}) {
   return RunChild(kProgram, {mode}, input, environment);
 }
 

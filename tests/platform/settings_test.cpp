@@ -223,6 +223,7 @@ TEST(Settings, ValuesAreShownShortAndSafe) {
 }
 
 TEST(Settings, DriveFoldersFollowTheCurrentSettings) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the settings before the test
   const Settings saved = CurrentSettings();
   TempFolder z;
   const SettingsReading reading =

@@ -1,8 +1,6 @@
 // Temporary folders and whole files for tests.
 #include "tests/support/temp_folder.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "art_pictures.h"
 #include "art_steps.h"
 #include "palette_source.h"
-#include "art_pictures.h"
 
 namespace {
 

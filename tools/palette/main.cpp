@@ -54,7 +54,7 @@ bool ParseColor(const std::string& word, Rgb8Color& color) {
 
 int Make(const std::vector<std::string>& args) {
   if (args.empty()) return Fail("make needs OUT.PAL and colours (see --help)");
-  const std::string out = args[0];
+  const std::string& out = args[0];
   std::vector<Rgb8Color> colors;
   if (args.size() >= 2 && args[1] == "--from-png") {
     if (args.size() != 3) return Fail("--from-png takes one indexed PNG");
