@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/dos_path.h"
+#include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
 namespace bivak {
@@ -223,8 +224,7 @@ TEST(Settings, ValuesAreShownShortAndSafe) {
 }
 
 TEST(Settings, DriveFoldersFollowTheCurrentSettings) {
-  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the settings before the test
-  const Settings saved = CurrentSettings();
+  test::ScopedSettings saved;
   TempFolder z;
   const SettingsReading reading =
       Read({{"HOME", "/home/somebody"}, {"BIVAK_DRIVE_Z", z.string()}, {"BIVAK_DRIVE_A", ""}});
@@ -237,7 +237,6 @@ TEST(Settings, DriveFoldersFollowTheCurrentSettings) {
   EXPECT_EQ(DriveFolder(4), "");
   EXPECT_EQ(DriveFolder(26), z.string());
   EXPECT_EQ(DriveFolder(27), "");
-  SetCurrentSettings(saved);
 }
 
 }  // namespace
