@@ -1,6 +1,6 @@
 // A small program on the virtual PC for the front-end tests: it shows what a front-end must
 // present (colours, Czech letters, blinking, line input, a picture) and plays timed tones.
-// The first argument chooses: text, prompt, tones, sweep or picture.
+// The first argument chooses: text, prompt, tones, sweep, picture or frames.
 #include <string_view>
 
 #include "platform/console.h"
@@ -81,6 +81,21 @@ void PictureProbe() {
   ReadKeyPress();
 }
 
+// Twenty pictures, each changing every pixel, 100 ms apart: more than a slow terminal takes.
+void FramesProbe() {
+  MachineState& machine = Machine();
+  machine.graphics_mode = true;
+  for (int frame = 0; frame < 20; ++frame) {
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x)
+        machine.framebuffer[y * kScreenWidth + x] =
+            static_cast<std::uint8_t>((x / 8 + y / 8 + frame) % 16);
+    ++machine.screen_version;
+    Pause(100);
+  }
+  ReadKeyPress();
+}
+
 void Probe() {
   const ShortString mode = ArgumentText(1);
   if (mode == "text") TextProbe();
@@ -88,6 +103,7 @@ void Probe() {
   if (mode == "tones") TonesProbe();
   if (mode == "sweep") SweepProbe();
   if (mode == "picture") PictureProbe();
+  if (mode == "frames") FramesProbe();
 }
 
 }  // namespace

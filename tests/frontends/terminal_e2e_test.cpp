@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -295,6 +296,29 @@ TEST(TerminalScreenTest, APicturesMarginsAreItsOwnBlack) {
   EXPECT_GT(before_hint.rfind("\x1b[48;2;0;0;0m"), before_hint.rfind("\x1b[0m"));
   probe.Type("x");
   EXPECT_EQ(probe.Exit(5000), 0);
+}
+
+// A terminal that takes nothing for a while (a slow link, a stopped terminal window) does not
+// hold the program up: its pictures wait and merge, and the program keeps its pace, as its
+// snapshots at each pause show, while nobody reads the terminal.
+TEST(TerminalScreenTest, ATerminalThatTakesNothingDoesNotHoldTheProgramUp) {
+  TempFolder snapshots;
+  PtyProgram probe({BIVAK_PROBE, "frames"},
+                   {{"BIVAK_DISPLAY", "terminal"},
+                    {"TERM", "xterm-256color"},
+                    {"COLORTERM", "truecolor"},
+                    {"BIVAK_SNAPSHOTS", snapshots.string()}},
+                   100, 30);
+  ASSERT_GT(probe.pid(), 0);
+  // Twenty pauses and the wait for the key: twenty-one snapshots.
+  const std::string last = snapshots.string() + "/0021.png";
+  for (int waited = 0; waited < 15000 && !std::filesystem::exists(last); waited += 50)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(std::filesystem::exists(last)) << "the program waited for the terminal";
+  probe.Type("x");
+  ASSERT_TRUE(probe.ReadUntil("Konec programu", 10000)) << "no end hint";
+  probe.Type("x");
+  EXPECT_EQ(probe.Exit(10000), 0);
 }
 
 }  // namespace
