@@ -140,8 +140,8 @@ void ReportLostRecord(const std::string& line) {
 }
 
 int ExitCodeAfterRecords(int code) {
-  const bool normal_end = code == 0 || code == kEndOfInputExitCode;
-  return normal_end && Records().lost ? kLostRecordExitCode : code;
+  // Running out of input keeps its own code: scripts tell it from every other end by it.
+  return code == 0 && Records().lost ? kLostRecordExitCode : code;
 }
 
 }  // namespace bivak

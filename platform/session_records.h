@@ -29,9 +29,9 @@ void LogSpeakerChange(std::uint64_t ms, int hz);
 // reports its first failure only, and writes no more after it.
 void ReportLostRecord(const std::string& line);
 
-// The exit code of a run that ended with `code`: kLostRecordExitCode in place of 0 or
-// kEndOfInputExitCode once a record was lost since OpenSessionRecords; any other code (a
-// failure of the program's own, a signal) stands.
+// The exit code of a run that ended with `code`: kLostRecordExitCode in place of 0 once a
+// record was lost since OpenSessionRecords; any other code (input that ran out, a failure of
+// the program's own, a signal) stands.
 int ExitCodeAfterRecords(int code);
 
 }  // namespace bivak

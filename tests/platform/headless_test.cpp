@@ -136,7 +136,7 @@ TEST(Headless, ARecordThatCannotBeWrittenIsReportedOnceAndTheRunDoesNotEndWell) 
     test::Environment environment;
     test::ChildOptions output;
     std::string reported;  // the start of the one line that reports the lost record
-    int exit_code;
+    int exit_code;         // 74 for a run that would end with 0; input that runs out keeps 66
   };
   const Case cases[] = {
       {"transcript to a full disk",
@@ -159,7 +159,7 @@ TEST(Headless, ARecordThatCannotBeWrittenIsReportedOnceAndTheRunDoesNotEndWell) 
        {},
        {.close_output = true},
        transcript,
-       kLostRecordExitCode},
+       kEndOfInputExitCode},
       {"speaker log to a full disk",
        "time",
        "",
@@ -167,7 +167,7 @@ TEST(Headless, ARecordThatCannotBeWrittenIsReportedOnceAndTheRunDoesNotEndWell) 
        {},
        "bivak: cannot write the speaker log \"/dev/full\" (No space left on device); the rest of "
        "it is lost\n",
-       kLostRecordExitCode},
+       kEndOfInputExitCode},
       {"speaker log into a pipe that nobody reads",
        "time",
        "",
@@ -175,7 +175,7 @@ TEST(Headless, ARecordThatCannotBeWrittenIsReportedOnceAndTheRunDoesNotEndWell) 
        {},
        "bivak: cannot write the speaker log \"" + pipe +
            "\" (No such device or address); it is not kept\n",
-       kLostRecordExitCode},
+       kEndOfInputExitCode},
       {"a snapshot that cannot be written",
        "lines",
        "quit\n",
@@ -202,7 +202,7 @@ TEST(Headless, ARecordThatCannotBeWrittenIsReportedOnceAndTheRunDoesNotEndWell) 
   const ChildRun closed =
       RunChild(kProgram, {"time"}, "", {{"BIVAK_SPEAKER_LOG", log}}, "", {.close_output = true});
   EXPECT_EQ(ReadWholeFile(log), "200 1000\n210 19\n211 0\n");
-  EXPECT_EQ(closed.exit_code, kLostRecordExitCode);
+  EXPECT_EQ(closed.exit_code, kEndOfInputExitCode);
 }
 
 TEST(Headless, RandomBytesNeverCrashTheLineReader) {
