@@ -32,7 +32,6 @@ EM_JS(void, bivak_web_cursor, (int column, int row, int red, int green, int blue
 EM_JS(int, bivak_web_next_key, (char* buffer, int size), {
   return Module.bivakHost.nextKey(function(text) { stringToUTF8(text, buffer, size); });
 });
-EM_JS(int, bivak_web_focused, (), { return Module.bivakHost.focused() ? 1 : 0; });
 EM_JS(void, bivak_web_wait, (double deadline_ms), {
   return Asyncify.handleSleep(function(wake) { Module.bivakHost.wait(deadline_ms, wake); });
 });
@@ -48,7 +47,7 @@ EM_JS(void, bivak_web_key_read, (int byte), { Module.bivakHost.keyRead(byte); })
 namespace bivak {
 namespace {
 
-// As in the window: text blinks every 16 frames of 70 Hz, and the cursor keeps that beat.
+// As in the window: text blinks every 16 frames of 70 Hz (the page blinks the cursor at that beat).
 constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
 // While the program draws without waiting, the canvas is redrawn at most this often.
 constexpr std::uint64_t kFrameIntervalUs = 10'000;
@@ -151,13 +150,11 @@ class WebFrontend final : public RealTimeFrontend {
     last_yield_us_ = SteadyMicros();
   }
 
-  bool CursorBlinks() const { return focused_ && !Machine().graphics_mode; }
-
   std::uint64_t NextWakeUs(std::uint64_t deadline) const override {
     const std::uint64_t now = SteadyMicros();
     std::uint64_t wake = deadline;
     const std::uint64_t next_edge = (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs;
-    if (has_blinking_text_ || CursorBlinks()) wake = std::min(wake, next_edge);
+    if (has_blinking_text_) wake = std::min(wake, next_edge);
     if (frame_held_back_) wake = std::min(wake, last_frame_us_ + kFrameIntervalUs);
     if (const WebSpeakerAudio* audio = Audio())
       if (const std::uint64_t pump = audio->NextPumpUs()) wake = std::min(wake, pump);
@@ -167,7 +164,6 @@ class WebFrontend final : public RealTimeFrontend {
   void Present(bool now_please) override {
     const MachineState& machine = Machine();
     const std::uint64_t now = SteadyMicros();
-    focused_ = bivak_web_focused() != 0;
     const bool content_changed = machine.screen_version != shown_version_ ||
                                  machine.graphics_mode != shown_graphics_ || !image_ready_;
     if (content_changed) has_blinking_text_ = HasBlinkingText(machine);
@@ -188,10 +184,11 @@ class WebFrontend final : public RealTimeFrontend {
       frame_held_back_ = false;
       last_frame_us_ = now;
     }
-    ShowCursor(machine, !machine.graphics_mode && (!CursorBlinks() || blink));
+    ShowCursor(machine, !machine.graphics_mode);
   }
 
-  // The cursor is a bar laid over the canvas by the page, so the canvas holds just the screen.
+  // The cursor is a bar laid over the canvas by the page, so the canvas holds just the screen;
+  // the page blinks it while it has the focus, without waking the program.
   void ShowCursor(const MachineState& machine, bool visible) {
     int column = -1, row = -1;
     Rgb8 ink{0, 0, 0};
@@ -220,7 +217,6 @@ class WebFrontend final : public RealTimeFrontend {
   bool frame_held_back_ = false;
   std::uint64_t last_frame_us_ = 0;
   std::uint64_t last_yield_us_ = 0;
-  bool focused_ = false;
 };
 
 }  // namespace

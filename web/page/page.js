@@ -155,6 +155,7 @@ async function run(request) {
     env.BIVAK_DRIVE_C = '/c';
   }
   const hook = testing ? window.bivakTestHook : null;
+  const errors = [];
   player = new Player({ canvas: $('canvas'), cursor: $('cursor'), transcript: $('transcript') }, {
     program: request.program, args: request.args, env: { ...env, ...(hook?.env ?? {}) },
     hook,
@@ -172,11 +173,12 @@ async function run(request) {
     onIdle: registerServiceWorker,
     diskSize: diskSize(),
     onKeysWanted: keys => showTouchKeys(keys),
-    onError: text => console.info(text),
+    // What the program writes on standard error (a setting it cannot use, a run-time error).
+    onError: text => { errors.push(text); },
     onEnd: async code => {
       await disk.save();
       $('again').hidden = false;
-      $('status').textContent = code === 0 ? 'Konec.' : `Konec (kód ${code}).`;
+      $('status').textContent = code === 0 ? 'Konec.' : `Konec (kód ${code}). ${errors.join(' ')}`.trim();
       hook?.ended(code);
     },
   });
@@ -266,6 +268,10 @@ function begin() {
 }
 
 document.addEventListener('keydown', onKeyDown);
+const noteFocus = () => document.body.classList.toggle('focused', document.hasFocus());
+window.addEventListener('focus', noteFocus);
+window.addEventListener('blur', noteFocus);
+noteFocus();
 window.addEventListener('resize', fit);
 document.addEventListener('fullscreenchange', fit);
 window.addEventListener('popstate', () => location.reload());

@@ -141,7 +141,6 @@ export class Player {
         write(event.text);
         return event.kind | (event.modifiers << 2);
       },
-      focused() { return document.hasFocus() && !document.hidden; },
       wait(deadlineMs, wake) {
         // The time the program ran since it was last woken: its computation.
         player.busyMs += performance.now() - player.resumedAt;

@@ -84,19 +84,32 @@ function browserTicks(pid) {
   return ticks;
 }
 
-async function idleShare(browser, url) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.goto(programUrl(url, 'game', { keys: '\n\n' }));
-  await waitFor(page, () => document.getElementById('transcript').textContent.includes('Můžeš jít'), 30000, 'the prompt');
-  await sleep(2000);
+// The browser's processor time over 10 s (share of one core) with `page` as it is.
+async function shareOver10s(browser) {
   const pid = browser.process().pid;
   const ticksPerSecond = Number(spawnSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).stdout) || 100;
   const before = browserTicks(pid), started = Date.now();
   await sleep(10000);
-  const share = (browserTicks(pid) - before) / ticksPerSecond / ((Date.now() - started) / 1000);
+  return (browserTicks(pid) - before) / ticksPerSecond / ((Date.now() - started) / 1000);
+}
+
+// The game waiting at its first prompt: with the cursor blinking (the tab in front), and with
+// the tab behind another (what remains is any polling); and an empty tab for comparison.
+async function idleShares(browser, url) {
+  const context = await browser.createBrowserContext();
+  const empty = await context.newPage();
+  await sleep(1000);
+  const blank = await shareOver10s(browser);
+  const page = await context.newPage();
+  await page.goto(programUrl(url, 'game', { keys: '\n\n' }));
+  await waitFor(page, () => document.getElementById('transcript').textContent.includes('Můžeš jít'), 30000, 'the prompt');
+  await sleep(2000);
+  const blinking = await shareOver10s(browser);
+  await empty.bringToFront();
+  await sleep(1000);
+  const behind = await shareOver10s(browser);
   await context.close();
-  return share;
+  return { blank, blinking, behind };
 }
 
 const server = await serveSite();
@@ -109,14 +122,16 @@ try {
   for (let i = 0; i < rounds; ++i) {
     web.push(computation(...nodeGame));
     natives.push(computation(...nativeGame));
-    idle.push(await idleShare(browser, server.url));
+    if (i < 3) idle.push(await idleShares(browser, server.url));
   }
   console.log(JSON.stringify({
     bytes_before_title: median(visits.map(visit => visit.bytes)),
     seconds_to_title: median(visits.map(visit => visit.titleMs)) / 1000,
     slide_show_wasm_seconds: median(web),
     slide_show_native_seconds: median(natives),
-    idle_share: median(idle),
+    idle_share_blank: median(idle.map(shares => shares.blank)),
+    idle_share_blinking: median(idle.map(shares => shares.blinking)),
+    idle_share_behind: median(idle.map(shares => shares.behind)),
   }));
 } finally {
   await browser.close();
