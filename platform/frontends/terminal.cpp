@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/frontends/blink.h"
 #include "platform/frontends/frontends.h"
 #include "platform/frontends/real_time_frontend.h"
 #include "platform/frontends/terminal_parts.h"
@@ -26,8 +27,6 @@
 namespace bivak {
 namespace {
 
-// The VGA blinks text every 16 frames of 70 Hz.
-constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
 // Pictures are written at most this often while the program draws without waiting.
 constexpr std::uint64_t kPictureIntervalUs = 33'000;
 // Sixel pictures are larger: less often.

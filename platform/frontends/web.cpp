@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frontends/blink.h"
 #include "platform/frontends/frontends.h"
 #include "platform/frontends/real_time_frontend.h"
 #include "platform/frontends/web_keys.h"
@@ -47,8 +48,6 @@ EM_JS(void, bivak_web_key_read, (int byte), { Module.bivakHost.keyRead(byte); })
 namespace bivak {
 namespace {
 
-// As in the window: text blinks every 16 frames of 70 Hz (the page blinks the cursor at that beat).
-constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
 // While the program draws without waiting, the canvas is redrawn at most this often.
 constexpr std::uint64_t kFrameIntervalUs = 10'000;
 // A program that runs this long without waiting still lets the page breathe (and paint).

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/frontends/blink.h"
 #include "platform/frontends/frontends.h"
 #include "platform/frontends/real_time_frontend.h"
 #include "platform/frontends/window_parts.h"
@@ -19,11 +20,9 @@
 namespace bivak {
 namespace {
 
-// The VGA blinks text every 16 frames of 70 Hz. The cursor keeps the same beat (the VGA's is
-// twice as fast), so a prompt wakes the process only four times a second; without the
+// The cursor: scan lines 13 and 14 of the 16 of a cell. It keeps the beat of blinking text (the
+// VGA's is twice as fast), so a prompt wakes the process only four times a second; without the
 // keyboard focus it stands still and the process sleeps.
-constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
-// The cursor: scan lines 13 and 14 of the 16 of a cell.
 constexpr int kCursorFirstLine = 13;
 constexpr int kCursorLines = 2;
 // While the program draws without waiting, the window is shown at most this often.
