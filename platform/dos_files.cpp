@@ -43,6 +43,14 @@ DosError OpenError(int host_error, const std::string& host_path) {
   }
 }
 
+// The bytes a block read or write of `count` records moves; none, with `error` set, when the
+// file is not open.
+std::size_t BlockBytes(const DosFile& file, int count, DosError& error) {
+  error = file.descriptor < 0 ? kDosFileNotOpen : kDosOk;
+  if (error != kDosOk || count <= 0) return 0;
+  return static_cast<std::size_t>(count) * file.record_size;
+}
+
 DosError OpenHostFile(DosFile& file, std::string_view dos_path, int record_size, int flags) {
   CloseFile(file);
   const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
@@ -94,13 +102,8 @@ bool IsOpen(const DosFile& file) {
 }
 
 int BlockRead(DosFile& file, void* buffer, int count, DosError& error) {
-  error = kDosOk;
-  if (file.descriptor < 0) {
-    error = kDosFileNotOpen;
-    return 0;
-  }
-  if (count <= 0) return 0;
-  const std::size_t wanted = static_cast<std::size_t>(count) * file.record_size;
+  const std::size_t wanted = BlockBytes(file, count, error);
+  if (wanted == 0) return 0;
   auto* bytes = static_cast<char*>(buffer);
   std::size_t got = 0;
   while (got < wanted) {
@@ -117,13 +120,8 @@ int BlockRead(DosFile& file, void* buffer, int count, DosError& error) {
 }
 
 int BlockWrite(DosFile& file, const void* buffer, int count, DosError& error) {
-  error = kDosOk;
-  if (file.descriptor < 0) {
-    error = kDosFileNotOpen;
-    return 0;
-  }
-  if (count <= 0) return 0;
-  const std::size_t wanted = static_cast<std::size_t>(count) * file.record_size;
+  const std::size_t wanted = BlockBytes(file, count, error);
+  if (wanted == 0) return 0;
   const auto* bytes = static_cast<const char*>(buffer);
   std::size_t put = 0;
   while (put < wanted) {
