@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/adventure/scripted_game.h"
+#include "tests/adventure/spell_win_route.h"
 
 namespace bivak {
 namespace {
@@ -17,47 +18,31 @@ using test::ScriptedGame;
 // Everything the pool needs, gathered from the river bank: the scroll, the primrose, the
 // matches, the bat (which frees the axe), firewood, the fire (which frees the powder), the beer
 // given to Kvido and his key; ends at the pool.
-const Lines kGatherForThePool = {"s",
-                                 "prozkoumej clun",
-                                 "vezmi listinu",
-                                 "s",
-                                 "z",
-                                 "z",
-                                 "vezmi petrklic",
-                                 "z",
-                                 "vezmi sirky",
-                                 "s",
-                                 "z",
-                                 "vezmi palku",
-                                 "v",
-                                 "v",
-                                 "v",
-                                 "s",
-                                 "pouzij palku",
-                                 "vezmi sekeru",
-                                 "j",
-                                 "j",
-                                 "v",
-                                 "j",
-                                 "j",
-                                 "pouzij sekeru",
-                                 "vezmi drivi",
-                                 "s",
-                                 "s",
-                                 "z",
-                                 "s",
-                                 "z",
-                                 "pouzij drivi",
-                                 "pouzij sirky",
-                                 "vezmi prasek",
-                                 "vezmi pivo",
-                                 "z",
-                                 "pouzij pivo",
-                                 "vezmi klic",
-                                 "v",
-                                 "v",
-                                 "j",
-                                 "j"};
+const Lines kGatherForThePool = Join({kToTondaWithTheBat,
+                                      {"vezmi sekeru",
+                                       "j",
+                                       "j",
+                                       "v",
+                                       "j",
+                                       "j",
+                                       "pouzij sekeru",
+                                       "vezmi drivi",
+                                       "s",
+                                       "s",
+                                       "z",
+                                       "s",
+                                       "z",
+                                       "pouzij drivi",
+                                       "pouzij sirky",
+                                       "vezmi prasek",
+                                       "vezmi pivo",
+                                       "z",
+                                       "pouzij pivo",
+                                       "vezmi klic",
+                                       "v",
+                                       "v",
+                                       "j",
+                                       "j"}});
 
 std::vector<ScriptedGame> Cases() {
   return {
