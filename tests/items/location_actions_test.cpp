@@ -44,6 +44,16 @@ const std::string kFellLines =
     S("Použij sekeru.\nRoztočil jsi sekeru nad hlavou a jal ses kácet okolní stromy.\n",
       "Hrůzou se skácel i hajný.\nNakácel jsi slušnou hromadu dříví.\n");
 
+const std::string kDogAxedLines =
+    "Použij sekeru.\nNačtvrtil jsi psa a prodal ho v blízké hospodě. Ochránci zvířat na to "
+    "však\npřišli a ty si teď lebedíš v chládku.\n";
+const std::string kDogFedLines =
+    "Použij maso.\nHodil jsi psovi maso. Ten se nažral jako prase a odtáhl do boudy.\n";
+const std::string kLightWoodLines =
+    "Použij sirky.\nPodpálil jsi dříví. Kuchařka i uklízečka ihned přispěchaly oheň uhasit.\n"
+    "Sirky jsi radši zahodil, aby tě nakonec ještě nezavřeli.\n";
+const std::string kLayWoodLines = "Použij dříví.\nDo rohu jsi položil dříví. Copak bude dál?\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Outside, LocationUseTest,
     ::testing::Values(
@@ -144,16 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"lopatu", "psa"},
                  {"sekeru"},
                  "sekeru",
-                 "Použij sekeru.\nNačtvrtil jsi psa a prodal ho v blízké hospodě. Ochránci "
-                 "zvířat na to však\npřišli a ty si teď lebedíš v chládku.\n",
+                 kDogAxedLines,
                  Ended::kGameOver}},
         UseCase{{"meadow: the axe after the dog has gone",
                  kMeadow,
                  {"lopatu"},
                  {"sekeru"},
                  "sekeru",
-                 "Použij sekeru.\nNačtvrtil jsi psa a prodal ho v blízké hospodě. Ochránci "
-                 "zvířat na to však\npřišli a ty si teď lebedíš v chládku.\n",
+                 kDogAxedLines,
                  Ended::kGameOver,
                  "-",
                  "-",
@@ -163,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"lopatu", "psa"},
                  {"maso"},
                  "maso",
-                 "Použij maso.\nHodil jsi psovi maso. Ten se nažral jako prase a odtáhl do "
-                 "boudy.\n",
+                 kDogFedLines,
                  Ended::kNo,
                  "lopatu||||||||||",
                  "||||||||||"},
@@ -185,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"lopatu"},
                  {"maso"},
                  "maso",
-                 "Použij maso.\nHodil jsi psovi maso. Ten se nažral jako prase a odtáhl do "
-                 "boudy.\n",
+                 kDogFedLines,
                  Ended::kNo,
                  "lopatu||||||||||",
                  "||||||||||",
@@ -375,8 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"kuchařku", "dříví", "maso", "dříví"},
                  {"sirky", "dříví"},
                  "sirky",
-                 "Použij sirky.\nPodpálil jsi dříví. Kuchařka i uklízečka ihned přispěchaly oheň "
-                 "uhasit.\nSirky jsi radši zahodil, aby tě nakonec ještě nezavřeli.\n",
+                 kLightWoodLines,
                  Ended::kNo,
                  "kuchařku||maso||||||||",
                  "|dříví|||||||||",
@@ -387,8 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"kuchařku", "sirky"},
                  {},
                  "sirky",
-                 "Použij sirky.\nPodpálil jsi dříví. Kuchařka i uklízečka ihned přispěchaly oheň "
-                 "uhasit.\nSirky jsi radši zahodil, aby tě nakonec ještě nezavřeli.\n",
+                 kLightWoodLines,
                  Ended::kNo,
                  "kuchařku||||||||||",
                  "||||||||||",
@@ -399,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"kuchařku", "", "pivo"},
                  {"dříví", "sirky"},
                  "dříví",
-                 "Použij dříví.\nDo rohu jsi položil dříví. Copak bude dál?\n",
+                 kLayWoodLines,
                  Ended::kNo,
                  "kuchařku|dříví|pivo||||||||",
                  "|sirky|||||||||"},
@@ -409,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"kuchařku", "dříví"},
                  {},
                  "dříví",
-                 "Použij dříví.\nDo rohu jsi položil dříví. Copak bude dál?\n",
+                 kLayWoodLines,
                  Ended::kNo,
                  "kuchařku|dříví|dříví||||||||"},
                 [](const WorldFlagTable& f) { return f.WoodLaid == 1; }},
@@ -418,8 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"*"},
                  {"dříví"},
                  "dříví",
-                 "Použij dříví.\nDo rohu jsi položil dříví. Copak bude dál?\nJe tu moc věcí. "
-                 "Zkuste nějaký předmět sebrat a znovu použijte dříví.\n",
+                 kLayWoodLines +
+                     "Je tu moc věcí. Zkuste nějaký předmět sebrat a znovu použijte dříví.\n",
                  Ended::kNo,
                  kStones,
                  "dříví||||||||||"},
