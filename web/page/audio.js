@@ -42,6 +42,10 @@ export function unlockAudio() {
   if (context.state === 'suspended') context.resume().catch(() => {});
 }
 
+// For the test hook: the audio context's state and how many blocks of samples were played.
+let blocksPlayed = 0;
+export function audioState() { return { state: context ? context.state : 'none', blocksPlayed }; }
+
 // What the program's sound needs of the page.
 export const audioHost = {
   audioRate() { return context ? context.sampleRate : 0; },
@@ -57,6 +61,7 @@ export const audioHost = {
     source.buffer = buffer;
     source.connect(gain);
     source.start(Math.max(firstSample / context.sampleRate, 0));
+    ++blocksPlayed;
   },
   toggleMute,
 };

@@ -124,16 +124,21 @@ function setUpTyping() {
     // Enter on a phone keyboard arrives as a key, not as text.
     if (event.key === 'Enter' && player) { event.preventDefault(); event.stopPropagation(); player.pushNamed('Enter'); }
   });
-  for (const button of $('touch-keys').querySelectorAll('button')) {
-    button.addEventListener('pointerdown', event => event.preventDefault());  // keeps the field focused
-    button.addEventListener('click', () => {
-      if (!player) return;
-      unlockAudio();
-      if (button.dataset.key) player.pushNamed(button.dataset.key);
-      else player.pushText(button.dataset.text);
-    });
-  }
+  // The buttons' presses go to the program; the field keeps the focus.
+  const row = $('touch-keys');
+  row.addEventListener('pointerdown', event => { if (event.target.closest('button')) event.preventDefault(); });
+  row.addEventListener('click', event => {
+    const button = event.target.closest('button');
+    if (!button || !player) return;
+    unlockAudio();
+    if (button.dataset.key) player.pushNamed(button.dataset.key);
+    else player.pushText(button.dataset.text);
+  });
 }
+
+// The keys a phone keyboard lacks that each program asks for, besides Enter, Esc and arrows:
+// the installer's floppy drive, the game's answer to playing again.
+const programKeys = { game: ['a', 'n'], teaser: [], installer: ['1', '2'] };
 
 // ---- Running a program ----
 
@@ -144,6 +149,7 @@ async function run(request) {
   $('again').hidden = true;
   $('status').textContent = '';
   $('transcript').replaceChildren();
+  showTouchKeys(programKeys[request.program]);
   fit();
   const env = pacing() ? {} : { BIVAK_PACE: 'none' };
   let folder = '/data';
@@ -172,7 +178,6 @@ async function run(request) {
     onFrame: hook ? rgba => hook.frame(rgba) : null,
     onIdle: registerServiceWorker,
     diskSize: diskSize(),
-    onKeysWanted: keys => showTouchKeys(keys),
     // What the program writes on standard error (a setting it cannot use, a run-time error).
     onError: text => { errors.push(text); },
     onEnd: async code => {

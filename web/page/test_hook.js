@@ -2,6 +2,8 @@
 // address (&keys=, as the headless front-end takes standard input: a line feed is Enter), more
 // keys later, and what the program produced: each snapshot's raw pixels and the speaker's
 // changes.
+import { audioState } from './audio.js';
+
 export function installTestHook() {
   const params = new URLSearchParams(location.search);
   const hook = {
@@ -60,6 +62,7 @@ export function installTestHook() {
       const canvas = this.player.screen.canvas;
       return base64(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
     },
+    audio() { return audioState(); },
     speakerLog() {
       try { return new TextDecoder().decode(this.player.module.FS.readFile('/speaker.log')); } catch { return ''; }
     },

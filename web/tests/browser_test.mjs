@@ -117,6 +117,22 @@ test('the start page offers each program by its own address; the canvas is a sha
   await page.close();
 });
 
+test('volume and mute are kept for the next visit; the click that starts the game unlocks its sound', async ({ browser, url, problems }) => {
+  const page = await openPage(browser, `${url}?test=1`, { problems });
+  await page.$eval('#volume', slider => { slider.value = '55'; slider.dispatchEvent(new Event('input')); });
+  await page.click('#mute');
+  await page.reload();
+  assertEqual(await page.evaluate(() => [document.getElementById('volume').value, document.getElementById('mute').checked]),
+              ['55', true], 'volume and mute after a reload');
+  await page.click('#mute');
+  assertEqual(await page.evaluate(() => window.bivakTestHook.audio().state), 'none', 'audio before any gesture');
+  await page.click('.programs a[href="?program=game"]');
+  // The title's tone is played from its start: blocks of samples are scheduled at once.
+  await waitFor(page, () => window.bivakTestHook.audio().state === 'running' && window.bivakTestHook.audio().blocksPlayed > 0,
+                5000, 'the title tone playing');
+  await page.close();
+});
+
 test("Czech letters from a Czech layout's dead keys reach the game as their bytes; others no key", async context => {
   const page = await openAtPrompt(context, 'game', { keys: '\n\n' });
   const session = await page.createCDPSession();

@@ -44,7 +44,7 @@ export function sleep(ms) { return new Promise(resolve => setTimeout(resolve, ms
 // ---- Chromium ----
 
 export async function launchBrowser() {
-  const args = ['--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+  const args = ['--mute-audio'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
     executablePath: process.env.BIVAK_CHROMIUM || '/usr/bin/chromium', headless: true, args,
