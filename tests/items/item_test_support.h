@@ -30,6 +30,9 @@ void Fill(SlotTable& table, const std::vector<std::string_view>& names);
 
 // Fills every slot of the table with a stone of its own ("kámen0" ...).
 void FillAll(SlotTable& table);
+// The Slots of a table so filled.
+inline constexpr std::string_view kStones =
+    "kámen0|kámen1|kámen2|kámen3|kámen4|kámen5|kámen6|kámen7|kámen8|kámen9|kámen10";
 
 // The names in the table's slots, in UTF-8, "" for free ones, joined with "|".
 std::string Slots(const SlotTable& table);

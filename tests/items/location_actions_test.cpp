@@ -7,8 +7,6 @@
 namespace bivak::testing_items {
 namespace {
 
-constexpr std::string_view kStones =
-    "kámen0|kámen1|kámen2|kámen3|kámen4|kámen5|kámen6|kámen7|kámen8|kámen9|kámen10";
 constexpr std::string_view kDrunk = "Ožral ses jako prase. Trvalo hodiny, než ses vzpamatoval.\n";
 constexpr std::string_view kDrunkComma =
     "Ožral ses jako prase, trvalo hodiny, než ses vzpamatoval.\n";
