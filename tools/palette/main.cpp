@@ -9,6 +9,7 @@
 
 #include "tools/picstore/store_files.h"
 #include "tools/picstore/tool_commands.h"
+#include "tools/picstore/vga_levels.h"
 #include "tools/png/png_files.h"
 
 namespace bivak::palette {
@@ -32,14 +33,6 @@ constexpr std::string_view kToolName = "bivak-palette";
 
 int Fail(const std::string& message) {
   return picstore::ToolFailure(kToolName, message);
-}
-
-std::uint8_t SixBit(std::uint8_t level) {
-  return static_cast<std::uint8_t>((level * 63 + 127) / 255);
-}
-
-std::uint8_t EightBit(std::uint8_t level) {
-  return static_cast<std::uint8_t>((std::min<int>(level, 63) * 255 + 31) / 63);
 }
 
 bool ParseColor(const std::string& word, Rgb8Color& color) {
@@ -85,9 +78,9 @@ int Make(const std::vector<std::string>& args) {
     return Fail(std::to_string(colors.size()) + " colours given; a palette holds 16");
   std::vector<std::uint8_t> bytes(48, 0);
   for (std::size_t i = 0; i < colors.size(); ++i) {
-    bytes[3 * i] = SixBit(colors[i].red);
-    bytes[3 * i + 1] = SixBit(colors[i].green);
-    bytes[3 * i + 2] = SixBit(colors[i].blue);
+    bytes[3 * i] = picstore::SixBitLevel(colors[i].red);
+    bytes[3 * i + 1] = picstore::SixBitLevel(colors[i].green);
+    bytes[3 * i + 2] = picstore::SixBitLevel(colors[i].blue);
   }
   std::string error;
   if (!picstore::WriteWholeFile(out, bytes, error)) return Fail(error);
@@ -105,8 +98,9 @@ int Print(const std::vector<std::string>& args) {
   std::printf("index  red green blue  (0..63)  as 8-bit\n");
   for (int i = 0; i < 16; ++i) {
     const std::uint8_t r = bytes[3 * i], g = bytes[3 * i + 1], b = bytes[3 * i + 2];
-    std::printf("%5d  %3u %5u %4u            #%02x%02x%02x%s\n", i, r, g, b, EightBit(r),
-                EightBit(g), EightBit(b), (r > 63 || g > 63 || b > 63) ? "  (level over 63)" : "");
+    std::printf("%5d  %3u %5u %4u            #%02x%02x%02x%s\n", i, r, g, b,
+                picstore::EightBitLevel(r), picstore::EightBitLevel(g), picstore::EightBitLevel(b),
+                (r > 63 || g > 63 || b > 63) ? "  (level over 63)" : "");
   }
   if (bytes.size() > 48) std::printf("%zu bytes after the 48th (never read)\n", bytes.size() - 48);
   return 0;

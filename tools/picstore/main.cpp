@@ -1,6 +1,5 @@
 // bivak-picstore: packs indexed PNGs into the picture catalogue and store, lists a catalogue,
 // and extracts pictures back to PNG.
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "tools/picstore/rle_codec.h"
 #include "tools/picstore/store_files.h"
 #include "tools/picstore/tool_commands.h"
+#include "tools/picstore/vga_levels.h"
 #include "tools/png/png_files.h"
 
 namespace bivak::picstore {
@@ -134,11 +134,9 @@ bool PaletteColors(const std::string& path, std::array<Rgb8Color, 16>& colors, s
     error = path + ": a palette file holds 48 bytes, this one " + std::to_string(bytes.size());
     return false;
   }
-  auto eight_bit = [](std::uint8_t level) {
-    return static_cast<std::uint8_t>((std::min<int>(level, 63) * 255 + 31) / 63);
-  };
   for (int i = 0; i < 16; ++i)
-    colors[i] = {eight_bit(bytes[3 * i]), eight_bit(bytes[3 * i + 1]), eight_bit(bytes[3 * i + 2])};
+    colors[i] = {EightBitLevel(bytes[3 * i]), EightBitLevel(bytes[3 * i + 1]),
+                 EightBitLevel(bytes[3 * i + 2])};
   return true;
 }
 
