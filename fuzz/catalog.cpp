@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/file_target.h"
 #include "pictures/picture_store.h"
-#include "platform/machine.h"
 #include "platform/program_exit.h"
 #include "tests/support/temp_folder.h"
 
@@ -13,11 +13,7 @@
 // rest as the store.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool ready = [] {
-    // The files are written into a fresh folder of their own, removed at the end.
-    static bivak::test::TempFolder folder;
-    folder.Enter();
-    bivak::ResetMachine();
-    bivak::Machine().graphics_mode = true;
+    bivak::fuzz::EnterFreshFolderInGraphicsMode();
     bivak::CatalogName = std::string_view("FUZZ.KTL");
     bivak::StoreName = std::string_view("FUZZ.PIC");
     return true;

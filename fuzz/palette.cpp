@@ -3,18 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz/file_target.h"
 #include "pictures/palette.h"
-#include "platform/machine.h"
 #include "platform/program_exit.h"
 #include "tests/support/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool ready = [] {
-    // The files are written into a fresh folder of their own, removed at the end.
-    static bivak::test::TempFolder folder;
-    folder.Enter();
-    bivak::ResetMachine();
-    bivak::Machine().graphics_mode = true;
+    bivak::fuzz::EnterFreshFolderInGraphicsMode();
     bivak::PaletteName = std::string_view("FUZZ.PAL");
     return true;
   }();
