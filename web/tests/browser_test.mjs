@@ -194,6 +194,24 @@ test('the text is in the page for screen readers: the location after the title, 
   await page.close();
 });
 
+test("full screen by the window's keys and by the page's button, and back", async context => {
+  const page = await openAtPrompt(context, 'game', { keys: '\n\n' });
+  const fullScreen = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
+  await page.keyboard.press('F11');
+  await waitFor(page, () => document.fullscreenElement !== null, 3000, 'full screen after F11');
+  await page.keyboard.press('F11');
+  await waitFor(page, () => document.fullscreenElement === null, 3000, 'back after F11');
+  await page.click('#full-screen');
+  assertEqual(await fullScreen(), 'player', 'full screen after the button');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await waitFor(page, () => document.fullscreenElement === null, 3000, 'back after Alt+Enter');
+  // None of these keys reached the game.
+  assertEqual(await page.evaluate(() => window.bivakTestHook.keysRead.slice(2)), [], 'keys read');
+  await page.close();
+});
+
 test('the screenshot key saves the screen as a PNG; at the end the last screen stays with back and again', async context => {
   const { browser, url, problems } = context;
   const page = await openPage(browser, programUrl(url, 'game', { keys: '\n\nquit\n' }), { problems });
