@@ -10,4 +10,14 @@ namespace bivak {
 // stylesheet blinks its cursor at the same beat (a whole period of 457 ms).
 inline constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
 
+// Whether blinking text (and a blinking cursor) is shown at `now_us`.
+constexpr bool BlinkShown(std::uint64_t now_us) {
+  return (now_us / kBlinkHalfPeriodUs) % 2 == 0;
+}
+
+// The first instant after `now_us` at which blinking things appear or disappear.
+constexpr std::uint64_t NextBlinkEdgeUs(std::uint64_t now_us) {
+  return (now_us / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs;
+}
+
 }  // namespace bivak

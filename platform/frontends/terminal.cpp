@@ -233,13 +233,13 @@ class TerminalFrontend final : public RealTimeFrontend {
     }
   }
 
-  bool BlinkVisible(std::uint64_t now) const { return (now / kBlinkHalfPeriodUs) % 2 == 0; }
+  bool BlinkVisible(std::uint64_t now) const { return BlinkShown(now); }
 
   // The earliest of `deadline`, the next blink edge and a picture held back.
   std::uint64_t NextWakeUs(std::uint64_t deadline) const override {
     std::uint64_t wake = deadline;
     if (has_blinking_text_) {
-      const std::uint64_t edge = (SteadyMicros() / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs;
+      const std::uint64_t edge = NextBlinkEdgeUs(SteadyMicros());
       wake = std::min(wake, edge);
     }
     // While the terminal still takes a picture, the wait for it to drain wakes instead.

@@ -152,7 +152,7 @@ class WebFrontend final : public RealTimeFrontend {
   std::uint64_t NextWakeUs(std::uint64_t deadline) const override {
     const std::uint64_t now = SteadyMicros();
     std::uint64_t wake = deadline;
-    const std::uint64_t next_edge = (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs;
+    const std::uint64_t next_edge = NextBlinkEdgeUs(now);
     if (has_blinking_text_) wake = std::min(wake, next_edge);
     if (frame_held_back_) wake = std::min(wake, last_frame_us_ + kFrameIntervalUs);
     if (const WebSpeakerAudio* audio = Audio())
@@ -166,7 +166,7 @@ class WebFrontend final : public RealTimeFrontend {
     const bool content_changed = machine.screen_version != shown_version_ ||
                                  machine.graphics_mode != shown_graphics_ || !image_ready_;
     if (content_changed) has_blinking_text_ = HasBlinkingText(machine);
-    const bool blink = (now / kBlinkHalfPeriodUs) % 2 == 0;
+    const bool blink = BlinkShown(now);
     const bool blink_changed = has_blinking_text_ && blink != shown_blink_;
     if (content_changed || blink_changed) {
       if (!now_please && content_changed && now < last_frame_us_ + kFrameIntervalUs) {

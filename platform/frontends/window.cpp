@@ -240,9 +240,8 @@ class WindowFrontend final : public RealTimeFrontend {
   std::uint64_t NextWakeUs(std::uint64_t deadline) const override {
     const std::uint64_t now = SteadyMicros();
     std::uint64_t wake = deadline;
-    if (has_blinking_text_)
-      wake = std::min(wake, (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs);
-    if (CursorBlinks()) wake = std::min(wake, (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs);
+    if (has_blinking_text_) wake = std::min(wake, NextBlinkEdgeUs(now));
+    if (CursorBlinks()) wake = std::min(wake, NextBlinkEdgeUs(now));
     if (frame_held_back_) wake = std::min(wake, last_frame_us_ + kFrameIntervalUs);
     return wake;
   }
@@ -273,7 +272,7 @@ class WindowFrontend final : public RealTimeFrontend {
     const bool content_changed = machine.screen_version != shown_version_ ||
                                  machine.graphics_mode != shown_graphics_ || !image_ready_;
     if (content_changed) has_blinking_text_ = HasBlinkingText(machine);
-    const bool blink = (now / kBlinkHalfPeriodUs) % 2 == 0;
+    const bool blink = BlinkShown(now);
     const bool cursor = !machine.graphics_mode && (!CursorBlinks() || blink);
     const bool blink_changed = has_blinking_text_ && blink != shown_blink_;
     if (!content_changed && !blink_changed && cursor == shown_cursor_ && !needs_frame_) return;
