@@ -18,31 +18,11 @@ using test::ScriptedGame;
 // Everything the pool needs, gathered from the river bank: the scroll, the primrose, the
 // matches, the bat (which frees the axe), firewood, the fire (which frees the powder), the beer
 // given to Kvido and his key; ends at the pool.
-const Lines kGatherForThePool = Join({kToTondaWithTheBat,
-                                      {"vezmi sekeru",
-                                       "j",
-                                       "j",
-                                       "v",
-                                       "j",
-                                       "j",
-                                       "pouzij sekeru",
-                                       "vezmi drivi",
-                                       "s",
-                                       "s",
-                                       "z",
-                                       "s",
-                                       "z",
-                                       "pouzij drivi",
-                                       "pouzij sirky",
-                                       "vezmi prasek",
-                                       "vezmi pivo",
-                                       "z",
-                                       "pouzij pivo",
-                                       "vezmi klic",
-                                       "v",
-                                       "v",
-                                       "j",
-                                       "j"}});
+const Lines kGatherForThePool =
+    Join({kToTondaWithTheBat,
+          kAxeFellsTrees,
+          kFireInTheDiningHall,
+          {"vezmi prasek", "vezmi pivo", "z", "pouzij pivo", "vezmi klic", "v", "v", "j", "j"}});
 
 std::vector<ScriptedGame> Cases() {
   return {
