@@ -87,9 +87,9 @@ function saveScreenshot() {
 
 function onKeyDown(event) {
   if (event.defaultPrevented || !player || $('player').hidden) return;
-  if (event.target.closest?.('#bar, #touch-keys')) {
-    if (event.key === 'Enter' || event.key === ' ') return;  // the focused button's own
-  }
+  // Enter and Space on a focused button of the page are the button's own.
+  if (!event.altKey && (event.key === 'Enter' || event.key === ' ') && event.target.closest?.('#bar, #touch-keys'))
+    return;
   const meaning = translateKey(event, player.namedKeys);
   if (meaning === null) return;
   event.preventDefault();
@@ -280,7 +280,8 @@ noteFocus();
 window.addEventListener('resize', fit);
 document.addEventListener('fullscreenchange', fit);
 window.addEventListener('popstate', () => location.reload());
-$('full-screen').addEventListener('click', toggleFullScreen);
+// After the button the keys go to the program again, not to the button.
+$('full-screen').addEventListener('click', () => { toggleFullScreen(); $('full-screen').blur(); });
 $('again').addEventListener('click', () => { unlockAudio(); run(requestOf(location.search)); });
 setUpTyping();
 setUpStart();
