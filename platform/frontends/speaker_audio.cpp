@@ -27,6 +27,11 @@ constexpr int kWantedBlock = 512;
 // block is exactly 8 ms, so the recording keeps real time.
 constexpr int kDiskDriverRate = 64000;
 constexpr double kMinimumLatencyMs = 40;
+// A machine that falls behind its sound by more than the latency (a late wake-up, a busy
+// processor) gets more latency, up to this much; a little more than it fell behind, so that
+// the next time does not come at once.
+constexpr double kMaximumLatencyMs = 250;
+constexpr double kLatencyMarginMs = 10;
 
 // Runs `action` with standard error sent nowhere: sound libraries tell it why no device opens,
 // and no sound is no error here; their words would land on the terminal's screen.
@@ -87,7 +92,7 @@ class SdlSpeakerAudio final : public SpeakerAudio {
     anchored_ = false;
     // A change must still lie ahead of the wave when the next block is made.
     const double block_ms = 1000.0 * have.samples / rate_;
-    latency_ms_ = std::max(kMinimumLatencyMs, 2.5 * block_ms + 5);
+    latency_ms_ = std::max(latency_ms_, std::max(kMinimumLatencyMs, 2.5 * block_ms + 5));
     amplitude_ = kFullVolumeAmplitude * static_cast<float>(CurrentSettings().volume) / 100.0f;
     float_buffer_.resize(have.samples > 0 ? have.samples : kWantedBlock);
     SDL_PauseAudioDevice(device_, 0);
@@ -160,8 +165,21 @@ class SdlSpeakerAudio final : public SpeakerAudio {
         else
           offset_ += std::clamp(error * 0.05, -0.03 * count, 0.03 * count);
       }
-      for (const StampedChange& change : pending_)
+      for (const StampedChange& change : pending_) {
+        // A change whose place the wave has passed already sounds at once, which lengthens
+        // the tone before it; from then on the latency is larger, so that the tones after
+        // it keep their lengths.
+        const double behind_ms = (static_cast<double>(wave_->RenderedSamples()) - offset_ -
+                                  change.stamp_us * (rate_ / 1e6)) *
+                                 1000.0 / rate_;
+        if (behind_ms > 0 && latency_ms_ < kMaximumLatencyMs) {
+          const double more_ms =
+              std::min(kMaximumLatencyMs - latency_ms_, behind_ms + kLatencyMarginMs);
+          latency_ms_ += more_ms;
+          offset_ += more_ms * rate_ / 1000.0;
+        }
         wave_->Change(offset_ + change.stamp_us * (rate_ / 1e6), change.hz);
+      }
       pending_.clear();
       amplitude = muted_ ? 0.0f : amplitude_;
     }
