@@ -6,13 +6,12 @@ import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 import zlib from 'node:zlib';
 import {
-  launchBrowser, native, programUrl, serveSite, site, sleep, source, waitFor,
+  launchBrowser, native, programUrl, serveSite, site, sleep, waitFor,
 } from './support.mjs';
+import { spellWinRoute as route } from './routes.mjs';
 
 const rounds = Number(process.env.BIVAK_WEB_ROUNDS || 3);
 const median = values => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const route = [...fs.readFileSync(path.join(source, 'tests/adventure/spell_win_route.h'), 'utf8')
-  .split('kSpellWinRoute')[1].matchAll(/"([^"]*)"/g)].map(match => match[1]);
 
 // Bytes as a static server sends them compressed (gzip), for the files the page fetched.
 function compressedSize(url) {

@@ -5,16 +5,14 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  Runner, assert, assertEqual, build, source, launchBrowser, native, openPage, programUrl, runNative,
+  Runner, assert, assertEqual, build, launchBrowser, native, openPage, programUrl, runNative,
   serveSite, sha256, sleep, speakerChanges, waitFor, waitForEnd, decodePng,
 } from './support.mjs';
+import { spellWinRoute } from './routes.mjs';
 
 const runner = new Runner();
 const test = runner.test.bind(runner);
 
-// The long win along the shortest route to the slide show, as the native tests play it.
-const spellWinRoute = [...fs.readFileSync(path.join(source, 'tests/adventure/spell_win_route.h'), 'utf8')
-  .split('kSpellWinRoute')[1].matchAll(/"([^"]*)"/g)].map(match => match[1]);
 const afterTitle = lines => `\n\n${lines.map(line => `${line}\n`).join('')}`;
 const floppy = path.join(build, 'pack', 'floppy');
 
@@ -28,6 +26,7 @@ async function expectSameAsNative({ browser, url, problems }, program, { args = 
   web.snapshots.forEach((snapshot, i) => assertEqual(snapshot, expected.snapshots[i], `snapshot ${i + 1}`));
   assertEqual(web.snapshots.length, expected.snapshots.length, 'number of snapshots');
   assertEqual(speakerChanges(web.speaker), speakerChanges(expected.speaker), 'speaker changes');
+  return web.snapshots.filter(snapshot => snapshot.height === 480).length;
 }
 
 // A program's page with the test hook, at the game's first prompt once `ready` is in the text.
@@ -58,9 +57,10 @@ async function pressKey(session, { key, code, text = '', shift = false, keyCode 
 test('the game: title, a winning route, the slide show and the farewell as natively', async context => {
   const keys = afterTitle([...spellWinRoute, ...Array(12).fill(''), 'n']);
   // Without period pacing: the slide show's drawing would take a minute of real time.
-  await expectSameAsNative(context, 'game', {
+  const graphics = await expectSameAsNative(context, 'game', {
     keys, pace: false, nativeRun: () => runNative('game', { keys, cwd: path.join(native, 'data') }),
   });
+  assert(graphics >= 12, `the slide show's pages were not reached (${graphics} graphics snapshots)`);
 });
 
 test('the game with -nocensored: the title and a quit as natively', async context => {
