@@ -50,7 +50,8 @@ class Frontend {
   virtual void OnSpeakerChange(int) {}
 
   // Something drew on the screen; `cost_units` is its period drawing cost (strokes, pixels),
-  // which a paced front-end charges at the next pause or key check.
+  // which a paced front-end charges at the next pause or key check. It must not wait: the
+  // browser edition runs the drawing without the means to suspend it.
   virtual void OnDrawing(int) {}
 
   // The program has ended with `exit_code`: the last screen may stay until a key or close.
