@@ -75,6 +75,7 @@ int DrawLine(int x1, int y1, int x2, int y2, int color) {
 
 void ClearViewPort() {
   Machine().framebuffer.fill(0);
+  Machine().screen_texts.clear();
   NoteDrawing(kScreenWidth * kScreenHeight / 8);  // the period cleared planes a byte at a time
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/graph.h"
@@ -77,6 +78,20 @@ int DrawBitmapText(int x, int y, std::string_view text) {
   return drawn;
 }
 
+// Keeps the words of the screen (MachineState::screen_texts) up to date with a text drawn.
+void NoteScreenText(int x, int y, std::string_view text) {
+  auto& texts = Machine().screen_texts;
+  auto at = std::find_if(texts.begin(), texts.end(),
+                         [&](const MachineState::ScreenText& t) { return t.x == x && t.y == y; });
+  if (Graph().color == 0) {
+    if (at != texts.end()) texts.erase(at);
+  } else if (at != texts.end()) {
+    at->text = text;
+  } else {
+    texts.push_back({x, y, std::string(text)});
+  }
+}
+
 }  // namespace
 
 void ForgetLoadedFonts() {
@@ -91,6 +106,7 @@ void SetTextStyle(int font, int /*direction: text is always horizontal*/, int si
 void OutTextXY(int x, int y, std::string_view text) {
   x = Coordinate(x);
   y = Coordinate(y);
+  NoteScreenText(x, y, text);
   const StrokeFont* font = CurrentStrokeFont();
   if (font == nullptr) {
     NoteDrawing(DrawBitmapText(x, y, text));

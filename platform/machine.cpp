@@ -45,6 +45,7 @@ void ResetMachine() {
   machine.text_attribute = 7;
   machine.graphics_mode = false;
   machine.framebuffer.fill(0);
+  machine.screen_texts.clear();
   SetVgaPowerOnColors(machine);
   machine.keys = KeyQueue{};
   machine.clock_ms = 0;

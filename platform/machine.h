@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace bivak {
 
@@ -60,6 +62,16 @@ struct MachineState {
   std::array<std::uint8_t, 16> palette_registers{};
   std::array<DacColor, 256> dac{};
   bool blinking = true;  // attribute bit 7 blinks; off means bright backgrounds
+  // The words on the graphics screen, for a front-end that offers them as text: each text
+  // drawn since the screen was last cleared, at its place, in the order first drawn. Drawn
+  // again at the same place it replaces what was there (a caption typed letter by letter);
+  // drawn there in colour 0 it is gone (wiped, or a shadow under nothing).
+  struct ScreenText {
+    int x = 0;
+    int y = 0;
+    std::string text;  // Kamenický
+  };
+  std::vector<ScreenText> screen_texts;
 
   KeyQueue keys;
   std::uint64_t clock_ms = 0;  // milliseconds since the program started

@@ -18,6 +18,7 @@
 #include "platform/machine.h"
 #include "platform/screen_render.h"
 #include "platform/settings.h"
+#include "platform/utf8.h"
 
 // The page's side: Module.bivakHost, given to the module when the page creates it.
 // clang-format off
@@ -42,6 +43,9 @@ EM_JS(void, bivak_web_console, (int kind, int code_point), {
 EM_JS(void, bivak_web_speaker, (double ms, int hz), { Module.bivakHost.speaker(ms, hz); });
 EM_JS(void, bivak_web_ended, (int code), { Module.bivakHost.ended(code); });
 EM_JS(double, bivak_web_disk_size, (), { return Module.bivakHost.diskSize(); });
+EM_JS(void, bivak_web_screen_text, (const char* text), {
+  Module.bivakHost.screenText(UTF8ToString(text));
+});
 EM_JS(void, bivak_web_key_read, (int byte), { Module.bivakHost.keyRead(byte); });
 // clang-format on
 
@@ -182,8 +186,29 @@ class WebFrontend final : public RealTimeFrontend {
       shown_blink_ = blink;
       frame_held_back_ = false;
       last_frame_us_ = now;
+      ShowScreenText(machine);
     }
     ShowCursor(machine, !machine.graphics_mode);
+  }
+
+  // The words of a graphics screen go to the page as the canvas's text alternative (empty in
+  // text mode, whose text the page has from the console).
+  void ShowScreenText(const MachineState& machine) {
+    std::string text;
+    if (machine.graphics_mode) {
+      for (const MachineState::ScreenText& drawn : machine.screen_texts) {
+        for (const char byte : drawn.text) {
+          const bool space = byte == ' ';
+          if (space && (text.empty() || text.back() == ' ')) continue;
+          AppendUtf8(text, kKamenickyToUnicode[static_cast<std::uint8_t>(byte)]);
+        }
+        if (!text.empty() && text.back() != ' ') text += ' ';
+      }
+      if (!text.empty() && text.back() == ' ') text.pop_back();
+    }
+    if (text == shown_text_) return;
+    shown_text_ = text;
+    bivak_web_screen_text(text.c_str());
   }
 
   // The cursor is a bar laid over the canvas by the page, so the canvas holds just the screen;
@@ -210,6 +235,7 @@ class WebFrontend final : public RealTimeFrontend {
   std::uint64_t shown_version_ = ~std::uint64_t{0};
   bool shown_graphics_ = false;
   bool shown_blink_ = true;
+  std::string shown_text_;
   std::array<int, 5> shown_cursor_{-2, -2, 0, 0, 0};
   bool image_ready_ = false;
   bool has_blinking_text_ = false;

@@ -3,6 +3,7 @@
 import { audioHost, setDefaultVolume } from './audio.js';
 import { kNamed, kScanCode, kText } from './keys.js';
 
+const kScreenLabel = 'Obrazovka';
 const factories = { game: 'BivakGame', teaser: 'BivakTeaser', installer: 'BivakInstaller' };
 const loaded = {};
 
@@ -63,6 +64,7 @@ export class Player {
     this.timer = 0;
     this.ended = false;
     this.transcript = new Transcript(screen.transcript);
+    screen.canvas.setAttribute('aria-label', kScreenLabel);
     this.context2d = screen.canvas.getContext('2d', { alpha: false,
                                                       willReadFrequently: !!options.hook });
     this.cursorCell = [-1, -1];
@@ -155,6 +157,8 @@ export class Player {
         if (remaining < 4) soon(() => player.wake());
         else player.timer = setTimeout(() => player.wake(), remaining - 1);
       },
+      // The words on a graphics screen are the canvas's text alternative.
+      screenText(text) { player.screen.canvas.setAttribute('aria-label', text || kScreenLabel); },
       console(kind, codePoint) { player.transcript.event(kind, codePoint); },
       diskSize() { return player.options.diskSize ?? 64 * 1024 * 1024; },
       keyRead(byte) { player.options.onKeyRead?.(byte); },

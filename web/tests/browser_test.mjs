@@ -194,6 +194,26 @@ test('the text is in the page for screen readers: the location after the title, 
   await page.close();
 });
 
+test("a graphics screen's words are the canvas's text alternative: the slide show's title, then its first page", async ({ browser, url, problems }) => {
+  const keys = afterTitle([...spellWinRoute, '']);  // the last Enter starts the slide show
+  const page = await openPage(browser, programUrl(url, 'game', { keys, pace: false }), { problems });
+  const label = () => page.$eval('#canvas', canvas => canvas.getAttribute('aria-label'));
+  await waitFor(page, () => document.getElementById('canvas').getAttribute('aria-label').includes('O Jenickovi a Marence') &&
+                window.bivakTestHook.player.waker, 60000, "the slide show's title in the canvas's label");
+  assertEqual(await label(), 'JESTRABWARE presents slide show O Jenickovi a Marence', "the title page's label");
+  await page.evaluate(() => window.bivakTestHook.type('\n'));
+  const first = 'V jednom dome zili rodice s Johnem a Mariah.';
+  await waitFor(page, () => document.getElementById('canvas').getAttribute('aria-label').endsWith('Page 1/10'), 30000, "the first page's caption in the canvas's label");
+  const caption = await label();
+  assert(caption.startsWith(first) && caption.endsWith('Page 1/10') && !caption.includes('JESTRABWARE'),
+         `the first page's label: ${caption}`);
+  const tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const names = [];
+  (function walk(node) { if (node.name) names.push(node.name); (node.children || []).forEach(walk); })(tree);
+  assert(names.includes(caption), "the first page's caption is not in the accessibility tree");
+  await page.close();
+});
+
 test("full screen by the window's keys and by the page's button, and back", async context => {
   const page = await openAtPrompt(context, 'game', { keys: '\n\n' });
   const fullScreen = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
