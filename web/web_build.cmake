@@ -15,6 +15,9 @@ file(MAKE_DIRECTORY ${BIVAK_DATA_DIR})
 # The programs end through an exception (ExitProgram), so the web build catches them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Optimised across files at the link: the drawing's small helpers inline into its loops.
+add_compile_options(-flto)
+add_link_options(-flto)
 
 add_subdirectory(platform)
 add_subdirectory(pictures)
