@@ -11,6 +11,7 @@
 
 #include "platform/frontends/blink.h"
 #include "platform/frontends/frontends.h"
+#include "platform/frontends/prompt_keys.h"
 #include "platform/frontends/real_time_frontend.h"
 #include "platform/frontends/web_keys.h"
 #include "platform/frontends/web_parts.h"
@@ -45,6 +46,9 @@ EM_JS(void, bivak_web_ended, (int code), { Module.bivakHost.ended(code); });
 EM_JS(double, bivak_web_disk_size, (), { return Module.bivakHost.diskSize(); });
 EM_JS(void, bivak_web_screen_text, (const char* text), {
   Module.bivakHost.screenText(UTF8ToString(text));
+});
+EM_JS(void, bivak_web_prompt_keys, (const char* keys), {
+  Module.bivakHost.promptKeys(UTF8ToString(keys));
 });
 EM_JS(void, bivak_web_key_read, (int byte), { Module.bivakHost.keyRead(byte); });
 // clang-format on
@@ -144,6 +148,12 @@ class WebFrontend final : public RealTimeFrontend {
   }
 
   void WaitForInput(std::uint64_t deadline) override {
+    // A touch screen's buttons offer the keys of the prompt the program waits at.
+    std::string keys = PromptKeys(Machine());
+    if (keys != shown_prompt_keys_) {
+      shown_prompt_keys_ = std::move(keys);
+      bivak_web_prompt_keys(shown_prompt_keys_.c_str());
+    }
     Yield(deadline == kNoDeadline ? -1.0 : static_cast<double>(deadline) / 1000.0);
   }
 
@@ -236,6 +246,7 @@ class WebFrontend final : public RealTimeFrontend {
   bool shown_graphics_ = false;
   bool shown_blink_ = true;
   std::string shown_text_;
+  std::string shown_prompt_keys_;
   std::array<int, 5> shown_cursor_{-2, -2, 0, 0, 0};
   bool image_ready_ = false;
   bool has_blinking_text_ = false;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/dos_colors.h"
 #include "platform/frontends/period_pacing.h"
+#include "platform/frontends/prompt_keys.h"
 #include "platform/frontends/speaker_audio.h"
 #include "platform/frontends/terminal_parts.h"
 #include "platform/frontends/web_keys.h"
@@ -24,6 +26,44 @@ std::vector<int> Drain(KeyQueue& keys) {
   std::vector<int> out;
   while (!keys.empty()) out.push_back(keys.Pop());
   return out;
+}
+
+// The screen's rows from the top, the cursor on row `cursor_row`.
+std::unique_ptr<MachineState> ScreenOf(const std::vector<std::string>& rows, int cursor_row) {
+  auto screen = std::make_unique<MachineState>();  // too large for the stack
+  MachineState& machine = *screen;
+  for (std::size_t row = 0; row < rows.size(); ++row)
+    for (std::size_t column = 0; column < rows[row].size(); ++column)
+      machine.text[row * kTextColumns + column].character =
+          static_cast<std::uint8_t>(rows[row][column]);
+  machine.cursor_row = cursor_row;
+  return screen;
+}
+
+TEST(PromptKeys, TheChoicesOfThePromptAtTheCursor) {
+  struct Case {
+    std::vector<std::string> rows;
+    int cursor_row;
+    std::string keys;
+  };
+  const std::vector<Case> cases = {
+      // A menu, a blank line between it and the cursor.
+      {{"Title", "", "Which drive?", "1.  A:", "2.  B:", ""}, 6, "12"},
+      // Words to choose from, the cursor on the blank line after them.
+      {{"The end.", "      Again?   Yes/No     ", "        "}, 2, "yn"},
+      // Only the prompt at the cursor counts, not text above its blank line.
+      {{"1. first", "Yes/No", "", "What now?"}, 3, ""},
+      // A slash that joins no words, and a number inside a line, offer nothing.
+      {{"either / or, 2. and 3/4", ">"}, 1, ""},
+      // The same key shown twice is offered once.
+      {{"Ano/Ne", "1. x", "1. y", "Ano/Ne"}, 3, "an1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PromptKeys(*ScreenOf(c.rows, c.cursor_row)), c.keys) << c.rows.back();
+  }
+  const auto graphics = ScreenOf({"Yes/No"}, 0);
+  graphics->graphics_mode = true;
+  EXPECT_EQ(PromptKeys(*graphics), "") << "graphics mode";
 }
 
 TEST(FitScreen, WholeMultiplesCentredAndFourToThree) {

@@ -136,10 +136,6 @@ function setUpTyping() {
   });
 }
 
-// The keys a phone keyboard lacks that each program asks for, besides Enter, Esc and arrows:
-// the installer's floppy drive, the game's answer to playing again.
-const programKeys = { game: ['a', 'n'], teaser: [], installer: ['1', '2'] };
-
 // ---- Running a program ----
 
 async function run(request) {
@@ -149,7 +145,7 @@ async function run(request) {
   $('again').hidden = true;
   $('status').textContent = '';
   $('transcript').replaceChildren();
-  showTouchKeys(programKeys[request.program]);
+  showTouchKeys([]);
   fit();
   const env = pacing() ? {} : { BIVAK_PACE: 'none' };
   let folder = '/data';
@@ -172,6 +168,8 @@ async function run(request) {
     },
     onResize: fit,
     onCursor: placeCursor,
+    // Besides Enter, Esc and the arrows, the keys the program's prompt offers at that moment.
+    onPromptKeys: showTouchKeys,
     onSnapshot: hook ? (rgba, width, height) => hook.snapshot(rgba, width, height) : null,
     onSpeaker: hook ? (ms, hz) => hook.speaker(ms, hz) : null,
     onKeyRead: hook ? byte => hook.keysRead.push(byte) : null,

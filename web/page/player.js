@@ -159,6 +159,7 @@ export class Player {
       },
       // The words on a graphics screen are the canvas's text alternative.
       screenText(text) { player.screen.canvas.setAttribute('aria-label', text || kScreenLabel); },
+      promptKeys(keys) { player.options.onPromptKeys?.([...keys]); },
       console(kind, codePoint) { player.transcript.event(kind, codePoint); },
       diskSize() { return player.options.diskSize ?? 64 * 1024 * 1024; },
       keyRead(byte) { player.options.onKeyRead?.(byte); },

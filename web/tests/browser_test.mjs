@@ -177,6 +177,23 @@ test('on a touch screen a tap brings up the text field; typed text and the Enter
   await page.close();
 });
 
+test("on a touch screen the button row offers the keys of the program's prompt: the installer's drives, none at the game's", async context => {
+  const viewport = { width: 412, height: 800, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+  const offered = page => page.$$eval('#touch-keys button[data-text]', buttons => buttons.map(button => button.dataset.text));
+  const game = await openAtPrompt(context, 'game', { keys: '\n\n', viewport });
+  assertEqual(await offered(game), [], "the game's prompt");
+  await game.close();
+  const page = await openAtPrompt(context, 'installer', { viewport }, 'B:');
+  assertEqual(await offered(page), ['1', '2'], "the installer's drive prompt");
+  await page.tap('#canvas');
+  await page.tap('#touch-keys button[data-text="1"]');
+  assertEqual(await keysRead(page, 1), [49], 'keys read');
+  await waitFor(page, () => document.getElementById('transcript').textContent.includes('Zadej cestu'), 5000, 'the target prompt');
+  await waitFor(page, () => document.querySelectorAll('#touch-keys button[data-text]').length === 0, 5000,
+                'the drive buttons gone at the next prompt');
+  await page.close();
+});
+
 test('the text is in the page for screen readers: the location after the title, each new line', async context => {
   const page = await openAtPrompt(context, 'game', { keys: '\n\n' });
   const tree = await page.accessibility.snapshot({ interestingOnly: false });
