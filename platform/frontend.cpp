@@ -25,7 +25,7 @@ std::unique_ptr<Frontend>& CurrentStorage() {
 
 }  // namespace
 
-Frontend& CurrentFrontend() {
+Frontend& CurrentFrontend() noexcept {
   std::unique_ptr<Frontend>& frontend = CurrentStorage();
   if (!frontend) frontend = std::make_unique<StandInFrontend>();
   return *frontend;

@@ -58,8 +58,8 @@ class Frontend {
   virtual void OnProgramEnd(int) {}
 };
 
-// The front-end of this process; set by RunProgram.
-Frontend& CurrentFrontend();
+// The front-end of this process; set by RunProgram. Never inlined, as Machine().
+[[gnu::noinline]] Frontend& CurrentFrontend() noexcept;
 void SetCurrentFrontend(std::unique_ptr<Frontend> frontend);
 
 }  // namespace bivak

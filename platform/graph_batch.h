@@ -61,7 +61,9 @@ inline int DrawHorizontalLine(MachineState& machine, int x1, int x2, int y, int 
 }
 
 // Any line of already 16-bit coordinates, clipped; gives its cost (see DrawHorizontalLine).
-int DrawLine(int x1, int y1, int x2, int y2, int color);
+// Declared noexcept so that a batch, whose end is a destructor, calls it directly: in the web
+// build a call that might throw past a destructor goes through a JavaScript trampoline.
+int DrawLine(MachineState& machine, int x1, int y1, int x2, int y2, int color) noexcept;
 
 // Starts a DrawingBatch: gives the drawing colour set now.
 int BeginDrawingBatch();
@@ -87,7 +89,7 @@ class DrawingBatch {
     x2 = Coordinate(x2);
     y2 = Coordinate(y2);
     cost_ += y1 == y2 ? DrawHorizontalLine(machine_, x1, x2, y1, color_)
-                      : DrawLine(x1, y1, x2, y2, color_);
+                      : DrawLine(machine_, x1, y1, x2, y2, color_);
     drew_ = true;
   }
 

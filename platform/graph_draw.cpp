@@ -35,19 +35,10 @@ const FillPattern& PatternOf(int pattern) {
   }
 }
 
-}  // namespace
-
-// Bresenham's line from (x1, y1) to (x2, y2), both ends included, for slanted lines; rows and
-// columns are filled at once. Gives the points of the line.
-int DrawLine(int x1, int y1, int x2, int y2, int color) {
-  MachineState& machine = Machine();
-  if (y1 == y2) return DrawHorizontalLine(machine, x1, x2, y1, color);
-  if (x1 == x2) return DrawVerticalLine(machine, x1, y1, y2, color);
-  // Wholly beside the screen: nothing to draw.
-  if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= kScreenWidth && x2 >= kScreenWidth) ||
-      (y1 >= kScreenHeight && y2 >= kScreenHeight)) {
-    return 0;
-  }
+// The general line's points, one after another from (x1, y1) to (x2, y2) (an all-octant
+// Bresenham walk), each given to `plot`; gives how many there were.
+template <typename Plot>
+int WalkLine(int x1, int y1, int x2, int y2, Plot plot) {
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int step_x = x1 < x2 ? 1 : -1;
@@ -57,7 +48,7 @@ int DrawLine(int x1, int y1, int x2, int y2, int color) {
   int y = y1;
   int drawn = 0;
   for (;;) {
-    PlotClipped(machine, x, y, color);
+    plot(x, y);
     ++drawn;
     if (x == x2 && y == y2) break;
     const int doubled = 2 * error;
@@ -71,6 +62,35 @@ int DrawLine(int x1, int y1, int x2, int y2, int color) {
     }
   }
   return drawn;
+}
+
+bool OnScreen(int x, int y) {
+  return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;
+}
+
+}  // namespace
+
+// Bresenham's line from (x1, y1) to (x2, y2), both ends included, for slanted lines; rows and
+// columns are filled at once. Gives the points of the line.
+int DrawLine(MachineState& machine, int x1, int y1, int x2, int y2, int color) noexcept {
+  if (y1 == y2) return DrawHorizontalLine(machine, x1, x2, y1, color);
+  if (x1 == x2) return DrawVerticalLine(machine, x1, y1, y2, color);
+  // Wholly beside the screen: nothing to draw.
+  if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= kScreenWidth && x2 >= kScreenWidth) ||
+      (y1 >= kScreenHeight && y2 >= kScreenHeight)) {
+    return 0;
+  }
+  std::uint8_t* const pixels = machine.framebuffer.data();
+  const auto value = static_cast<std::uint8_t>(color & 15);
+  // Every point of a line lies between its ends: with both ends on the screen, no point needs
+  // clipping (a caption's strokes, nearly every line drawn).
+  if (OnScreen(x1, y1) && OnScreen(x2, y2)) {
+    return WalkLine(x1, y1, x2, y2, [pixels, value](int x, int y) {
+      pixels[static_cast<std::size_t>(y) * kScreenWidth + x] = value;
+    });
+  }
+  return WalkLine(x1, y1, x2, y2,
+                  [&machine, color](int x, int y) { PlotClipped(machine, x, y, color); });
 }
 
 void ClearViewPort() {
@@ -116,8 +136,8 @@ void SetColor(int color) {
 }
 
 void Line(int x1, int y1, int x2, int y2) {
-  NoteDrawing(
-      DrawLine(Coordinate(x1), Coordinate(y1), Coordinate(x2), Coordinate(y2), Graph().color));
+  NoteDrawing(DrawLine(Machine(), Coordinate(x1), Coordinate(y1), Coordinate(x2), Coordinate(y2),
+                       Graph().color));
 }
 
 void PutPixel(int x, int y, int color) {
@@ -131,10 +151,11 @@ void Rectangle(int x1, int y1, int x2, int y2) {
   x2 = Coordinate(x2);
   y2 = Coordinate(y2);
   const int color = Graph().color;
-  int drawn = DrawLine(x1, y1, x2, y1, color);
-  drawn += DrawLine(x2, y1, x2, y2, color);
-  drawn += DrawLine(x2, y2, x1, y2, color);
-  drawn += DrawLine(x1, y2, x1, y1, color);
+  MachineState& machine = Machine();
+  int drawn = DrawLine(machine, x1, y1, x2, y1, color);
+  drawn += DrawLine(machine, x2, y1, x2, y2, color);
+  drawn += DrawLine(machine, x2, y2, x1, y2, color);
+  drawn += DrawLine(machine, x1, y2, x1, y1, color);
   NoteDrawing(drawn);
 }
 

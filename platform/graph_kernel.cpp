@@ -34,8 +34,9 @@ void ResetDrawingState(std::string_view path) {
 
 }  // namespace
 
-GraphState& Graph() {
-  static GraphState* state = new GraphState();  // lives until the process ends
+GraphState& Graph() noexcept {
+  // Lives until the process ends; a program without memory for it ends at once.
+  static GraphState* state = new GraphState();  // NOLINT(bugprone-unhandled-exception-at-new)
   return *state;
 }
 
@@ -53,7 +54,7 @@ void EndDrawingBatch(int color, bool drew, long long cost) {
   if (!drew) return;
   // In pieces that fit the front-end's count (a batch stays far below this in practice).
   constexpr long long kLargestNote = 1 << 30;
-  for (; cost > kLargestNote; cost -= kLargestNote) CurrentFrontend().OnDrawing(kLargestNote);
+  for (; cost > kLargestNote; cost -= kLargestNote) NoteDrawing(kLargestNote);
   NoteDrawing(static_cast<int>(cost));
 }
 

@@ -22,7 +22,8 @@ struct GraphState {
   std::string driver_path;  // DOS directory of the driver and fonts
 };
 
-GraphState& Graph();
+// The kernel's state, made on first use. Never inlined, as Machine().
+[[gnu::noinline]] GraphState& Graph() noexcept;
 
 // GraphResult values.
 inline constexpr int kGraphOk = 0;
@@ -30,8 +31,10 @@ inline constexpr int kGraphNotDetected = -2;
 inline constexpr int kGraphFileNotFound = -3;
 inline constexpr int kGraphInvalidDriver = -4;
 
-// Tells the front-end that `cost` pixels were drawn and the screen changed.
-void NoteDrawing(int cost);
+// Tells the front-end that `cost` pixels were drawn and the screen changed. Never inlined: the
+// web build names it as a call that never waits, which keeps its callers' drawing loops free of
+// the code that lets a wait give the browser its thread (the front-end's call is indirect).
+[[gnu::noinline]] void NoteDrawing(int cost);
 
 // The line from (x, y1) to (x, y2) in the same way.
 inline int DrawVerticalLine(MachineState& machine, int x, int y1, int y2, int color) {

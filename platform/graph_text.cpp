@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/graph.h"
+#include "platform/graph_batch.h"
 #include "platform/graph_state.h"
 #include "platform/screen_render.h"
 #include "platform/stroke_font.h"
@@ -103,7 +104,9 @@ void SetTextStyle(int font, int /*direction: text is always horizontal*/, int si
   Graph().text_size = std::clamp(size, 1, kStrokeFontSizes);
 }
 
-void OutTextXY(int x, int y, std::string_view text) {
+// Kept out of line: callers that wait between texts (a caption typed letter by letter) would
+// otherwise carry the stroke loop inside code the web build prepares for giving its thread up.
+[[gnu::noinline]] void OutTextXY(int x, int y, std::string_view text) {
   x = Coordinate(x);
   y = Coordinate(y);
   NoteScreenText(x, y, text);
@@ -115,8 +118,10 @@ void OutTextXY(int x, int y, std::string_view text) {
   static std::vector<StrokeSegment> segments;
   CollectStrokes(*font, Graph().text_size, x, y, text, segments);
   // Strokes only: drawn again in the same colour nothing changes, in colour 0 they vanish.
+  // A caption is typed by drawing ever longer prefixes, so its strokes go in one batch.
+  DrawingBatch batch;
   for (const StrokeSegment& segment : segments) {
-    Line(segment.x1, segment.y1, segment.x2, segment.y2);
+    batch.Line(segment.x1, segment.y1, segment.x2, segment.y2);
   }
 }
 

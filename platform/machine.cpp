@@ -27,7 +27,7 @@ MachineState& MachineStorage() {
 
 }  // namespace
 
-MachineState& Machine() {
+MachineState& Machine() noexcept {
   return MachineStorage();
 }
 

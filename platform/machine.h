@@ -81,8 +81,9 @@ struct MachineState {
   std::uint64_t screen_version = 0;
 };
 
-// The one machine of this process.
-MachineState& Machine();
+// The one machine of this process, made on first use. Never inlined: the web build names it
+// among the calls that never wait, so the drawing loops that ask for it stay plain code.
+[[gnu::noinline]] MachineState& Machine() noexcept;
 
 // Back to power-on: text mode, empty screen, VGA default colour registers, empty keys, clock 0.
 void ResetMachine();
