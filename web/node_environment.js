@@ -1,5 +1,8 @@
-// Under Node the program takes the BIVAK_* settings from the process environment, as natively.
-Module['preRun'] = (Module['preRun'] || []).concat(function() {
+// Under Node the program takes the BIVAK_* settings from the process environment, as natively,
+// and starts in its data folder, which the build embeds in memory as the site preloads it.
+// (Put first: the embedded files are made by the preRun step added before this one.)
+Module['preRun'] = [function() {
   for (var name in process.env)
     if (name.indexOf('BIVAK_') === 0) ENV[name] = process.env[name];
-});
+  FS.chdir('/data');
+}].concat(Module['preRun'] || []);

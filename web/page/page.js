@@ -1,6 +1,7 @@
 // The site's one page: the start page, or one program on the canvas (chosen by the address:
 // ?program=game|teaser|installer, &args=-nocensored, &drive=c for the copy installed on C:).
 import { muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './audio.js';
+import { blinkCursor } from './blink.js';
 import { Disk } from './disk.js';
 import { translateKey } from './keys.js';
 import { Player } from './player.js';
@@ -54,10 +55,12 @@ function fit() {
   placeCursor();
 }
 
+let restartBlink = () => {};
+
 function placeCursor() {
   const cursor = $('cursor');
   const [column, row] = player ? player.cursorCell : [-1, -1];
-  if (column < 0) { cursor.style.display = 'none'; return; }
+  if (column < 0) { cursor.style.display = 'none'; restartBlink(); return; }
   const canvas = $('canvas');
   const x = canvas.offsetLeft, y = canvas.offsetTop;
   const cellWidth = canvas.clientWidth / 80, lineHeight = canvas.clientHeight / 400;
@@ -65,6 +68,7 @@ function placeCursor() {
     display: 'block', left: `${x + column * cellWidth}px`, top: `${y + (row * 16 + 13) * lineHeight}px`,
     width: `${cellWidth}px`, height: `${2 * lineHeight}px`,
   });
+  restartBlink();
 }
 
 // ---- The page's own keys and actions ----
@@ -271,10 +275,7 @@ function begin() {
 }
 
 document.addEventListener('keydown', onKeyDown);
-const noteFocus = () => document.body.classList.toggle('focused', document.hasFocus());
-window.addEventListener('focus', noteFocus);
-window.addEventListener('blur', noteFocus);
-noteFocus();
+restartBlink = blinkCursor($('cursor'));
 window.addEventListener('resize', fit);
 document.addEventListener('fullscreenchange', fit);
 window.addEventListener('popstate', () => location.reload());

@@ -36,13 +36,15 @@ async function toTitle(browser, url) {
   return { titleMs, bytes };
 }
 
-// The game's computation: ten games along the winning route through the slide show, headless,
-// less a game that quits at once (the start of the process and, for WebAssembly, of Node and
-// the compilation). The same build as the site's, under Node, against the native build.
-const tenWins = (() => {
+// The game's computation: games along the winning route through the slide show, headless.
+// The first ten, less a game that quits at once (the start of the process and, for
+// WebAssembly, of Node), still run partly in the browser engine's first, quick compilation of
+// each function; the next ten run on its optimised code, as in a tab that has played a while.
+// The same build as the site's, under Node, against the native build.
+const wins = count => {
   const one = [...route, ...Array(12).fill(''), 'a', ''];
-  return `\n\n${[...Array(10).fill(one).flat(), 'quit'].map(line => `${line}\n`).join('')}`;
-})();
+  return `\n\n${[...Array(count).fill(one).flat(), 'quit'].map(line => `${line}\n`).join('')}`;
+};
 
 function runSeconds(command, args, keys) {
   const started = process.hrtime.bigint();
@@ -55,7 +57,10 @@ function runSeconds(command, args, keys) {
 }
 
 function computation(command, args) {
-  return runSeconds(command, args, tenWins) - runSeconds(command, args, '\n\nquit\n');
+  const quit = runSeconds(command, args, '\n\nquit\n');
+  const ten = runSeconds(command, args, wins(10));
+  const twenty = runSeconds(command, args, wins(20));
+  return { first: ten - quit, next: twenty - ten };
 }
 
 const nodeGame = ['node', ['--no-experimental-fetch', path.join(path.dirname(site), 'bench', 'game_node.js')]];
@@ -105,7 +110,9 @@ async function idleShares(browser, url) {
   await sleep(2000);
   const blinking = await shareOver10s(browser);
   await empty.bringToFront();
-  await sleep(1000);
+  // The switch itself keeps the browser busy for a few seconds (the tab in front paints, the
+  // one behind lets its frames go): wait for it to settle.
+  await sleep(5000);
   const behind = await shareOver10s(browser);
   await context.close();
   return { blank, blinking, behind };
@@ -126,8 +133,10 @@ try {
   console.log(JSON.stringify({
     bytes_before_title: median(visits.map(visit => visit.bytes)),
     seconds_to_title: median(visits.map(visit => visit.titleMs)) / 1000,
-    slide_show_wasm_seconds: median(web),
-    slide_show_native_seconds: median(natives),
+    slide_show_wasm_seconds: median(web.map(run => run.next)),
+    slide_show_native_seconds: median(natives.map(run => run.next)),
+    slide_show_first_wasm_seconds: median(web.map(run => run.first)),
+    slide_show_first_native_seconds: median(natives.map(run => run.first)),
     idle_share_blank: median(idle.map(shares => shares.blank)),
     idle_share_blinking: median(idle.map(shares => shares.blinking)),
     idle_share_behind: median(idle.map(shares => shares.behind)),
