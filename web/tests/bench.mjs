@@ -110,9 +110,9 @@ async function idleShares(browser, url) {
   await sleep(2000);
   const blinking = await shareOver10s(browser);
   await empty.bringToFront();
-  // The switch itself keeps the browser busy for a few seconds (the tab in front paints, the
-  // one behind lets its frames go): wait for it to settle.
-  await sleep(5000);
+  // The switch itself keeps the browser busy for several seconds, with any page behind (a
+  // static page too): wait for it to settle.
+  await sleep(15000);
   const behind = await shareOver10s(browser);
   await context.close();
   return { blank, blinking, behind };
