@@ -42,6 +42,18 @@ function diskSize() {
 
 // ---- Fitting the canvas: 4:3, the largest whole multiple of 640 x 480 in device pixels ----
 
+// A phone's on-screen keyboard may cover the page's lower part without resizing the page (iOS
+// Safari, and Android Chrome where the viewport meta does not ask otherwise): it shrinks only the
+// visual viewport, the part actually seen. The player keeps to that part, so that the screen
+// refits above the keyboard.
+function followVisualViewport() {
+  const view = window.visualViewport;
+  if (!view) return;
+  const style = $('player').style;
+  style.top = `${view.offsetTop}px`;
+  style.height = `${view.height}px`;
+}
+
 function fit() {
   const screen = $('screen');
   const ratio = window.devicePixelRatio || 1;
@@ -276,8 +288,12 @@ function begin() {
 
 document.addEventListener('keydown', onKeyDown);
 restartBlink = blinkCursor($('cursor'));
-window.addEventListener('resize', fit);
-document.addEventListener('fullscreenchange', fit);
+// Whatever changes the screen's room (the window, the visual viewport, the touch key row
+// appearing, full screen) refits the canvas.
+new ResizeObserver(fit).observe($('screen'));
+window.visualViewport?.addEventListener('resize', followVisualViewport);
+window.visualViewport?.addEventListener('scroll', followVisualViewport);
+followVisualViewport();
 window.addEventListener('popstate', () => location.reload());
 // After the button the keys go to the program again, not to the button.
 $('full-screen').addEventListener('click', () => { toggleFullScreen(); $('full-screen').blur(); });

@@ -194,6 +194,84 @@ test("on a touch screen the button row offers the keys of the program's prompt: 
   await page.close();
 });
 
+// Where the canvas, the touch key row and the visual viewport lie, in CSS pixels.
+function phoneLayout(page) {
+  return page.evaluate(() => {
+    const box = id => {
+      const { left, top, right, bottom, width, height } = document.getElementById(id).getBoundingClientRect();
+      return { left, top, right, bottom, width, height };
+    };
+    const view = window.visualViewport;
+    return { view: { left: 0, top: view.offsetTop, right: view.width, bottom: view.offsetTop + view.height },
+             ratio: devicePixelRatio, screen: box('screen'), canvas: box('canvas'), keys: box('touch-keys'),
+             keysShown: getComputedStyle(document.getElementById('touch-keys')).display !== 'none' };
+  });
+}
+
+function assertInside(inner, outer, what, sides = ['left', 'top', 'right', 'bottom']) {
+  const slack = 0.5;
+  const outside = sides.filter(side => (side === 'left' || side === 'top' ? inner[side] < outer[side] - slack
+                                                                          : inner[side] > outer[side] + slack));
+  assert(outside.length === 0, `${what} reaches outside on the ${outside.join(', ')}: ${JSON.stringify({ inner, outer })}`);
+}
+
+// The canvas is 4:3 and the largest that fits the screen's room: a whole multiple of 640 x 480
+// device pixels, or where even one does not fit, as wide or as tall as the room.
+function assertFitted({ canvas, screen, ratio }, what) {
+  const width = canvas.width * ratio, height = canvas.height * ratio;
+  const room = { width: screen.width * ratio, height: screen.height * ratio };
+  assert(Math.abs(width * 3 - height * 4) <= 4, `${what}: the canvas is not 4:3: ${width} x ${height} device pixels`);
+  const scale = Math.floor(Math.min(room.width / 640, room.height / 480));
+  if (scale >= 1) {
+    assertEqual(Math.round(width), 640 * scale, `${what}: canvas width in device pixels (room ${JSON.stringify(room)})`);
+  } else {
+    assert(Math.min(room.width - width, room.height - height) <= 2,
+           `${what}: a ${width} x ${height} canvas is not the largest 4:3 in ${JSON.stringify(room)}`);
+  }
+}
+
+test("on a phone the canvas refits above the on-screen keyboard, in portrait and landscape", async context => {
+  const phones = [
+    { name: 'portrait', width: 412, height: 860, keyboardHeight: 500, deviceScaleFactor: 2 },
+    { name: 'landscape', width: 860, height: 412, keyboardHeight: 190, deviceScaleFactor: 3 },
+  ];
+  for (const { name, width, height, keyboardHeight, deviceScaleFactor } of phones) {
+    const viewport = { width, height, deviceScaleFactor, isMobile: true, hasTouch: true, isLandscape: width > height };
+    const page = await openAtPrompt(context, 'game', { keys: '\n\n', viewport });
+    await page.tap('#canvas');
+    assertEqual(await page.evaluate(() => document.activeElement.id), 'typing', `${name}: focused element after the tap`);
+    const settled = () => page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await settled();
+    const before = await phoneLayout(page);
+    // The keyboard as Chromium shows it with the page's viewport meta: the page gets shorter.
+    await page.setViewport({ ...viewport, height: keyboardHeight });
+    await settled();
+    const shrunk = await phoneLayout(page);
+    // The keyboard as a browser shows it that resizes only the visual viewport, stood for here by
+    // a zoom that makes the part seen shorter (and narrower) than the page.
+    await page.setViewport(viewport);
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setPageScaleFactor', { pageScaleFactor: height / keyboardHeight });
+    await settled();
+    const zoomed = await phoneLayout(page);
+    for (const [state, layout, sides] of [['full height', before], ['keyboard shown', shrunk],
+                                           ['visual viewport shorter', zoomed, ['top', 'bottom']]]) {
+      const what = `${name}, ${state}`;
+      assert(layout.keysShown && layout.keys.height > 0, `${what}: the touch key row is not shown`);
+      assertInside(layout.canvas, layout.view, `${what}: the canvas`, sides);
+      assertInside(layout.keys, layout.view, `${what}: the touch key row`, sides);
+      assertFitted(layout, what);
+    }
+    assert(shrunk.canvas.height < before.canvas.height || before.canvas.height <= shrunk.screen.height,
+           `${name}: the canvas did not shrink with the keyboard: ${before.canvas.height} then ${shrunk.canvas.height}`);
+    // The typed text still reaches the game.
+    await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
+    await page.keyboard.sendCharacter('s');
+    assertEqual(await keysRead(page, 1), [115], `${name}: key read with the keyboard shown`);
+    await page.close();
+  }
+});
+
 test('the text is in the page for screen readers: the location after the title, each new line', async context => {
   const page = await openAtPrompt(context, 'game', { keys: '\n\n' });
   const tree = await page.accessibility.snapshot({ interestingOnly: false });
