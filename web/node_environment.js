@@ -6,3 +6,19 @@ Module['preRun'] = [function() {
     if (name.indexOf('BIVAK_') === 0) ENV[name] = process.env[name];
   FS.chdir('/data');
 }].concat(Module['preRun'] || []);
+
+// Standard output in blocks, as the C library writes it to a pipe natively, instead of a
+// console call for each line.
+(function() {
+  var fs = require('fs');
+  var pending = '';
+  function flush() {
+    if (pending !== '') fs.writeSync(1, pending);
+    pending = '';
+  }
+  Module['print'] = function(line) {
+    pending += line + '\n';
+    if (pending.length >= 65536) flush();
+  };
+  process.on('exit', flush);
+})();
