@@ -6,8 +6,8 @@
 
 namespace bivak {
 
-// The VGA blinks text every 16 frames of 70 Hz: 16 frames shown, 16 hidden. The web page's
-// stylesheet blinks its cursor at the same beat (a whole period of 457 ms).
+// The VGA blinks text every 16 frames of 70 Hz: 16 frames shown, 16 hidden. The web page
+// blinks its cursor at the same beat (web/page/blink.js, a whole period of 457 ms).
 inline constexpr std::uint64_t kBlinkHalfPeriodUs = 16'000'000 / 70;
 
 // Whether blinking text (and a blinking cursor) is shown at `now_us`.

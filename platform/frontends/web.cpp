@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontends/blink.h"
+#include "platform/frontends/frame_gate.h"
 #include "platform/frontends/frontends.h"
 #include "platform/frontends/prompt_keys.h"
 #include "platform/frontends/real_time_frontend.h"
@@ -56,8 +56,6 @@ EM_JS(void, bivak_web_key_read, (int byte), { Module.bivakHost.keyRead(byte); })
 namespace bivak {
 namespace {
 
-// While the program draws without waiting, the canvas is redrawn at most this often.
-constexpr std::uint64_t kFrameIntervalUs = 10'000;
 // A program that runs this long without waiting still lets the page breathe (and paint).
 constexpr std::uint64_t kLongestRunUs = 30'000;
 // The kinds of console events the page hears (ConsoleEventKind in the same order).
@@ -164,11 +162,7 @@ class WebFrontend final : public RealTimeFrontend {
   }
 
   std::uint64_t NextWakeUs(std::uint64_t deadline) const override {
-    const std::uint64_t now = SteadyMicros();
-    std::uint64_t wake = deadline;
-    const std::uint64_t next_edge = NextBlinkEdgeUs(now);
-    if (has_blinking_text_) wake = std::min(wake, next_edge);
-    if (frame_held_back_) wake = std::min(wake, last_frame_us_ + kFrameIntervalUs);
+    std::uint64_t wake = frames_.NextWakeUs(deadline, SteadyMicros());
     if (const WebSpeakerAudio* audio = Audio())
       if (const std::uint64_t pump = audio->NextPumpUs()) wake = std::min(wake, pump);
     return wake;
@@ -177,25 +171,13 @@ class WebFrontend final : public RealTimeFrontend {
   void Present(bool now_please) override {
     const MachineState& machine = Machine();
     const std::uint64_t now = SteadyMicros();
-    const bool content_changed = machine.screen_version != shown_version_ ||
-                                 machine.graphics_mode != shown_graphics_ || !image_ready_;
-    if (content_changed) has_blinking_text_ = HasBlinkingText(machine);
-    const bool blink = BlinkShown(now);
-    const bool blink_changed = has_blinking_text_ && blink != shown_blink_;
-    if (content_changed || blink_changed) {
-      if (!now_please && content_changed && now < last_frame_us_ + kFrameIntervalUs) {
-        frame_held_back_ = true;
-        return;
-      }
-      RenderScreen(machine, blink, image_);
+    const FrameGate::Changes changes = frames_.Look(machine, now);
+    if (changes.content || changes.blink) {
+      if (!frames_.Due(changes, now_please, now)) return;
+      RenderScreen(machine, changes.blink_shown, image_);
       ToRgba(image_, rgba_);
       bivak_web_show(rgba_.data(), image_.width, image_.height);
-      image_ready_ = true;
-      shown_version_ = machine.screen_version;
-      shown_graphics_ = machine.graphics_mode;
-      shown_blink_ = blink;
-      frame_held_back_ = false;
-      last_frame_us_ = now;
+      frames_.Shown(machine, changes, now);
       ShowScreenText(machine);
     }
     ShowCursor(machine, !machine.graphics_mode);
@@ -242,16 +224,10 @@ class WebFrontend final : public RealTimeFrontend {
   KeyQueue typed_;  // keys from the page the program has not looked for yet
   ScreenImage image_;
   std::vector<std::uint8_t> rgba_;
-  std::uint64_t shown_version_ = ~std::uint64_t{0};
-  bool shown_graphics_ = false;
-  bool shown_blink_ = true;
+  FrameGate frames_;
   std::string shown_text_;
   std::string shown_prompt_keys_;
   std::array<int, 5> shown_cursor_{-2, -2, 0, 0, 0};
-  bool image_ready_ = false;
-  bool has_blinking_text_ = false;
-  bool frame_held_back_ = false;
-  std::uint64_t last_frame_us_ = 0;
   std::uint64_t last_yield_us_ = 0;
 };
 

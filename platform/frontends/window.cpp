@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/frontends/blink.h"
+#include "platform/frontends/frame_gate.h"
 #include "platform/frontends/frontends.h"
 #include "platform/frontends/real_time_frontend.h"
 #include "platform/frontends/window_parts.h"
@@ -25,8 +26,6 @@ namespace {
 // keyboard focus it stands still and the process sleeps.
 constexpr int kCursorFirstLine = 13;
 constexpr int kCursorLines = 2;
-// While the program draws without waiting, the window is shown at most this often.
-constexpr std::uint64_t kFrameIntervalUs = 10'000;
 // Exit codes when the person ends the program from outside it.
 constexpr int kWindowClosedExitCode = 0;
 constexpr int kInterruptedExitCode = 130;  // 128 + SIGINT, as a shell reports Ctrl+C
@@ -240,10 +239,8 @@ class WindowFrontend final : public RealTimeFrontend {
   std::uint64_t NextWakeUs(std::uint64_t deadline) const override {
     const std::uint64_t now = SteadyMicros();
     std::uint64_t wake = deadline;
-    if (has_blinking_text_) wake = std::min(wake, NextBlinkEdgeUs(now));
     if (CursorBlinks()) wake = std::min(wake, NextBlinkEdgeUs(now));
-    if (frame_held_back_) wake = std::min(wake, last_frame_us_ + kFrameIntervalUs);
-    return wake;
+    return frames_.NextWakeUs(wake, now);
   }
 
   // Sleeps in SDL's event wait until an event or `deadline`; handles the event.
@@ -269,34 +266,20 @@ class WindowFrontend final : public RealTimeFrontend {
   void Present(bool now_please) override {
     const MachineState& machine = Machine();
     const std::uint64_t now = SteadyMicros();
-    const bool content_changed = machine.screen_version != shown_version_ ||
-                                 machine.graphics_mode != shown_graphics_ || !image_ready_;
-    if (content_changed) has_blinking_text_ = HasBlinkingText(machine);
-    const bool blink = BlinkShown(now);
-    const bool cursor = !machine.graphics_mode && (!CursorBlinks() || blink);
-    const bool blink_changed = has_blinking_text_ && blink != shown_blink_;
-    if (!content_changed && !blink_changed && cursor == shown_cursor_ && !needs_frame_) return;
-    if (!now_please && content_changed && now < last_frame_us_ + kFrameIntervalUs) {
-      frame_held_back_ = true;
-      return;
-    }
-    const bool whole = content_changed || blink_changed || needs_frame_;
-    if (content_changed || blink_changed) {
-      RenderScreen(machine, blink, image_);
-      image_ready_ = true;
-    }
+    const FrameGate::Changes changes = frames_.Look(machine, now);
+    const bool cursor = !machine.graphics_mode && (!CursorBlinks() || changes.blink_shown);
+    if (!changes.content && !changes.blink && cursor == shown_cursor_ && !needs_frame_) return;
+    if (!frames_.Due(changes, now_please, now)) return;
+    const bool whole = changes.content || changes.blink || needs_frame_;
+    if (changes.content || changes.blink) RenderScreen(machine, changes.blink_shown, image_);
     SDL_Rect bar{0, 0, 0, 0};
     Rgb8 ink{0, 0, 0};
     if (cursor) CursorBar(machine, bar, ink);
     canvas_->Show(image_, whole, bar, ink);
 
-    shown_version_ = machine.screen_version;
-    shown_graphics_ = machine.graphics_mode;
-    shown_blink_ = blink;
+    frames_.Shown(machine, changes, now);
     shown_cursor_ = cursor;
     needs_frame_ = false;
-    frame_held_back_ = false;
-    last_frame_us_ = now;
   }
 
   // The cursor's bar in screen pixels, in the colour of the text under it.
@@ -315,15 +298,9 @@ class WindowFrontend final : public RealTimeFrontend {
   std::unique_ptr<WindowCanvas> canvas_;
   ScreenImage image_;
 
-  std::uint64_t shown_version_ = ~std::uint64_t{0};
-  bool shown_graphics_ = false;
-  bool shown_blink_ = true;
+  FrameGate frames_;
   bool shown_cursor_ = false;
-  bool image_ready_ = false;
-  bool has_blinking_text_ = false;
   bool needs_frame_ = true;
-  bool frame_held_back_ = false;
-  std::uint64_t last_frame_us_ = 0;
   bool full_screen_ = false;
   bool focused_ = false;
 
