@@ -8,6 +8,7 @@
 #include "platform/dos_identity.h"
 #include "platform/kamenicky.h"
 #include "platform/program.h"
+#include "platform/unfinished_file.h"
 
 namespace bivak {
 namespace {
@@ -32,16 +33,20 @@ ShortString TargetFileName(int index) {
 }
 
 // Deletes a created target file unless its copy was finished: one cut short by a failure, or
-// by the program ending on the way (a quit in the window or terminal), is no copy.
+// by the program ending on the way (a quit in the window or terminal, a signal), is no copy.
 class UnfinishedCopy {
  public:
-  explicit UnfinishedCopy(const ShortString& name) : name_(name) {}
+  explicit UnfinishedCopy(const ShortString& name) : name_(name) { NoteUnfinishedFile(name_); }
   ~UnfinishedCopy() {
+    ForgetUnfinishedFile();
     if (!finished_) EraseFile(name_);
   }
   UnfinishedCopy(const UnfinishedCopy&) = delete;
   UnfinishedCopy& operator=(const UnfinishedCopy&) = delete;
-  void Finished() { finished_ = true; }
+  void Finished() {
+    ForgetUnfinishedFile();
+    finished_ = true;
+  }
 
  private:
   ShortString name_;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "platform/machine.h"
 #include "platform/session_records.h"
 #include "platform/settings.h"
+#include "platform/unfinished_file.h"
 
 namespace bivak {
 
@@ -85,9 +87,31 @@ class InputBytes {
   bool ended_ = false;
 };
 
+// A signal that ends the process (Ctrl+C, a kill) still ends it at once, as it always has, but
+// first removes a file the program had not finished writing.
+void OnEndingSignal(int signal_number) {
+  RemoveUnfinishedFileNow();
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+void RemoveUnfinishedFileOnEndingSignals() {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction action {};
+    sigaction(signal_number, nullptr, &action);
+    if (action.sa_handler == SIG_IGN) continue;  // started to ignore it (nohup): keep that
+    action = {};
+    action.sa_handler = OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
 class HeadlessFrontend : public Frontend {
  public:
-  HeadlessFrontend() : colours_(CurrentSettings().transcript_colours) {}
+  HeadlessFrontend() : colours_(CurrentSettings().transcript_colours) {
+    RemoveUnfinishedFileOnEndingSignals();
+  }
   ~HeadlessFrontend() override { transcript_.Flush(); }
 
   // Decodes input until one key is queued: keys are typed ahead, so one waits while input

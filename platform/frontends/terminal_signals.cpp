@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/frontends/terminal_parts.h"
+#include "platform/unfinished_file.h"
 
 namespace bivak {
 namespace {
@@ -44,6 +45,7 @@ void OnQuitSignal(int signal_number) {
   if (pending_quit_signal != 0) {
     // A second request while the first is still on its way: leave at once.
     RestoreTerminalNow();
+    RemoveUnfinishedFileNow();
     _exit(128 + signal_number);
   }
   pending_quit_signal = signal_number;

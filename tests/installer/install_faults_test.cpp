@@ -2,6 +2,8 @@
 // claims an installation it has not made, and never crashes.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "tests/installer/installer_fixture.h"
 #include "tests/installer/small_disk.h"
 
@@ -48,12 +50,27 @@ TEST_F(InstallerTest, EveryFailingCallIsReportedNotClaimed) {
 
 TEST_F(InstallerTest, EndingDuringACopyLeavesOnlyWholeFiles) {
   // Writes of a block: four of FILE1.DAT, one of FILE2.DAT, then two of FILE3.DAT; the program
-  // ends in the seventh, with one block of FILE3.DAT written.
-  const ChildRun run = Install("1D:\\HRY\n", true, {{"BIVAK_TEST_END_AT_WRITE", "7"}});
-  EXPECT_EQ(run.exit_code, 130) << run.output << run.errors;
-  ExpectOnlyWholeCopiesIn(disk / "D/HRY");
-  EXPECT_TRUE(std::filesystem::exists(disk / "D/HRY/FILE2.DAT"));
-  EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY/FILE3.DAT"));
+  // ends in the seventh, with one block of FILE3.DAT written: by a quit (the window's or the
+  // terminal's), or by a signal that ends the process at once (Ctrl+C or a kill, headless).
+  const struct {
+    const char* setting;
+    const char* value;
+    int exit_code;
+  } kEndings[] = {
+      {"BIVAK_TEST_END_AT_WRITE", "7", 130},
+      {"BIVAK_TEST_SIGNAL_AT_WRITE", "7:2", 128 + SIGINT},
+      {"BIVAK_TEST_SIGNAL_AT_WRITE", "7:15", 128 + SIGTERM},
+      {"BIVAK_TEST_SIGNAL_AT_WRITE", "7:1", 128 + SIGHUP},
+  };
+  for (const auto& ending : kEndings) {
+    SCOPED_TRACE(std::string(ending.setting) + "=" + ending.value);
+    std::filesystem::remove_all(disk / "D/HRY");
+    const ChildRun run = Install("1D:\\HRY\n", true, {{ending.setting, ending.value}});
+    EXPECT_EQ(run.exit_code, ending.exit_code) << run.output << run.errors;
+    ExpectOnlyWholeCopiesIn(disk / "D/HRY");
+    EXPECT_TRUE(std::filesystem::exists(disk / "D/HRY/FILE2.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY/FILE3.DAT"));
+  }
 }
 
 TEST_F(InstallerTest, AFullRealDiskLeavesOnlyWholeFiles) {

@@ -8,7 +8,10 @@
 //     such calls made (N = 0 fails none and just counts).
 //   BIVAK_TEST_END_AT_WRITE=N: the program ends in its N-th write, with exit code 130, as
 //     after a quit (Ctrl+C) in the window or terminal.
+//   BIVAK_TEST_SIGNAL_AT_WRITE=N:S: the process gets signal S in its N-th write, as from a
+//     Ctrl+C or a kill while it runs headless.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +31,8 @@ std::string free_folder;
 std::int64_t free_bytes = 0;
 std::int64_t disk_bytes_left = -1;  // -1: no limit
 long end_at_write = 0;              // 0: never
+long signal_at_write = 0;           // 0: never
+int signal_number = 0;
 long writes_seen = 0;
 std::string fail_kind;
 long fail_at = 0;
@@ -55,6 +60,7 @@ ssize_t Read(int descriptor, void* buffer, std::size_t count) {
 
 ssize_t Write(int descriptor, const void* buffer, std::size_t count) {
   if (++writes_seen == end_at_write) bivak::ExitProgram(130);
+  if (writes_seen == signal_at_write) std::raise(signal_number);
   if (FailsNow("write")) {
     errno = EIO;
     return -1;
@@ -99,6 +105,10 @@ void InstallSeamsFromEnvironment() {
   }
   if (const char* bytes = std::getenv("BIVAK_TEST_DISK_BYTES")) disk_bytes_left = std::atoll(bytes);
   if (const char* at = std::getenv("BIVAK_TEST_END_AT_WRITE")) end_at_write = std::atol(at);
+  if (const char* at = std::getenv("BIVAK_TEST_SIGNAL_AT_WRITE")) {
+    signal_at_write = std::atol(at);
+    if (const char* colon = std::strchr(at, ':')) signal_number = std::atoi(colon + 1);
+  }
   if (const char* fail = std::getenv("BIVAK_TEST_FAIL")) {
     const char* colon = std::strchr(fail, ':');
     if (colon != nullptr) {
