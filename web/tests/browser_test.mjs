@@ -1,4 +1,4 @@
-// The browser edition in headless Chromium: the programs' pictures and sound equal the native
+// The browser edition in headless Chromium or Firefox (BIVAK_BROWSER): the programs' pictures and sound equal the native
 // programs' for the same keys; keys, touch, the disk, offline start and the text for screen
 // readers work; nothing is logged as an error or warning.
 import fs from 'node:fs';
@@ -39,6 +39,15 @@ async function openAtPrompt({ browser, url, problems }, program, options = {}, r
   return page;
 }
 
+// The names in the page's accessibility tree, as a screen reader gets them.
+const accessibilityTreeCdpOnly = 'puppeteer takes it over CDP only';
+async function accessibleNames(page) {
+  const names = [];
+  (function walk(node) { if (node.name) names.push(node.name); (node.children || []).forEach(walk); })(
+    await page.accessibility.snapshot({ interestingOnly: false }));
+  return names;
+}
+
 async function keysRead(page, count, timeoutMs = 5000) {
   for (let waited = 0; waited < timeoutMs; waited += 50) {
     if (await page.evaluate(n => window.bivakTestHook.keysRead.length >= n, count)) break;
@@ -48,7 +57,12 @@ async function keysRead(page, count, timeoutMs = 5000) {
 }
 
 // A key press as a keyboard with a layout sends it: the key's name, where it sits, its text.
-async function pressKey(session, { key, code, text = '', shift = false, keyCode = 0 }) {
+// Without a CDP session (Firefox) a character's key is pressed as the layout's result alone.
+async function pressKey(page, session, { key, code, text = '', shift = false, keyCode = 0 }) {
+  if (!session) {
+    if (key !== 'Dead') await page.keyboard.press(key);
+    return;
+  }
   const common = { key, code, windowsVirtualKeyCode: keyCode, modifiers: shift ? 8 : 0 };
   await session.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, unmodifiedText: text, ...common });
   await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
@@ -135,16 +149,17 @@ test('volume and mute are kept for the next visit; the click that starts the gam
 
 test("Czech letters from a Czech layout's dead keys reach the game as their bytes; others no key", async context => {
   const page = await openAtPrompt(context, 'game', { keys: '\n\n' });
-  const session = await page.createCDPSession();
+  const session = context.supports('dead keys', 'WebDriver BiDi types characters, not the keys of a layout')
+    ? await page.createCDPSession() : null;
   await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
   // Háček (Shift and the key right of 0 on a Czech keyboard) then c; čárka then a; then a
   // character the code page lacks, and a plain letter.
-  await pressKey(session, { key: 'Dead', code: 'Equal', shift: true, keyCode: 187 });
-  await pressKey(session, { key: 'č', code: 'KeyC', text: 'č', keyCode: 67 });
-  await pressKey(session, { key: 'Dead', code: 'Equal', keyCode: 187 });
-  await pressKey(session, { key: 'á', code: 'KeyA', text: 'á', keyCode: 65 });
-  await pressKey(session, { key: '€', code: 'KeyE', text: '€', keyCode: 69 });
-  await pressKey(session, { key: 'Ř', code: 'Digit5', text: 'Ř', shift: true, keyCode: 53 });
+  await pressKey(page, session, { key: 'Dead', code: 'Equal', shift: true, keyCode: 187 });
+  await pressKey(page, session, { key: 'č', code: 'KeyC', text: 'č', keyCode: 67 });
+  await pressKey(page, session, { key: 'Dead', code: 'Equal', keyCode: 187 });
+  await pressKey(page, session, { key: 'á', code: 'KeyA', text: 'á', keyCode: 65 });
+  await pressKey(page, session, { key: '€', code: 'KeyE', text: '€', keyCode: 69 });
+  await pressKey(page, session, { key: 'Ř', code: 'Digit5', text: 'Ř', shift: true, keyCode: 53 });
   assertEqual(await keysRead(page, 3), [0x87, 0xA0, 0x9E], 'bytes read for č, á, € and Ř');
   await page.close();
 });
@@ -169,7 +184,7 @@ test('on a touch screen a tap brings up the text field; typed text and the Enter
   await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
   await page.tap('#canvas');
   assertEqual(await page.evaluate(() => document.activeElement.id), 'typing', 'focused element after the tap');
-  await page.keyboard.sendCharacter('inv');
+  for (const character of 'inv') await page.keyboard.sendCharacter(character);
   await page.tap('#touch-keys button[data-key="Enter"]');
   assertEqual(await keysRead(page, 4), [105, 110, 118, 13], 'keys read');
   const canvas = await page.$eval('#canvas', canvas => canvas.getBoundingClientRect().width);
@@ -235,6 +250,7 @@ test("on a phone the canvas refits above the on-screen keyboard, in portrait and
     { name: 'portrait', width: 412, height: 860, keyboardHeight: 500, deviceScaleFactor: 2 },
     { name: 'landscape', width: 860, height: 412, keyboardHeight: 190, deviceScaleFactor: 3 },
   ];
+  const zooms = context.supports('the page zoom', 'it is set over CDP only');
   for (const { name, width, height, keyboardHeight, deviceScaleFactor } of phones) {
     const viewport = { width, height, deviceScaleFactor, isMobile: true, hasTouch: true, isLandscape: width > height };
     const page = await openAtPrompt(context, 'game', { keys: '\n\n', viewport });
@@ -250,12 +266,14 @@ test("on a phone the canvas refits above the on-screen keyboard, in portrait and
     // The keyboard as a browser shows it that resizes only the visual viewport, stood for here by
     // a zoom that makes the part seen shorter (and narrower) than the page.
     await page.setViewport(viewport);
-    const session = await page.createCDPSession();
-    await session.send('Emulation.setPageScaleFactor', { pageScaleFactor: height / keyboardHeight });
-    await settled();
-    const zoomed = await phoneLayout(page);
-    for (const [state, layout, sides] of [['full height', before], ['keyboard shown', shrunk],
-                                           ['visual viewport shorter', zoomed, ['top', 'bottom']]]) {
+    const layouts = [['full height', before], ['keyboard shown', shrunk]];
+    if (zooms) {
+      const session = await page.createCDPSession();
+      await session.send('Emulation.setPageScaleFactor', { pageScaleFactor: height / keyboardHeight });
+      await settled();
+      layouts.push(['visual viewport shorter', await phoneLayout(page), ['top', 'bottom']]);
+    }
+    for (const [state, layout, sides] of layouts) {
       const what = `${name}, ${state}`;
       assert(layout.keysShown && layout.keys.height > 0, `${what}: the touch key row is not shown`);
       assertInside(layout.canvas, layout.view, `${what}: the canvas`, sides);
@@ -274,10 +292,8 @@ test("on a phone the canvas refits above the on-screen keyboard, in portrait and
 
 test('the text is in the page for screen readers: the location after the title, each new line', async context => {
   const page = await openAtPrompt(context, 'game', { keys: '\n\n' });
-  const tree = await page.accessibility.snapshot({ interestingOnly: false });
-  const texts = [];
-  (function walk(node) { if (node.name) texts.push(node.name); (node.children || []).forEach(walk); })(tree);
-  assert(texts.some(text => text.includes('Stojíš na břehu řeky')), 'the location is not in the accessibility tree');
+  if (context.supports('the accessibility snapshot', accessibilityTreeCdpOnly))
+    assert((await accessibleNames(page)).some(text => text.includes('Stojíš na břehu řeky')), 'the location is not in the accessibility tree');
   const region = await page.$eval('#transcript', region => [region.getAttribute('aria-live'), region.getAttribute('role')]);
   assertEqual(region, ['polite', 'log'], 'the live region');
   await page.keyboard.type('s');
@@ -289,7 +305,7 @@ test('the text is in the page for screen readers: the location after the title, 
   await page.close();
 });
 
-test("a graphics screen's words are the canvas's text alternative: the slide show's title, then its first page", async ({ browser, url, problems }) => {
+test("a graphics screen's words are the canvas's text alternative: the slide show's title, then its first page", async ({ browser, url, problems, supports }) => {
   const keys = afterTitle([...spellWinRoute, '']);  // the last Enter starts the slide show
   const page = await openPage(browser, programUrl(url, 'game', { keys, pace: false }), { problems });
   const label = () => page.$eval('#canvas', canvas => canvas.getAttribute('aria-label'));
@@ -302,10 +318,10 @@ test("a graphics screen's words are the canvas's text alternative: the slide sho
   const caption = await label();
   assert(caption.startsWith(first) && caption.endsWith('Page 1/10') && !caption.includes('JESTRABWARE'),
          `the first page's label: ${caption}`);
-  const tree = await page.accessibility.snapshot({ interestingOnly: false });
-  const names = [];
-  (function walk(node) { if (node.name) names.push(node.name); (node.children || []).forEach(walk); })(tree);
-  assert(names.includes(caption), "the first page's caption is not in the accessibility tree");
+  // Without the snapshot the tree is asked for an element of that name.
+  const named = supports('the accessibility snapshot', accessibilityTreeCdpOnly)
+    ? (await accessibleNames(page)).includes(caption) : (await page.$(`aria/${caption}`)) !== null;
+  assert(named, "the first page's caption is not in the accessibility tree");
   await page.close();
 });
 
@@ -328,22 +344,20 @@ test("full screen by the window's keys and by the page's button, and back", asyn
 });
 
 test('the screenshot key saves the screen as a PNG; at the end the last screen stays with back and again', async context => {
-  const { browser, url, problems } = context;
+  const { browser, url, problems, downloads } = context;
   const page = await openPage(browser, programUrl(url, 'game', { keys: '\n\nquit\n' }), { problems });
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'bivak-downloads-'));
-  const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: browser.id });
   const web = await waitForEnd(page);
   await page.keyboard.press('F12');
-  const file = path.join(folder, 'bivak-0001.png');
-  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await sleep(50);
-  assert(fs.existsSync(file), 'no screenshot was saved');
+  const file = path.join(downloads, 'bivak-0001.png');
+  // Whole once its last chunk is there: Firefox writes the download under its own name.
+  const whole = () => fs.existsSync(file) && fs.readFileSync(file).subarray(-8, -4).toString('latin1') === 'IEND';
+  for (let i = 0; i < 100 && !whole(); ++i) await sleep(50);
+  assert(whole(), 'no screenshot was saved');
   const shot = decodePng(fs.readFileSync(file));
   assertEqual({ width: shot.width, height: shot.height, sha256: sha256(shot.rgba) }, web.snapshots.at(-1),
               'the screenshot against the last snapshot');
   const end = await page.evaluate(() => [document.getElementById('again').hidden, document.getElementById('back').getAttribute('href')]);
   assertEqual(end, [false, './'], 'again shown, back to the start page');
-  fs.rmSync(folder, { recursive: true, force: true });
   await page.close();
 });
 

@@ -1,5 +1,5 @@
-// What the browser tests share: the served site, headless Chromium, the page's test hook, and
-// the native programs run headless for the same keys.
+// What the browser tests share: the served site, headless Chromium or Firefox, the page's test
+// hook, and the native programs run headless for the same keys.
 import { spawn, spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
@@ -41,9 +41,23 @@ export async function serveSite() {
 
 export function sleep(ms) { return new Promise(resolve => setTimeout(resolve, ms)); }
 
-// ---- Chromium ----
+// ---- The browser: Chromium (over CDP) or Firefox (over WebDriver BiDi) ----
+
+export const browserName = process.env.BIVAK_BROWSER || 'chromium';
+if (browserName !== 'chromium' && browserName !== 'firefox') {
+  console.error(`BIVAK_BROWSER must be chromium or firefox, not '${browserName}'`);
+  process.exit(2);
+}
 
 export async function launchBrowser() {
+  if (browserName === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox', executablePath: process.env.BIVAK_FIREFOX || '/usr/bin/firefox-esr', headless: true,
+      // Sound into a stand-in output, silent: a test machine often has no sound device, and
+      // without one Firefox never lets an audio context run.
+      extraPrefsFirefox: { 'media.cubeb.force_mock_context': true, 'media.volume_scale': '0.0' },
+    });
+  }
   const args = ['--mute-audio'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
@@ -187,18 +201,30 @@ export class Runner {
     for (const { name, body } of this.tests) {
       if (only && !only.some(part => name.includes(part))) continue;
       const started = Date.now();
-      const problems = [];
-      // Each test in a browser context of its own: no storage, disk or service worker shared.
-      const browser = await context.browser.createBrowserContext();
+      const problems = [], notes = [];
+      // What this browser's driver cannot do: the part of the test that needs it is left out, said why.
+      const supports = (facility, why) => {
+        if (browserName === 'chromium') return true;
+        notes.push(`without ${facility} in ${browserName}: ${why}`);
+        return false;
+      };
+      // Each test in a browser context of its own: no storage, disk or service worker shared;
+      // downloads go to a folder of its own.
+      const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'bivak-downloads-'));
+      const browser = await context.browser.createBrowserContext({
+        downloadBehavior: { policy: 'allow', downloadPath: downloads },
+      });
       try {
-        await body({ ...context, browser, problems });
+        await body({ ...context, browser, problems, supports, downloads });
         if (problems.length) throw new Error(problems.join('\n'));
         console.log(`ok   ${name} (${Date.now() - started} ms)`);
       } catch (error) {
         ++failed;
         console.log(`FAIL ${name} (${Date.now() - started} ms)\n     ${String(error.stack || error).replaceAll('\n', '\n     ')}`);
       } finally {
+        notes.forEach(note => console.log(`     (${note})`));
         await browser.close();
+        fs.rmSync(downloads, { recursive: true, force: true });
       }
     }
     return failed;
