@@ -179,6 +179,7 @@ async function run(request) {
     hook,
     prepare: async module => {
       await disk.mount(module);
+      hook?.addFiles(module.FS);
       if (!module.FS.analyzePath(folder).exists) throw new Error(`${folder} is missing`);
       module.FS.chdir(folder);
     },

@@ -17,6 +17,13 @@ export function installTestHook() {
     failure: null,
     titleShownMs: null,
 
+    // Files a test puts into the program's file system before it starts ({path: text}, set as
+    // window.bivakTestFiles before the page loads): another floppy's list, say.
+    files: window.bivakTestFiles ?? {},
+    addFiles(FS) {
+      for (const [path, text] of Object.entries(this.files)) FS.writeFile(path, text);
+    },
+
     attach(player) {
       this.player = player;
       this.type(params.get('keys') || '');

@@ -1,6 +1,7 @@
 // The browser edition in headless Chromium or Firefox (BIVAK_BROWSER): the programs' pictures and sound equal the native
 // programs' for the same keys; keys, touch, the disk, offline start and the text for screen
 // readers work; nothing is logged as an error or warning.
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -290,6 +291,44 @@ test("on a phone the canvas refits above the on-screen keyboard, in portrait and
   }
 });
 
+test("on a touch screen: the slide show's row is Enter and the arrows, the play-again prompt's offers its keys; presses reach the game", async ({ browser, url, problems }) => {
+  const viewport = { width: 412, height: 800, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+  const offered = () => page.$$eval('#touch-keys button[data-text]', buttons => buttons.map(button => button.dataset.text));
+  const keys = afterTitle([...spellWinRoute, '']);  // the last Enter starts the slide show
+  const page = await openPage(browser, programUrl(url, 'game', { keys, pace: false }), { problems, viewport });
+  await waitFor(page, () => document.getElementById('canvas').getAttribute('aria-label').includes('O Jenickovi a Marence') &&
+                window.bivakTestHook.player.waker, 60000, "the slide show's title page");
+  await page.tap('#canvas');
+  assertEqual(await offered(), [], "keys offered on the slide show's title page");
+  await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
+  await page.tap('#touch-keys button[data-key="Enter"]');
+  await waitFor(page, () => document.getElementById('canvas').getAttribute('aria-label').endsWith('Page 1/10'), 30000,
+                'the first page after the Enter button');
+  assertEqual(await keysRead(page, 1), [13], 'key read for the Enter button');
+  // The other nine pages and the closing one, then the question.
+  await page.evaluate(() => window.bivakTestHook.type('\n'.repeat(10)));
+  await waitFor(page, () => document.querySelectorAll('#touch-keys button[data-text]').length > 0 &&
+                window.bivakTestHook.player.waker, 120000, 'keys offered at the play-again prompt');
+  assertEqual(await offered(), ['a', 'n'], 'keys offered at the play-again prompt');
+  assertEqual(await page.$$eval('#touch-keys button[data-text]', buttons => buttons.map(button => button.textContent)),
+              ['A', 'N'], "the buttons' labels");
+  await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
+  await page.tap('#touch-keys button[data-text="n"]');
+  const web = await waitForEnd(page);
+  assertEqual(web.exitCode, 0, 'exit code after the N button');
+  assertEqual(await page.evaluate(() => window.bivakTestHook.keysRead), [110], 'key read for the N button');
+  await page.close();
+});
+
+test("the teaser's words on its graphics screen are the canvas's text alternative, and stay at its end", async ({ browser, url, problems }) => {
+  const page = await openPage(browser, programUrl(url, 'teaser', { keys: '\n\n\n\n\n\n' }), { problems });
+  assertEqual((await waitForEnd(page)).exitCode, 0, "the teaser's exit code");
+  const label = await page.$eval('#canvas', canvas => canvas.getAttribute('aria-label'));
+  for (const words of ['Prepare for', 'JESTRABWARE', 'game', 'The text adventure.'])
+    assert(label.includes(words), `"${words}" is not in the teaser's text alternative: ${label}`);
+  await page.close();
+});
+
 test('the text is in the page for screen readers: the location after the title, each new line', async context => {
   const page = await openAtPrompt(context, 'game', { keys: '\n\n' });
   if (context.supports('the accessibility snapshot', accessibilityTreeCdpOnly))
@@ -387,6 +426,78 @@ test('a disk too small for the game: the installer says so as natively', async c
   const page = await openPage(browser, query, { problems });
   await waitFor(page, () => document.getElementById('transcript').textContent.includes('málo místa'), 10000,
                 'the message of a full disk');
+  await page.close();
+});
+
+// A floppy whose files outgrow a 1,400 KB disk part-way: the first fits, the second does not.
+const bigFloppy = {
+  'BIG1.DAT': 'a'.repeat(1000000), 'BIG2.DAT': 'b'.repeat(1000000), 'SMALL.DAT': 'small',
+  'INSTALL.LST': 'BIG1.DAT\r\nBIG2.DAT\r\nSMALL.DAT\r\n',
+};
+const smallDiskKilobytes = 1400;
+
+// The native installer from that floppy onto a tmpfs of that size, in a mount namespace of its
+// own (unshare); null where the host allows none.
+function installNativelyOnSmallDisk(keys) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'bivak-small-'));
+  try {
+    const from = path.join(work, 'floppy'), disk = path.join(work, 'c');
+    fs.cpSync(floppy, from, { recursive: true });
+    for (const [name, text] of Object.entries(bigFloppy)) fs.writeFileSync(path.join(from, name), text);
+    fs.mkdirSync(disk);
+    const script = 'mount -t tmpfs -o "size=$1" bivak-small-disk "$2" || exit 200; shift 2; exec "$@"';
+    const run = spawnSync('unshare', ['--user', '--map-root-user', '--mount', 'sh', '-c', script, 'sh',
+                                      `${smallDiskKilobytes}k`, disk, path.join(native, 'data', 'installer')], {
+      cwd: from, input: keys, encoding: 'utf8',
+      env: { ...process.env, BIVAK_DISPLAY: 'headless', BIVAK_DRIVE_A: from, BIVAK_DRIVE_B: from, BIVAK_DRIVE_C: disk },
+    });
+    if (run.error || run.status === 200 || (run.status === 1 && run.stdout === '')) return null;
+    return { exitCode: run.status, transcript: run.stdout };
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// The lines of a console transcript that hold anything, their trailing spaces cut.
+const textLines = text => text.split('\n').map(line => line.trimEnd()).filter(line => line.trim() !== '');
+
+test('the disk filling up part-way through the copy: the same lines and end as natively, no part of a file left on C:', async ({ browser, url, problems }) => {
+  const keys = '\n\x1bx1C:\\HRY\n';
+  const page = await openPage(browser, 'about:blank', { problems });
+  await page.evaluateOnNewDocument(files => { window.bivakTestFiles = files; },
+                                   Object.fromEntries(Object.entries(bigFloppy).map(([name, text]) => [`/floppy/${name}`, text])));
+  await page.goto(`${programUrl(url, 'installer', { keys })}&disk=${smallDiskKilobytes * 1024}`);
+  const web = await waitForEnd(page);
+  const lines = await page.$$eval('#transcript p', paragraphs => paragraphs.map(p => p.textContent.trimEnd()));
+  const expected = installNativelyOnSmallDisk(keys);
+  if (expected) {
+    assertEqual(web.exitCode, expected.exitCode, 'exit code');
+    assertEqual(lines, textLines(expected.transcript), 'the lines written');
+  }
+  // Where no small disk can be made natively, the end the native tests show for one.
+  assertEqual(web.exitCode, 101, 'exit code');
+  assertEqual(lines.slice(-3), ['Na cílovém disku došlo místo.', 'Chyba při kopírování souboru BIG2.DAT.', 'Runtime error 101'],
+              'the last lines');
+  // The run-time error leaves the copy screen on: its words name the file that did not fit.
+  const label = await page.$eval('#canvas', canvas => canvas.getAttribute('aria-label'));
+  for (const words of ['Instalace programu', 'hard disk', 'Soubor:', 'BIG2.DAT', 'nainstalov'])
+    assert(label.includes(words), `"${words}" is not in the copy screen's text alternative: ${label}`);
+  // What the browser keeps of C: after the end: the whole first file, nothing of the others.
+  const kept = await page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/c');
+    request.onerror = () => reject(new Error('C: cannot be opened'));
+    request.onsuccess = () => {
+      const files = {};
+      const cursor = request.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) { request.result.close(); resolve(files); return; }
+        if (at.value.contents) files[String(at.key)] = at.value.contents.length;
+        at.continue();
+      };
+    };
+  }));
+  assertEqual(kept, { '/c/HRY/BIG1.DAT': 1000000 }, 'the files kept on C:');
   await page.close();
 });
 
