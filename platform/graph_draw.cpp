@@ -68,6 +68,42 @@ bool OnScreen(int x, int y) {
   return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;
 }
 
+// Keeps the small strokes (MachineState::screen_marks) that may be accents over the screen's
+// words; a long line is a drawing and is not kept.
+void NoteStroke(int x1, int y1, int x2, int y2, int color) {
+  constexpr int kLongestMarkStroke = 8;
+  constexpr int kWidestMark = 12;
+  constexpr int kMostMarkStrokes = 16;
+  constexpr std::size_t kMostMarks = 512;
+  if (color == 0 || std::abs(x2 - x1) > kLongestMarkStroke ||
+      std::abs(y2 - y1) > kLongestMarkStroke) {
+    return;
+  }
+  auto& marks = Machine().screen_marks;
+  const int left = std::min(x1, x2);
+  const int right = std::max(x1, x2);
+  const int top = std::min(y1, y2);
+  const int bottom = std::max(y1, y2);
+  const bool touches = !marks.empty() && marks.back().color == color &&
+                       left <= marks.back().right + 1 && right >= marks.back().left - 1 &&
+                       top <= marks.back().bottom + 1 && bottom >= marks.back().top - 1;
+  if (!touches) {
+    if (marks.size() >= kMostMarks) return;
+    marks.push_back({color, left, top, right, bottom, false, {}});
+  }
+  MachineState::ScreenMark& mark = marks.back();
+  mark.left = std::min(mark.left, left);
+  mark.top = std::min(mark.top, top);
+  mark.right = std::max(mark.right, right);
+  mark.bottom = std::max(mark.bottom, bottom);
+  if (mark.right - mark.left >= kWidestMark || mark.bottom - mark.top >= kWidestMark ||
+      mark.strokes.size() >= kMostMarkStrokes) {
+    mark.too_big = true;
+    mark.strokes.clear();
+  }
+  if (!mark.too_big) mark.strokes.push_back({x1, y1, x2, y2});
+}
+
 }  // namespace
 
 // Bresenham's line from (x1, y1) to (x2, y2), both ends included, for slanted lines; rows and
@@ -96,6 +132,7 @@ int DrawLine(MachineState& machine, int x1, int y1, int x2, int y2, int color) n
 void ClearViewPort() {
   Machine().framebuffer.fill(0);
   Machine().screen_texts.clear();
+  Machine().screen_marks.clear();
   NoteDrawing(kScreenWidth * kScreenHeight / 8);  // the period cleared planes a byte at a time
 }
 
@@ -136,12 +173,19 @@ void SetColor(int color) {
 }
 
 void Line(int x1, int y1, int x2, int y2) {
-  NoteDrawing(DrawLine(Machine(), Coordinate(x1), Coordinate(y1), Coordinate(x2), Coordinate(y2),
-                       Graph().color));
+  x1 = Coordinate(x1);
+  y1 = Coordinate(y1);
+  x2 = Coordinate(x2);
+  y2 = Coordinate(y2);
+  NoteStroke(x1, y1, x2, y2, Graph().color);
+  NoteDrawing(DrawLine(Machine(), x1, y1, x2, y2, Graph().color));
 }
 
 void PutPixel(int x, int y, int color) {
-  PlotClipped(Machine(), Coordinate(x), Coordinate(y), color);
+  x = Coordinate(x);
+  y = Coordinate(y);
+  NoteStroke(x, y, x, y, color & 15);
+  PlotClipped(Machine(), x, y, color);
   NoteDrawing(1);
 }
 

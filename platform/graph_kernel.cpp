@@ -99,6 +99,7 @@ void InitGraph(int& driver, int& mode, std::string_view path) {
   machine.graphics_mode = true;
   machine.framebuffer.fill(0);
   machine.screen_texts.clear();
+  machine.screen_marks.clear();
   machine.palette_registers = loaded.palette_registers;
   for (int i = 0; i < 256; ++i) {
     machine.dac[i] = i < kDriverDacColors ? loaded.dac[i] : DacColor{};
@@ -118,6 +119,7 @@ void CloseGraph() {
   // does.
   machine.graphics_mode = false;
   machine.screen_texts.clear();
+  machine.screen_marks.clear();
   machine.text.fill(TextCell{});
   machine.cursor_column = 0;
   machine.cursor_row = 0;

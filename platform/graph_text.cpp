@@ -24,6 +24,7 @@ constexpr int kBitmapCell = 8;
 struct LoadedFonts {
   std::array<bool, kStrokedFonts> tried{};
   std::array<std::optional<StrokeFont>, kStrokedFonts> fonts;
+  std::array<std::array<int, 2>, kStrokedFonts> line_units{};  // StrokeFontLineExtent's
 };
 
 LoadedFonts& Fonts() {
@@ -43,6 +44,7 @@ const StrokeFont* CurrentStrokeFont() {
     StrokeFont parsed;
     if (ReadDriverDirectoryFile(kFontFileNames[index], kStrokeFontMaxFileBytes, bytes) &&
         ParseStrokeFont(bytes, parsed)) {
+      StrokeFontLineExtent(parsed, loaded.line_units[index][0], loaded.line_units[index][1]);
       loaded.fonts[index] = std::move(parsed);
     }
   }
@@ -79,17 +81,85 @@ int DrawBitmapText(int x, int y, std::string_view text) {
   return drawn;
 }
 
-// Keeps the words of the screen (MachineState::screen_texts) up to date with a text drawn.
-void NoteScreenText(int x, int y, std::string_view text) {
-  auto& texts = Machine().screen_texts;
-  auto at = std::find_if(texts.begin(), texts.end(),
-                         [&](const MachineState::ScreenText& t) { return t.x == x && t.y == y; });
-  if (Graph().color == 0) {
-    if (at != texts.end()) texts.erase(at);
-  } else if (at != texts.end()) {
-    at->text = text;
-  } else {
-    texts.push_back({x, y, std::string(text)});
+// Where each letter of `text` lands and where its ink is, as the stroked font or the bitmap
+// font draws it at (x, y).
+void MeasureLetters(const StrokeFont* font, int x, int y, std::string_view text,
+                    MachineState::ScreenText& noted) {
+  const int size = Graph().text_size;
+  noted.letters.resize(text.size());
+  if (font == nullptr) {
+    const int cell = kBitmapCell * size;
+    noted.space_width = cell;
+    noted.line_top = y;
+    noted.line_bottom = y + cell - 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const int left = x + static_cast<int>(i) * cell;
+      bool ink = false;
+      for (int row = 0; row < kBitmapCell; ++row)
+        ink = ink || BitmapRow(static_cast<std::uint8_t>(text[i]), row) != 0;
+      noted.letters[i] = {left, left + cell, ink, left, y, left + cell - 1, y + cell - 1};
+    }
+    return;
+  }
+  const Magnification& step = StepOfSize(*font, size);
+  noted.space_width = StrokeTextWidth(*font, size, " ");
+  const auto& line = Fonts().line_units[Graph().font - kTriplexFont];
+  noted.line_top = y + ScaleUnits(line[0], step.y_numerator, step.denominator);
+  noted.line_bottom = y + ScaleUnits(line[1], step.y_numerator, step.denominator);
+  int pen_units = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    MachineState::ScreenLetter& letter = noted.letters[i];
+    letter = {};
+    letter.left = x + ScaleUnits(pen_units, step.x_numerator, step.denominator);
+    const StrokeGlyph* glyph = FindGlyph(*font, static_cast<std::uint8_t>(text[i]));
+    if (glyph != nullptr) {
+      for (int p = glyph->first_point; p < glyph->first_point + glyph->point_count; ++p) {
+        const StrokePoint& point = font->points[p];
+        if (point.x == kPenUp) continue;
+        const int px = x + ScaleUnits(pen_units + point.x, step.x_numerator, step.denominator);
+        const int py = y + ScaleUnits(point.y, step.y_numerator, step.denominator);
+        letter.ink_left = letter.ink ? std::min(letter.ink_left, px) : px;
+        letter.ink_right = letter.ink ? std::max(letter.ink_right, px) : px;
+        letter.ink_top = letter.ink ? std::min(letter.ink_top, py) : py;
+        letter.ink_bottom = letter.ink ? std::max(letter.ink_bottom, py) : py;
+        letter.ink = true;
+      }
+      pen_units += glyph->advance;
+    }
+    letter.right = x + ScaleUnits(pen_units, step.x_numerator, step.denominator);
+  }
+}
+
+// The pixels of the screen inside the ink of a measured text, row after row.
+std::vector<std::uint8_t> PixelsUnder(const MachineState::ScreenText& text) {
+  std::vector<std::uint8_t> pixels;
+  const auto& framebuffer = Machine().framebuffer;
+  for (const MachineState::ScreenLetter& letter : text.letters) {
+    if (!letter.ink) continue;
+    for (int y = std::max(letter.ink_top, 0); y <= std::min(letter.ink_bottom, kScreenHeight - 1);
+         ++y) {
+      const int left = std::max(letter.ink_left, 0);
+      const int right = std::min(letter.ink_right, kScreenWidth - 1);
+      if (left > right) continue;
+      const auto row = framebuffer.begin() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+      pixels.insert(pixels.end(), row + left, row + right + 1);
+    }
+  }
+  return pixels;
+}
+
+void DrawText(const StrokeFont* font, int x, int y, std::string_view text) {
+  if (font == nullptr) {
+    NoteDrawing(DrawBitmapText(x, y, text));
+    return;
+  }
+  static std::vector<StrokeSegment> segments;
+  CollectStrokes(*font, Graph().text_size, x, y, text, segments);
+  // Strokes only: drawn again in the same colour nothing changes, in colour 0 they vanish.
+  // A caption is typed by drawing ever longer prefixes, so its strokes go in one batch.
+  DrawingBatch batch;
+  for (const StrokeSegment& segment : segments) {
+    batch.Line(segment.x1, segment.y1, segment.x2, segment.y2);
   }
 }
 
@@ -109,20 +179,37 @@ void SetTextStyle(int font, int /*direction: text is always horizontal*/, int si
 [[gnu::noinline]] void OutTextXY(int x, int y, std::string_view text) {
   x = Coordinate(x);
   y = Coordinate(y);
-  NoteScreenText(x, y, text);
   const StrokeFont* font = CurrentStrokeFont();
-  if (font == nullptr) {
-    NoteDrawing(DrawBitmapText(x, y, text));
+  // The words of the screen (MachineState::screen_texts) follow what is drawn. A text drawn
+  // again where it stands, in colour 0 over its colour, is wiped; any other text in colour 0
+  // is black ink: where no text stands it is kept only if it shows (on black it is a shadow
+  // under nothing).
+  MachineState::ScreenText drawn;
+  drawn.x = x;
+  drawn.y = y;
+  drawn.text = text;
+  drawn.color = Graph().color;
+  drawn.font = font == nullptr ? 0 : Graph().font;
+  drawn.size = Graph().text_size;
+  MeasureLetters(font, x, y, text, drawn);
+  auto& texts = Machine().screen_texts;
+  auto at = std::find_if(texts.begin(), texts.end(),
+                         [&](const MachineState::ScreenText& t) { return t.x == x && t.y == y; });
+  const bool black = Graph().color == 0;
+  if (black && at != texts.end() && at->text == text && at->color != 0) {
+    texts.erase(at);
+    DrawText(font, x, y, text);
     return;
   }
-  static std::vector<StrokeSegment> segments;
-  CollectStrokes(*font, Graph().text_size, x, y, text, segments);
-  // Strokes only: drawn again in the same colour nothing changes, in colour 0 they vanish.
-  // A caption is typed by drawing ever longer prefixes, so its strokes go in one batch.
-  DrawingBatch batch;
-  for (const StrokeSegment& segment : segments) {
-    batch.Line(segment.x1, segment.y1, segment.x2, segment.y2);
+  if (at != texts.end()) {
+    *at = std::move(drawn);
+    DrawText(font, x, y, text);
+    return;
   }
+  std::vector<std::uint8_t> under;
+  if (black) under = PixelsUnder(drawn);
+  DrawText(font, x, y, text);
+  if (!black || PixelsUnder(drawn) != under) texts.push_back(std::move(drawn));
 }
 
 int TextWidth(std::string_view text) {

@@ -46,6 +46,7 @@ void ResetMachine() {
   machine.graphics_mode = false;
   machine.framebuffer.fill(0);
   machine.screen_texts.clear();
+  machine.screen_marks.clear();
   SetVgaPowerOnColors(machine);
   machine.keys = KeyQueue{};
   machine.clock_ms = 0;

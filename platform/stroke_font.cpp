@@ -144,6 +144,22 @@ bool GlyphInkExtent(const StrokeFont& font, const StrokeGlyph& glyph, int& left,
   return any;
 }
 
+bool StrokeFontLineExtent(const StrokeFont& font, int& top, int& bottom) {
+  bool any = false;
+  for (int character = ' '; character <= '~'; ++character) {
+    const StrokeGlyph* glyph = FindGlyph(font, static_cast<std::uint8_t>(character));
+    if (glyph == nullptr) continue;
+    for (int p = glyph->first_point; p < glyph->first_point + glyph->point_count; ++p) {
+      const StrokePoint& point = font.points[p];
+      if (point.x == kPenUp) continue;
+      top = any ? std::min<int>(top, point.y) : point.y;
+      bottom = any ? std::max<int>(bottom, point.y) : point.y;
+      any = true;
+    }
+  }
+  return any;
+}
+
 void CollectStrokes(const StrokeFont& font, int size, int x, int y, std::string_view text,
                     std::vector<StrokeSegment>& segments) {
   segments.clear();

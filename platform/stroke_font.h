@@ -69,6 +69,11 @@ int StrokeTextWidth(const StrokeFont& font, int size, std::string_view text);
 // Horizontal ink extent of a glyph in font units (left, right); false for a glyph without ink.
 bool GlyphInkExtent(const StrokeFont& font, const StrokeGlyph& glyph, int& left, int& right);
 
+// The rows the font's line takes, in font units from the top of the text: from the highest to
+// the lowest ink of its printable ASCII characters (space to '~'); false for a font without ink
+// there.
+bool StrokeFontLineExtent(const StrokeFont& font, int& top, int& bottom);
+
 // One straight stroke in screen pixels.
 struct StrokeSegment {
   int x1, y1, x2, y2;

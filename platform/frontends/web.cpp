@@ -18,8 +18,8 @@
 #include "platform/kamenicky.h"
 #include "platform/machine.h"
 #include "platform/screen_render.h"
+#include "platform/screen_words.h"
 #include "platform/settings.h"
-#include "platform/utf8.h"
 
 // The page's side: Module.bivakHost, given to the module when the page creates it.
 // clang-format off
@@ -184,20 +184,11 @@ class WebFrontend final : public RealTimeFrontend {
   }
 
   // The words of a graphics screen go to the page as the canvas's text alternative (empty in
-  // text mode, whose text the page has from the console).
+  // text mode, whose text the page has from the console), one line of the screen's reading per
+  // line.
   void ShowScreenText(const MachineState& machine) {
     std::string text;
-    if (machine.graphics_mode) {
-      for (const MachineState::ScreenText& drawn : machine.screen_texts) {
-        for (const char byte : drawn.text) {
-          const bool space = byte == ' ';
-          if (space && (text.empty() || text.back() == ' ')) continue;
-          AppendUtf8(text, kKamenickyToUnicode[static_cast<std::uint8_t>(byte)]);
-        }
-        if (!text.empty() && text.back() != ' ') text += ' ';
-      }
-      if (!text.empty() && text.back() == ' ') text.pop_back();
-    }
+    if (machine.graphics_mode) text = ScreenWords(machine.screen_texts, machine.screen_marks);
     if (text == shown_text_) return;
     shown_text_ = text;
     bivak_web_screen_text(text.c_str());

@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "platform/png_file.h"
 #include "platform/screen_render.h"
+#include "platform/screen_words.h"
 #include "tests/installer/expected_file.h"
 #include "tests/support/fake_frontend.h"
 #include "tests/support/png_image.h"
@@ -92,6 +93,23 @@ class InstallerScreenTest : public ::testing::Test {
   TempFolder folder;
   test::ScopedSettings settings;
 };
+
+// The black labels on the panel are read, its title's black copy over its shadow once, and
+// each file's name in place of the one before.
+TEST_F(InstallerScreenTest, TheScreenReadsTopToBottomWithTheFileBeingCopied) {
+  const std::string words = [] {
+    return ScreenWords(Machine().screen_texts, Machine().screen_marks);
+  }();
+  EXPECT_EQ(words,
+            "Instalace programu KVOŘT,Bivák\nKopíruje se na hard disk\nSoubor:\n"
+            "Již nainstalováno:");
+  for (const char* name : {"BIVAK.PIC", "START.BAT"}) {
+    DrawFilePanel(std::string_view(name) == "BIVAK.PIC" ? 0 : 1);
+    EXPECT_EQ(ScreenWords(Machine().screen_texts, Machine().screen_marks),
+              std::string("Instalace programu KVOŘT,Bivák\nKopíruje se na hard disk\nSoubor: ") +
+                  name + "\n0% 50% 100%\nJiž nainstalováno:\n0% 50% 100%");
+  }
+}
 
 TEST_F(InstallerScreenTest, BarsPartWay) {
   DrawFilePanel(0);

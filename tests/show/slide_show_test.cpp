@@ -93,6 +93,50 @@ TEST_F(SlideShowTest, SpeakerLogIsTheScriptToneForTone) {
   EXPECT_EQ(Recorded().wait_screens.size(), 11u);
 }
 
+// What a reader sees on the title and each page, when it waits for ENTER: the accents on their
+// letters, the drop capitals joined to their words, the words broken at the lines' ends whole,
+// the page number on a line of its own, the closing word over the last page.
+TEST_F(SlideShowTest, EachScreenReadsAsItsWordsAreShown) {
+  ASSERT_EQ(Run(kElevenEnters), -1);
+  const std::vector<std::string> expected = {
+      std::string("JESTRABWARE presents slide show\nO Jeníčkovi a Mařence"),
+      std::string(
+          "V jednom domě žili rodiče s Johnem a Mariah. Během dne matka s otcem honili počítačové "
+          "piráty a výrobce virů. Děti zatím doma surfovaly ve vlnách Internetu.\nPage 1/10"),
+      std::string("Jednoho dne děti dohrály poslední extratuhou nepokořenou hru a rozhodly se "
+                  "vyrazit si do města a nakoupit pár gamesek do zásoby.\nPage 2/10"),
+      std::string(
+          "Na zpáteční cestě však děti zabloudily. John proto vylezl na telefonní sloup a "
+          "digitálním triedrem obhlížel okolí. Jeho neobvyklé počínání sledoval chameleon.\n"
+          "Page 3/10"),
+      std::string(
+          "Po chvíli John objevil jediný dům, který byl v dohledu. Za dvě hodiny k němu obě děti "
+          "došly. John vyzkoušel svůj digitální sonar,který mu odhalil vchod do domu.\nPage 4/10"),
+      std::string(
+          "Jakmile děti vstoupily dovnitř, byly odvedeny k paní domu - Gamese Store. Johnovi se "
+          "začal dům pomalu líbit. To se ale změnilo, když se dověděl,že tu bude navždy hrát hry."
+          "\nPage 5/10"),
+      std::string(
+          "Děti dostaly společný pokoj a dva propojené počítače. Samozřejmě bez připojení na "
+          "Internet. Šest dní hrály mnoho her : od Dooma po Duke Nukem 3D, od Duny II. po "
+          "Command & Conquer atd. atd.\nPage 6/10"),
+      std::string(
+          "Sedmého dne se naskytla příležitost k útěku. Děti využily slabé chvilky hlídačovy a "
+          "uprchly z domu. Johnův digitální radar určil směr domů.\nPage 7/10"),
+      std::string("Jejich \"Escape\" však Gamesa brzo zjistila a na jejich stopu nasadila své "
+                  "mutanty, kteří Johna a Mariah dostihli v opuštěném komplexu budov.\nPage 8/10"),
+      std::string("Nastal boj na život a na smrt. Johnův digitální laser lví silou kosil mutanty. "
+                  "Mariah se oháněla svou opancéřovanou kabelkou. Po boji nebylo pro mrtvoly kam "
+                  "šlápnout.\nPage 9/10"),
+      std::string(
+          "Děti doběhly domů a vyprávěly rodičům své dobrodružství. Rodiče uspořádali druhý den "
+          "zátahovou akci a přeměnili Gamesin dům na Disneyland. A to už je vlastně\nKONEC\n"
+          "Page 10/10")};
+  ASSERT_EQ(Recorded().wait_words.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(Recorded().wait_words[i], expected[i]) << "screen " << i;
+}
+
 TEST_F(SlideShowTest, OnlyEnterAdvancesAndTypedKeysLeaveNoTrace) {
   // On the title page: a letter, an extended key whose scan code is 13, and then ENTER.
   ASSERT_EQ(Run(std::string("x\0\r\r", 4) + std::string(10, '\r')), -1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/screen_words.h"
 #include "teaser/teaser.h"
 #include "tests/show/show_test_support.h"
 #include "tests/support/child_process.h"
@@ -66,6 +67,12 @@ TEST_F(TeaserTest, RisesClicksAndPausesAsTheScriptGives) {
   EXPECT_EQ(Machine().framebuffer[1 * kScreenWidth + 1], 10);
   EXPECT_EQ(Machine().framebuffer[155 * kScreenWidth + 320], 11);
   EXPECT_EQ(Machine().framebuffer[462 * kScreenWidth + 1], 12);
+}
+
+TEST_F(TeaserTest, TheLastScreenReadsLineByLineWithItsAccents) {
+  EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
+  EXPECT_EQ(ScreenWords(Machine().screen_texts, Machine().screen_marks),
+            "Prepare for\nJESTRABWARE's\ngame\nKVOŘT\nBivák\nThe text adventure.");
 }
 
 TEST_F(TeaserTest, EachWaitingKeyCutsOneRiseShort) {

@@ -57,7 +57,8 @@ class FakeFrontend : public Frontend {
   long long drawing_cost = 0;
   int waits = 0;  // waits for a key
   std::vector<WaitScreen> wait_screens;
-  int text_color = 7;  // the colour `text` last marked
+  std::vector<std::string> wait_words;  // with keep_wait_screens: the screen's words (UTF-8)
+  int text_color = 7;                   // the colour `text` last marked
 
   void PollKeys() override;
   bool WaitForKey() override;

@@ -296,7 +296,7 @@ test("on a touch screen: the slide show's row is Enter and the arrows, the play-
   const offered = () => page.$$eval('#touch-keys button[data-text]', buttons => buttons.map(button => button.dataset.text));
   const keys = afterTitle([...spellWinRoute, '']);  // the last Enter starts the slide show
   const page = await openPage(browser, programUrl(url, 'game', { keys, pace: false }), { problems, viewport });
-  await waitFor(page, () => document.getElementById('canvas').getAttribute('aria-label').includes('O Jenickovi a Marence') &&
+  await waitFor(page, () => document.getElementById('canvas').getAttribute('aria-label').includes('O Jeníčkovi a Mařence') &&
                 window.bivakTestHook.player.waker, 60000, "the slide show's title page");
   await page.tap('#canvas');
   assertEqual(await offered(), [], "keys offered on the slide show's title page");
@@ -344,23 +344,35 @@ test('the text is in the page for screen readers: the location after the title, 
   await page.close();
 });
 
-test("a graphics screen's words are the canvas's text alternative: the slide show's title, then its first page", async ({ browser, url, problems, supports }) => {
+test("a graphics screen's words are the canvas's text alternative: the slide show's title, a page with accents and a drop capital apart, one with a drop capital joined", async ({ browser, url, problems, supports }) => {
   const keys = afterTitle([...spellWinRoute, '']);  // the last Enter starts the slide show
   const page = await openPage(browser, programUrl(url, 'game', { keys, pace: false }), { problems });
   const label = () => page.$eval('#canvas', canvas => canvas.getAttribute('aria-label'));
-  await waitFor(page, () => document.getElementById('canvas').getAttribute('aria-label').includes('O Jenickovi a Marence') &&
-                window.bivakTestHook.player.waker, 60000, "the slide show's title in the canvas's label");
-  assertEqual(await label(), 'JESTRABWARE presents slide show O Jenickovi a Marence', "the title page's label");
-  await page.evaluate(() => window.bivakTestHook.type('\n'));
-  const first = 'V jednom dome zili rodice s Johnem a Mariah.';
-  await waitFor(page, () => document.getElementById('canvas').getAttribute('aria-label').endsWith('Page 1/10'), 30000, "the first page's caption in the canvas's label");
-  const caption = await label();
-  assert(caption.startsWith(first) && caption.endsWith('Page 1/10') && !caption.includes('JESTRABWARE'),
-         `the first page's label: ${caption}`);
-  // Without the snapshot the tree is asked for an element of that name.
+  const labelEndsWith = async (end, what) => {
+    await waitFor(page, end => document.getElementById('canvas').getAttribute('aria-label').endsWith(end) &&
+                  window.bivakTestHook.player.waker, 60000, what, end);
+    return label();
+  };
+  assertEqual(await labelEndsWith('Mařence', "the slide show's title in the canvas's label"),
+              'JESTRABWARE presents slide show\nO Jeníčkovi a Mařence', "the title page's label");
+  const pages = [
+    ['Page 1/10', 'V jednom domě žili rodiče s Johnem a Mariah. Během dne matka s otcem honili počítačové piráty a ' +
+                  'výrobce virů. Děti zatím doma surfovaly ve vlnách Internetu.\nPage 1/10'],
+    ['Page 2/10', 'Jednoho dne děti dohrály poslední extratuhou nepokořenou hru a rozhodly se vyrazit si do města a ' +
+                  'nakoupit pár gamesek do zásoby.\nPage 2/10'],
+  ];
+  let caption = '';
+  for (const [footer, expected] of pages) {
+    await page.evaluate(() => window.bivakTestHook.type('\n'));
+    caption = await labelEndsWith(footer, `the label of the page ending in ${footer}`);
+    assertEqual(caption, expected, `the label of the page ending in ${footer}`);
+  }
+  // The accessible name is the label with its line breaks read as spaces. Without the snapshot
+  // the tree is asked for an element of that name.
+  const name = caption.replace(/\s+/g, ' ');
   const named = supports('the accessibility snapshot', accessibilityTreeCdpOnly)
-    ? (await accessibleNames(page)).includes(caption) : (await page.$(`aria/${caption}`)) !== null;
-  assert(named, "the first page's caption is not in the accessibility tree");
+    ? (await accessibleNames(page)).includes(name) : (await page.$(`aria/${name}`)) !== null;
+  assert(named, `the second page's caption is not in the accessibility tree as "${name}"`);
   await page.close();
 });
 
