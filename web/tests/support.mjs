@@ -56,6 +56,7 @@ export async function launchBrowser() {
       // Sound into a stand-in output, silent: a test machine often has no sound device, and
       // without one Firefox never lets an audio context run.
       extraPrefsFirefox: { 'media.cubeb.force_mock_context': true, 'media.volume_scale': '0.0' },
+      args: ['-remote-allow-system-access'],  // for the browser's own console, below
     });
   }
   const args = ['--mute-audio'];
@@ -63,6 +64,25 @@ export async function launchBrowser() {
   return puppeteer.launch({
     executablePath: process.env.BIVAK_CHROMIUM || '/usr/bin/chromium', headless: true, args,
   });
+}
+
+// Firefox says more about a page in its own console than WebDriver BiDi passes on (which is the
+// page's console calls and uncaught errors): a sound kept from starting, a bad manifest, a
+// script's mistakes. Its errors and warnings about `site` since `sinceMs`, read from the
+// browser's console service; none in Chromium, whose driver passes on all of them.
+export async function browserConsoleProblems(browser, site, sinceMs) {
+  if (browserName !== 'firefox') return [];
+  const { connection } = browser;
+  const { result: { contexts } } = await connection.send('browsingContext.getTree', { 'moz:scope': 'chrome', maxDepth: 0 });
+  const expression = `JSON.stringify(Services.console.getMessageArray()
+    .filter(m => m instanceof Ci.nsIScriptError && !(m.flags & Ci.nsIScriptError.infoFlag) && m.timeStamp >= ${sinceMs})
+    .map(m => ({ warning: Boolean(m.flags & Ci.nsIScriptError.warningFlag), source: m.sourceName, text: m.errorMessage })))`;
+  const { result } = await connection.send('script.evaluate',
+                                           { expression, target: { context: contexts[0].context }, awaitPromise: false });
+  if (result.type !== 'success') throw new Error(`the browser's console could not be read: ${JSON.stringify(result)}`);
+  return JSON.parse(result.result.value)
+    .filter(({ source, text }) => source.startsWith(site) || text.includes(site))
+    .map(({ warning, source, text }) => `browser console ${warning ? 'warning' : 'error'}: ${source}: ${text}`);
 }
 
 // A page that records every console error and warning (each one fails the test).
@@ -216,6 +236,7 @@ export class Runner {
       });
       try {
         await body({ ...context, browser, problems, supports, downloads });
+        problems.push(...await browserConsoleProblems(context.browser, context.url, started));
         if (problems.length) throw new Error(problems.join('\n'));
         console.log(`ok   ${name} (${Date.now() - started} ms)`);
       } catch (error) {
