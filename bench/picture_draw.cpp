@@ -20,6 +20,7 @@
 #include "platform/graph.h"
 #include "platform/kamenicky.h"
 #include "platform/machine.h"
+#include "platform/screen_words.h"
 #include "tools/picstore/rle_codec.h"
 
 namespace bivak {
@@ -233,6 +234,30 @@ void BM_TypeCaptionLongestLine(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TypeCaptionLongestLine)->Unit(benchmark::kMillisecond);
+
+// The words of a page as full as the slide show's fullest, read as the browser edition reads
+// them for every frame it shows while the page is typed: ten lines with three carons each.
+void BM_ScreenWordsOfAFullPage(benchmark::State& state) {
+  ResetMachine();
+  if (!StartGraphicsWithFonts()) {
+    state.SkipWithError("graphics could not start (no driver file in build/data?)");
+    return;
+  }
+  constexpr std::string_view kLine = "digitalnim triedrem obhlizel okoli. Jeho"_k;
+  for (int row = 0; row < 10; ++row) {
+    const int y = 35 + 40 * row;
+    TypeCaption(13, 0, y, kTriplexFont, 4, kLine);
+    for (int x : {77, 121, 412}) DrawCaron(x, y + 12, 13);
+  }
+  std::size_t length = 0;
+  for (auto _ : state) {
+    length += ScreenWords(Machine().screen_texts, Machine().screen_marks).size();
+    benchmark::ClobberMemory();
+  }
+  benchmark::DoNotOptimize(length);
+}
+
+BENCHMARK(BM_ScreenWordsOfAFullPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bivak

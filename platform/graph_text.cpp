@@ -81,18 +81,28 @@ int DrawBitmapText(int x, int y, std::string_view text) {
   return drawn;
 }
 
-// Where each letter of `text` lands and where its ink is, as the stroked font or the bitmap
-// font draws it at (x, y).
-void MeasureLetters(const StrokeFont* font, int x, int y, std::string_view text,
-                    MachineState::ScreenText& noted) {
+// Notes `text` in the current style in `noted` (whose x and y are set) with where each letter
+// lands and where its ink is, as the stroked font or the bitmap font draws it. The letters of
+// what `noted` held stay measured when the text goes on from it (a caption typed letter by
+// letter), so each step measures only its new letter.
+void MeasureText(const StrokeFont* font, std::string_view text, MachineState::ScreenText& noted) {
+  const int x = noted.x;
+  const int y = noted.y;
+  const int style = font == nullptr ? 0 : Graph().font;
   const int size = Graph().text_size;
+  const bool goes_on = noted.font == style && noted.size == size &&
+                       noted.letters.size() == noted.text.size() && text.starts_with(noted.text);
+  const std::size_t from = goes_on ? noted.text.size() : 0;
+  noted.text = text;
+  noted.font = style;
+  noted.size = size;
   noted.letters.resize(text.size());
   if (font == nullptr) {
     const int cell = kBitmapCell * size;
     noted.space_width = cell;
     noted.line_top = y;
     noted.line_bottom = y + cell - 1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = from; i < text.size(); ++i) {
       const int left = x + static_cast<int>(i) * cell;
       bool ink = false;
       for (int row = 0; row < kBitmapCell; ++row)
@@ -103,11 +113,15 @@ void MeasureLetters(const StrokeFont* font, int x, int y, std::string_view text,
   }
   const Magnification& step = StepOfSize(*font, size);
   noted.space_width = StrokeTextWidth(*font, size, " ");
-  const auto& line = Fonts().line_units[Graph().font - kTriplexFont];
+  const auto& line = Fonts().line_units[style - kTriplexFont];
   noted.line_top = y + ScaleUnits(line[0], step.y_numerator, step.denominator);
   noted.line_bottom = y + ScaleUnits(line[1], step.y_numerator, step.denominator);
   int pen_units = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < from; ++i) {
+    if (const StrokeGlyph* glyph = FindGlyph(*font, static_cast<std::uint8_t>(text[i])))
+      pen_units += glyph->advance;
+  }
+  for (std::size_t i = from; i < text.size(); ++i) {
     MachineState::ScreenLetter& letter = noted.letters[i];
     letter = {};
     letter.left = x + ScaleUnits(pen_units, step.x_numerator, step.denominator);
@@ -184,32 +198,29 @@ void SetTextStyle(int font, int /*direction: text is always horizontal*/, int si
   // again where it stands, in colour 0 over its colour, is wiped; any other text in colour 0
   // is black ink: where no text stands it is kept only if it shows (on black it is a shadow
   // under nothing).
-  MachineState::ScreenText drawn;
-  drawn.x = x;
-  drawn.y = y;
-  drawn.text = text;
-  drawn.color = Graph().color;
-  drawn.font = font == nullptr ? 0 : Graph().font;
-  drawn.size = Graph().text_size;
-  MeasureLetters(font, x, y, text, drawn);
   auto& texts = Machine().screen_texts;
   auto at = std::find_if(texts.begin(), texts.end(),
                          [&](const MachineState::ScreenText& t) { return t.x == x && t.y == y; });
-  const bool black = Graph().color == 0;
-  if (black && at != texts.end() && at->text == text && at->color != 0) {
-    texts.erase(at);
-    DrawText(font, x, y, text);
-    return;
-  }
+  const int color = Graph().color;
   if (at != texts.end()) {
-    *at = std::move(drawn);
+    if (color == 0 && at->text == text && at->color != 0) {
+      texts.erase(at);
+    } else {
+      at->color = color;
+      MeasureText(font, text, *at);
+    }
     DrawText(font, x, y, text);
     return;
   }
+  MachineState::ScreenText drawn;
+  drawn.x = x;
+  drawn.y = y;
+  drawn.color = color;
+  MeasureText(font, text, drawn);
   std::vector<std::uint8_t> under;
-  if (black) under = PixelsUnder(drawn);
+  if (color == 0) under = PixelsUnder(drawn);
   DrawText(font, x, y, text);
-  if (!black || PixelsUnder(drawn) != under) texts.push_back(std::move(drawn));
+  if (color != 0 || PixelsUnder(drawn) != under) texts.push_back(std::move(drawn));
 }
 
 int TextWidth(std::string_view text) {
