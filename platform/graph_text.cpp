@@ -212,6 +212,13 @@ void SetTextStyle(int font, int /*direction: text is always horizontal*/, int si
     DrawText(font, x, y, text);
     return;
   }
+  // A screen of more texts than any page has is a drawing made of letters: its words beyond
+  // these are not kept, so reading them stays quick.
+  constexpr std::size_t kMostScreenTexts = 256;
+  if (texts.size() >= kMostScreenTexts) {
+    DrawText(font, x, y, text);
+    return;
+  }
   MachineState::ScreenText drawn;
   drawn.x = x;
   drawn.y = y;

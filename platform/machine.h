@@ -63,8 +63,8 @@ struct MachineState {
   std::array<DacColor, 256> dac{};
   bool blinking = true;  // attribute bit 7 blinks; off means bright backgrounds
   // The words on the graphics screen, for a front-end that offers them as text: each text
-  // drawn since the screen was last cleared, at its place, in the order first drawn. Drawn
-  // again at the same place it replaces what was there (a caption typed letter by letter);
+  // drawn since the screen was last cleared (up to 256), at its place, in the order first drawn.
+  // Drawn again at the same place it replaces what was there (a caption typed letter by letter);
   // the same text drawn there again in colour 0 over its colour is gone (wiped). Elsewhere a
   // text in colour 0 is kept only where it changed pixels: black ink on a colour, not a shadow
   // on black.
@@ -86,8 +86,8 @@ struct MachineState {
   };
   std::vector<ScreenText> screen_texts;
   // The small marks drawn with Line and PutPixel since the screen was last cleared (in any
-  // colour but 0), for reading accents over the letters of screen_texts: strokes that touch
-  // the stroke before them in the same colour form one mark.
+  // colour but 0; up to 512), for reading accents over the letters of screen_texts: strokes that
+  // touch the stroke before them in the same colour form one mark.
   struct ScreenStroke {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a pixel has both ends the same
   };
