@@ -7,18 +7,24 @@ Module['preRun'] = [function() {
   FS.chdir('/data');
 }].concat(Module['preRun'] || []);
 
-// Standard output in blocks, as the C library writes it to a pipe natively, instead of a
-// console call for each line.
-(function() {
+// Standard output in blocks of bytes, as the C library writes it to a pipe natively, instead of
+// the terminal device's character by character and a console call for each line.
+Module['onRuntimeInitialized'] = function() {
   var fs = require('fs');
-  var pending = '';
+  var blocks = [], held = 0;
   function flush() {
-    if (pending !== '') fs.writeSync(1, pending);
-    pending = '';
+    if (held > 0) fs.writeSync(1, Buffer.concat(blocks, held));
+    blocks = [];
+    held = 0;
   }
-  Module['print'] = function(line) {
-    pending += line + '\n';
-    if (pending.length >= 65536) flush();
-  };
+  var output = FS.getStream(1);
+  output.stream_ops = Object.assign({}, output.stream_ops, {
+    write: function(stream, buffer, offset, length) {
+      blocks.push(Buffer.from(buffer.subarray(offset, offset + length)));
+      held += length;
+      if (held >= 65536) flush();
+      return length;
+    },
+  });
   process.on('exit', flush);
-})();
+};

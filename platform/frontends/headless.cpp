@@ -132,7 +132,10 @@ class HeadlessFrontend : public Frontend {
   void OnConsoleEvent(const ConsoleEvent& event) override {
     switch (event.kind) {
       case ConsoleEventKind::kCharacter:
-        Write(KamenickyToUtf8(std::string_view(reinterpret_cast<const char*>(&event.byte), 1)));
+        // Into a string kept for it: a character is the commonest event of all.
+        character_.clear();
+        AppendUtf8(character_, KamenickyToUnicode(event.byte));
+        Write(character_);
         break;
       case ConsoleEventKind::kLineEnd:
         Write("\n");
@@ -163,6 +166,7 @@ class HeadlessFrontend : public Frontend {
   }
 
   Transcript transcript_;
+  std::string character_;
   InputBytes input_{transcript_};
   bool input_ended_ = false;
   bool colours_ = false;
