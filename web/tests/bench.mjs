@@ -1,6 +1,6 @@
-// Figures of the browser edition for bench/run, printed as one JSON object (medians of
-// BIVAK_WEB_ROUNDS rounds): bytes before the title, time to the title, the slide show's
-// computation against native, the processor time of an idle tab at the prompt.
+// Figures of the browser edition for bench/run, printed as one JSON object: bytes before the
+// title, time to the title and the processor time of an idle tab at the prompt (medians of
+// BIVAK_WEB_ROUNDS rounds), the slide show's computation against native (below).
 import fs from 'node:fs';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
@@ -56,11 +56,25 @@ function runSeconds(command, args, keys) {
   return Number(process.hrtime.bigint() - started) / 1e9;
 }
 
-function computation(command, args) {
-  const quit = runSeconds(command, args, '\n\nquit\n');
-  const ten = runSeconds(command, args, wins(10));
-  const twenty = runSeconds(command, args, wins(20));
-  return { first: ten - quit, next: twenty - ten };
+// Runs of 0, 10 and 20 games, each build in turn, so that a slower spell of the machine falls
+// on both. The computation is the same every time: whatever a run takes beyond its fastest is
+// other work of the machine, so each length counts by its fastest run (the medians beside).
+const computationRounds = Math.max(3 * rounds, 9);
+const gameCounts = [0, 10, 20];
+function computations(builds) {
+  const seconds = builds.map(() => gameCounts.map(() => []));
+  const keys = gameCounts.map(count => count === 0 ? '\n\nquit\n' : wins(count));
+  for (let round = 0; round < computationRounds; ++round)
+    builds.forEach(([command, args], b) =>
+      keys.forEach((input, k) => seconds[b][k].push(runSeconds(command, args, input))));
+  return seconds.map(byCount => {
+    const fastest = byCount.map(runs => Math.min(...runs));
+    const middle = byCount.map(median);
+    return {
+      first: fastest[1] - fastest[0], next: fastest[2] - fastest[1],
+      nextMedian: middle[2] - middle[1],
+    };
+  });
 }
 
 const nodeGame = ['node', ['--no-experimental-fetch', path.join(path.dirname(site), 'bench', 'game_node.js')]];
@@ -124,19 +138,19 @@ try {
   const visits = [];
   for (let i = 0; i <= rounds; ++i) visits.push(await toTitle(browser, server.url));
   visits.shift();  // the first warms the server's and the disk's caches
-  const web = [], natives = [], idle = [];
-  for (let i = 0; i < rounds; ++i) {
-    web.push(computation(...nodeGame));
-    natives.push(computation(...nativeGame));
-    if (i < 3) idle.push(await idleShares(browser, server.url));
-  }
+  const [web, ours] = computations([nodeGame, nativeGame]);
+  const idle = [];
+  for (let i = 0; i < Math.min(rounds, 3); ++i) idle.push(await idleShares(browser, server.url));
   console.log(JSON.stringify({
     bytes_before_title: median(visits.map(visit => visit.bytes)),
     seconds_to_title: median(visits.map(visit => visit.titleMs)) / 1000,
-    slide_show_wasm_seconds: median(web.map(run => run.next)),
-    slide_show_native_seconds: median(natives.map(run => run.next)),
-    slide_show_first_wasm_seconds: median(web.map(run => run.first)),
-    slide_show_first_native_seconds: median(natives.map(run => run.first)),
+    slide_show_wasm_seconds: web.next,
+    slide_show_native_seconds: ours.next,
+    slide_show_median_wasm_seconds: web.nextMedian,
+    slide_show_median_native_seconds: ours.nextMedian,
+    slide_show_first_wasm_seconds: web.first,
+    slide_show_first_native_seconds: ours.first,
+    slide_show_runs: computationRounds,
     idle_share_blank: median(idle.map(shares => shares.blank)),
     idle_share_blinking: median(idle.map(shares => shares.blinking)),
     idle_share_behind: median(idle.map(shares => shares.behind)),
