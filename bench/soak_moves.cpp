@@ -3,7 +3,6 @@
 // the stack at the keyboard wait and the process's peak memory must stay where they were after
 // the first ten thousand commands; both are reported as ratios to that baseline.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+#include "bench/peak_memory.h"
 #include "game/flow.h"
 #include "game/world/world_state.h"
 #include "platform/keyboard.h"
@@ -51,12 +51,6 @@ class SoakFrontend : public test::FakeFrontend {
     return true;
   }
 };
-
-long PeakResidentKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 // Plays from the river bank until `commands` commands have been typed; gives the location the
 // player ends in.

@@ -7,7 +7,6 @@
 // other's; bench/run does.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/peak_memory.h"
 #include "game/flow.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
@@ -49,12 +49,6 @@ int OpenFiles() {
     closedir(fds);
   }
   return count - 3;  // ".", ".." and the directory itself
-}
-
-long PeakResidentKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 struct Checkpoint {
