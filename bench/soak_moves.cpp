@@ -10,12 +10,12 @@
 #include <memory>
 #include <string_view>
 
-#include "bench/peak_memory.h"
 #include "game/flow.h"
 #include "game/world/world_state.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "tests/adventure/soak_round.h"
+#include "tests/support/child_process.h"
 #include "tests/support/fake_frontend.h"
 
 namespace bivak {
@@ -75,11 +75,11 @@ void BM_MillionCommands(benchmark::State& state) {
 
     LocationId location = PlayUntil(frontend, kBaselineCommands, kRiverBank);
     const std::uintptr_t baseline_stack = frontend.shallowest - frontend.deepest;
-    const long baseline_memory = PeakResidentKilobytes();
+    const long baseline_memory = test::PeakMemoryInStatus("/proc/self/status");
 
     location = PlayUntil(frontend, kSoakCommands, location);
     const std::uintptr_t soak_stack = frontend.shallowest - frontend.deepest;
-    const long soak_memory = PeakResidentKilobytes();
+    const long soak_memory = test::PeakMemoryInStatus("/proc/self/status");
 
     state.counters["commands"] = static_cast<double>(frontend.commands);
     state.counters["stack_spread_bytes"] = static_cast<double>(soak_stack);

@@ -17,12 +17,12 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/peak_memory.h"
 #include "game/flow.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
 #include "tests/adventure/soak_round.h"
 #include "tests/adventure/spell_win_route.h"
+#include "tests/support/child_process.h"
 #include "tests/support/fake_frontend.h"
 
 namespace bivak {
@@ -93,7 +93,8 @@ class SoakKeys : public test::FakeFrontend {
  private:
   void Type(std::string_view typed) { keys.append(typed); }
   void Note() {
-    checkpoints.push_back({PeakResidentKilobytes(), OpenFiles(), shallowest_ - deepest_});
+    checkpoints.push_back(
+        {test::PeakMemoryInStatus("/proc/self/status"), OpenFiles(), shallowest_ - deepest_});
   }
   void Refill() {
     if (done == target) {

@@ -84,14 +84,18 @@ long PeakMemoryOf(pid_t process, const std::string& program) {
       std::string_view(exe.data(), static_cast<std::size_t>(length)) == resolved;
   std::free(resolved);
   if (!is_program) return 0;
-  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  return PeakMemoryInStatus("/proc/" + std::to_string(process) + "/status");
+}
+
+}  // namespace
+
+long PeakMemoryInStatus(const std::string& status_file) {
+  std::ifstream status(status_file);
   std::string line;
   while (std::getline(status, line))
     if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
   return 0;
 }
-
-}  // namespace
 
 ChildRun RunChild(const std::string& program, const std::vector<std::string>& arguments,
                   std::string_view input, const Environment& environment,

@@ -51,6 +51,11 @@ int WaitForExit(pid_t child, int timeout_ms);
 // Runs a shell command; its standard output, and its exit status in `status` when given.
 std::string Shell(const std::string& command, int* status = nullptr);
 
+// The peak resident memory (VmHWM, in kB) a /proc status file gives, "/proc/self/status" for
+// this process; 0 when it cannot be read. (Not getrusage's ru_maxrss: Linux carries that over an
+// exec from the process that started this one.)
+long PeakMemoryInStatus(const std::string& status_file);
+
 // Whether `tool` is an executable on the PATH.
 bool HaveTool(const std::string& tool);
 
