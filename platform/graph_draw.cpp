@@ -64,6 +64,35 @@ int WalkLine(int x1, int y1, int x2, int y2, Plot plot) {
   return drawn;
 }
 
+// WalkLine's walk on the screen's pixels, for a line with both ends on the screen: the same
+// points, stepping from pixel to pixel instead of working out each one's address.
+int WalkLineOnScreen(MachineState& machine, int x1, int y1, int x2, int y2, int color) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int step_x = x1 < x2 ? 1 : -1;
+  const int step_y = y1 < y2 ? kScreenWidth : -kScreenWidth;
+  std::uint8_t* pixel = &machine.framebuffer[static_cast<std::size_t>(y1) * kScreenWidth + x1];
+  std::uint8_t* const last = &machine.framebuffer[static_cast<std::size_t>(y2) * kScreenWidth + x2];
+  const auto value = static_cast<std::uint8_t>(color & 15);
+  int error = dx + dy;
+  int drawn = 1;
+  *pixel = value;
+  while (pixel != last) {
+    const int doubled = 2 * error;
+    if (doubled >= dy) {
+      error += dy;
+      pixel += step_x;
+    }
+    if (doubled <= dx) {
+      error += dx;
+      pixel += step_y;
+    }
+    *pixel = value;
+    ++drawn;
+  }
+  return drawn;
+}
+
 bool OnScreen(int x, int y) {
   return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;
 }
@@ -116,15 +145,9 @@ int DrawLine(MachineState& machine, int x1, int y1, int x2, int y2, int color) n
       (y1 >= kScreenHeight && y2 >= kScreenHeight)) {
     return 0;
   }
-  std::uint8_t* const pixels = machine.framebuffer.data();
-  const auto value = static_cast<std::uint8_t>(color & 15);
   // Every point of a line lies between its ends: with both ends on the screen, no point needs
   // clipping (a caption's strokes, nearly every line drawn).
-  if (OnScreen(x1, y1) && OnScreen(x2, y2)) {
-    return WalkLine(x1, y1, x2, y2, [pixels, value](int x, int y) {
-      pixels[static_cast<std::size_t>(y) * kScreenWidth + x] = value;
-    });
-  }
+  if (OnScreen(x1, y1) && OnScreen(x2, y2)) return WalkLineOnScreen(machine, x1, y1, x2, y2, color);
   return WalkLine(x1, y1, x2, y2,
                   [&machine, color](int x, int y) { PlotClipped(machine, x, y, color); });
 }
@@ -141,7 +164,10 @@ void SetFillStyle(int pattern, int color) {
   Graph().fill_color = color & 15;
 }
 
-void Bar(int x1, int y1, int x2, int y2) {
+// Kept out of line: its one caller in the game is a long procedure, which the web engine runs
+// on its first, quick compilation until it is entered again; a screen-sized fill belongs in
+// optimised code.
+[[gnu::noinline]] void Bar(int x1, int y1, int x2, int y2) {
   x1 = Coordinate(x1);
   y1 = Coordinate(y1);
   x2 = Coordinate(x2);
@@ -163,7 +189,10 @@ void Bar(int x1, int y1, int x2, int y2) {
       std::fill(row + x1, row + x2 + 1, bits != 0 ? fill : std::uint8_t{0});
       continue;
     }
-    for (int x = x1; x <= x2; ++x) row[x] = (bits & (0x80 >> (x & 7))) != 0 ? fill : 0;
+    // The row's eight pixels once, then repeated along it.
+    std::array<std::uint8_t, 8> eight;
+    for (int i = 0; i < 8; ++i) eight[i] = (bits & (0x80 >> i)) != 0 ? fill : 0;
+    for (int x = x1; x <= x2; ++x) row[x] = eight[x & 7];
   }
   NoteDrawing((x2 - x1 + 1) * (y2 - y1 + 1));
 }
