@@ -132,13 +132,16 @@ async function idleShares(browser, url) {
   return { blank, blinking, behind };
 }
 
+// The computation first, while no browser runs beside it: its processes, idle or not, share
+// the machine's cores and caches, and they slow WebAssembly more than native, since its engine
+// compiles and collects on threads of its own.
+const [web, ours] = computations([nodeGame, nativeGame]);
 const server = await serveSite();
 const browser = await launchBrowser();
 try {
   const visits = [];
   for (let i = 0; i <= rounds; ++i) visits.push(await toTitle(browser, server.url));
   visits.shift();  // the first warms the server's and the disk's caches
-  const [web, ours] = computations([nodeGame, nativeGame]);
   const idle = [];
   for (let i = 0; i < Math.min(rounds, 3); ++i) idle.push(await idleShares(browser, server.url));
   console.log(JSON.stringify({
