@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -97,6 +98,33 @@ TEST_F(KernelTest, LinesIncludeBothEndsAndAreClippedAtTheEdges) {
         EXPECT_EQ(Pixel(end.first, end.second), 14) << end.first << "," << end.second;
       }
     }
+  }
+}
+
+// A line on the screen and the same line moved across an edge take their points the same way:
+// the one across the edge shows exactly the other's points that stay on the screen.
+TEST_F(KernelTest, ALineAcrossAnEdgeShowsThePointsOfTheSameLineOnTheScreen) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> offset(-60, 60);
+  for (int i = 0; i < 200; ++i) {
+    const int dx = offset(random);
+    const int dy = offset(random);
+    const int x1 = 320;
+    const int y1 = 240;
+    SetColor(14);
+    ClearViewPort();
+    Line(x1, y1, x1 + dx, y1 + dy);
+    const Points whole = LitPixels();
+    // Moved so that the line's middle lies on the left or the top edge.
+    const int shift_x = i % 2 == 0 ? x1 + dx / 2 : 0;
+    const int shift_y = i % 2 == 0 ? 0 : y1 + dy / 2;
+    ClearViewPort();
+    Line(x1 - shift_x, y1 - shift_y, x1 + dx - shift_x, y1 + dy - shift_y);
+    Points expected;
+    for (const auto& [x, y] : whole) {
+      if (x - shift_x >= 0 && y - shift_y >= 0) expected.insert({x - shift_x, y - shift_y});
+    }
+    ASSERT_EQ(LitPixels(), expected) << "from " << x1 << "," << y1 << " by " << dx << "," << dy;
   }
 }
 
