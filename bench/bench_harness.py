@@ -213,7 +213,6 @@ def sixel_canvas(output, cell_width, cell_height):
     the cursor was last moved to (CSI row ; column H)."""
     canvas = {}
     cursor = (1, 1)
-    position = 0
     for match in re.finditer(rb"\x1b\[(\d+);(\d+)H|\x1b\[2J|\x1bPq(.*?)\x1b\\", output, re.S):
         if match.group(0) == b"\x1b[2J":
             canvas = {}
@@ -230,7 +229,7 @@ def _draw_sixel(body, x0, y0, canvas):
     colours = {}
     colour = 0
     x, band = 0, 0
-    width = height = None
+    height = None  # the raster's height; its width is not needed
     i = 0
     number = re.compile(rb"[0-9;]*")
     while i < len(body):
@@ -240,7 +239,7 @@ def _draw_sixel(body, x0, y0, canvas):
             i += 1 + len(values)
             parts = [int(v) for v in values.split(b";") if v]
             if len(parts) >= 4:
-                width, height = parts[2], parts[3]
+                height = parts[3]
             continue
         if c == b"#":
             values = number.match(body, i + 1).group(0)
