@@ -78,6 +78,7 @@ function fit() {
                                  width: canvas.style.width, height: canvas.style.height });
     drawSharp();
   }
+  textView.render();
   placeCursor();
 }
 

@@ -59,13 +59,10 @@ export class TextView {
       return line;
     });
     this.element.replaceChildren(...lines);
-    // The cursor's line stays in sight.
+    this.element.style.background = hex(colours, 0);
+    // The screen from its top, as far as the cursor's line lets: that line stays in sight.
     const cursor = this.element.querySelector('#text-cursor');
-    if (cursor) {
-      const line = cursor.parentElement;
-      const bottom = line.offsetTop + line.offsetHeight;
-      if (bottom > this.element.scrollTop + this.element.clientHeight) this.element.scrollTop = bottom - this.element.clientHeight;
-      else if (line.offsetTop < this.element.scrollTop) this.element.scrollTop = line.offsetTop;
-    }
+    const line = cursor?.parentElement;
+    this.element.scrollTop = line ? Math.max(0, line.offsetTop + line.offsetHeight - this.element.clientHeight) : 0;
   }
 }

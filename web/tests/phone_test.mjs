@@ -115,8 +115,16 @@ test('the text view: the text screen as page text in its colours, wrapped at the
   assert(view.fontSize >= 16 && !view.overflows, `not readable or wider than the phone: ${JSON.stringify(view)}`);
   // Light grey, the console's normal colour, as the screen shows it.
   assertEqual(view.colour, 'rgb(170, 170, 170)', "the text's colour");
-  // The line being typed and the cursor after it.
+  // A refusal in light red, as the console writes it.
   await page.tap('#canvas');
+  for (const character of 'xyz') await page.keyboard.sendCharacter(character);
+  await page.tap('#touch-keys button[data-key="Enter"]');
+  await waitFor(page, () => document.getElementById('text-view').textContent.includes('Tento příkaz neznám'), 5000,
+                'the refusal in the text view');
+  const refusal = await page.$$eval('#text-view span', spans => spans.filter(span => span.textContent.includes('Tento příkaz'))
+    .map(span => getComputedStyle(span).color));
+  assertEqual(refusal, ['rgb(255, 85, 85)'], "the refusal's colour");
+  // The line being typed and the cursor after it.
   for (const character of 'sev') await page.keyboard.sendCharacter(character);
   await waitFor(page, () => document.getElementById('text-cursor')?.parentElement.textContent.includes('sev'), 5000,
                 'the typed letters on the cursor line');
@@ -128,6 +136,22 @@ test('the text view: the text screen as page text in its colours, wrapped at the
                 window.bivakTestHook.player.waker, 30000, 'the prompt after a reload');
   view = await textView(page);
   assertEqual([view.shown, view.pressed], [true, 'true'], 'the text view after a reload');
+  assert(view.lines.some(line => line.startsWith('Stojíš na břehu řeky')), `the location is not in the text view: ${view.lines}`);
+  // Sideways, from the start: the screen's first line is in sight with the cursor's, though the
+  // title's cursor stood lower.
+  await page.emulate(phone('Pixel 5', true));
+  await page.reload();
+  await waitFor(page, () => document.getElementById('text-view').textContent.includes('Můžeš jít') &&
+                window.bivakTestHook.player.waker, 30000, 'the prompt sideways');
+  await settled(page);
+  const inSight = await page.evaluate(() => {
+    const view = document.getElementById('text-view').getBoundingClientRect();
+    return ['#text-view p', '#text-cursor'].map(selector => {
+      const box = document.querySelector(selector).getBoundingClientRect();
+      return box.top >= view.top - 0.5 && box.bottom <= view.bottom + 0.5;
+    });
+  });
+  assertEqual(inSight, [true, true], "the first line and the cursor's in sight sideways");
   await page.close();
 });
 
