@@ -18,7 +18,8 @@ const accessibilityTreeCdpOnly = 'puppeteer takes it over CDP only';
 const atDrivePrompt = page => waitFor(page, () => document.getElementById('transcript').textContent.includes('B:') &&
                                       window.bivakTestHook.player?.waker, 30000, "the installer's drive prompt");
 
-test('the first key reaches the program however it was started: a click, a tap, a key on the start page, the start button by key', async ({ browser, url, problems }) => {
+test('the first key reaches the program however it was started: a click, a tap, a key on the start page, the start button by key', async ({ browser, url, problems, supports }) => {
+  const phones = supports('phone emulation', 'puppeteer emulates a phone over CDP only');
   const starts = [
     ['a click on the start page', {}, page => page.click('.programs a[href="?program=installer"]')],
     ['a tap on the start page', { device: phone('Pixel 5', false) },
@@ -28,7 +29,7 @@ test('the first key reaches the program however it was started: a click, a tap, 
       await page.keyboard.press('Enter');
     }],
   ];
-  for (const [how, { device }, start] of starts) {
+  for (const [how, { device }, start] of starts.filter(([, { device }]) => phones || !device)) {
     const page = await openPage(browser, 'about:blank', { problems });
     if (device) await page.emulate(device);
     await page.goto(`${url}?test=1`);
@@ -199,6 +200,7 @@ test('axe finds nothing on the start page, at a prompt, on a graphics screen, at
   await waitFor(teaser, () => window.bivakTestHook.exitCode !== null, 60000, "the teaser's end");
   assertEqual(await axeViolations(teaser), [], "the teaser's screen");
   await teaser.close();
+  if (!context.supports('phone emulation', 'puppeteer emulates a phone over CDP only')) return;
   const touch = await openAtPrompt(context, 'game', { keys: '\n\n', device: phone('Pixel 5', true) });
   await touch.tap('#view');
   await settled(touch);

@@ -7,7 +7,10 @@ import {
 import { keysRead, openAtPrompt, phone, phones, settled } from './page_support.mjs';
 
 const runner = new Runner();
-const test = runner.test.bind(runner);
+// Every test here emulates a phone, which puppeteer does over CDP only.
+const test = (name, body) => runner.test(name, async context => {
+  if (context.supports('phone emulation', 'puppeteer emulates a phone over CDP only')) await body(context);
+});
 
 // Where the screen as shown, the key row and the bar lie, in CSS pixels, and how it is drawn.
 function layout(page) {
