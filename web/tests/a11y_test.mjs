@@ -109,6 +109,11 @@ test('the line being typed is the value of the focused text field, each letter o
   const tree = supports('the accessibility snapshot', accessibilityTreeCdpOnly);
   const field = tree ? await focused(page, supports) : await page.$eval('#typing', field => ({ value: field.value }));
   assertEqual(field, tree ? { role: 'textbox', name: 'Psaní do hry', value: 'sev' } : { value: 'sev' }, 'the focused field');
+  // Its description says how to leave for the page's controls.
+  if (tree) {
+    const description = (await accessibleNodes(page)).find(node => node.focused).description;
+    assert(description.includes('Ctrl+M přejde na ovládání stránky'), `the field's description: "${description}"`);
+  }
   await page.keyboard.press('Enter');
   assertEqual(await keysRead(page, 1), [13], 'Enter read');
   assertEqual(await page.$eval('#typing', field => [field.value, document.activeElement === field]), ['', true],

@@ -40,11 +40,13 @@ export function settled(page) {
   return page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 }
 
-// The accessibility tree's nodes as a screen reader gets them, flattened: {role, name, value, focused}.
+// The accessibility tree's nodes as a screen reader gets them, flattened: {role, name, value,
+// description, focused}.
 export async function accessibleNodes(page) {
   const nodes = [];
   (function walk(node) {
-    nodes.push({ role: node.role, name: node.name ?? '', value: node.value ?? '', focused: Boolean(node.focused) });
+    nodes.push({ role: node.role, name: node.name ?? '', value: node.value ?? '', description: node.description ?? '',
+                 focused: Boolean(node.focused) });
     (node.children || []).forEach(walk);
   })(await page.accessibility.snapshot({ interestingOnly: false }));
   return nodes;
