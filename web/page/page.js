@@ -393,7 +393,8 @@ function begin() {
   if (!request) return showStart();
   // Tests start at once unless they ask for the button (&begin=1).
   if (testing && params.get('begin') !== '1') return run(request);
-  // Reached by its address: the first click or key starts it, and with it the sound.
+  // Reached by its address: the first click or tap on the screen, or key, starts it, and with
+  // it the sound. Tab and the modifier keys keep their meaning (to reach the bar's controls).
   $('start').hidden = true;
   $('player').hidden = false;
   arrange();
@@ -402,14 +403,17 @@ function begin() {
   button.hidden = false;
   button.focus();
   const go = event => {
+    if (event.type === 'keydown' && ['Tab', 'Shift', 'Control', 'Alt', 'AltGraph', 'Meta'].includes(event.key)) return;
+    if (event.type === 'keydown' && onControls(event.target) && event.target !== button) return;
     event.preventDefault();
     button.hidden = true;
     document.removeEventListener('keydown', go, true);
+    $('screen').removeEventListener('click', go);
     unlockAudio();
     run(request);
   };
-  button.addEventListener('click', go, { once: true });
-  document.addEventListener('keydown', go, { capture: true, once: true });
+  $('screen').addEventListener('click', go);
+  document.addEventListener('keydown', go, { capture: true });
 }
 
 document.addEventListener('keydown', onKeyDown);

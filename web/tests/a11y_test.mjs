@@ -42,15 +42,29 @@ test('the first key reaches the program however it was started: a click, a tap, 
     assertEqual(await keysRead(page, 1), [49], `after ${how}: the first key read`);
     await page.close();
   }
-  // Reached by its address: the start button, pressed by a key, then the first key.
-  const page = await openPage(browser, `${programUrl(url, 'installer')}&begin=1`, { problems });
-  await waitFor(page, () => document.activeElement?.id === 'begin', 5000, 'the start button focused');
-  await page.keyboard.press('Enter');
-  await atDrivePrompt(page);
-  await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
-  await page.keyboard.press('1');
-  assertEqual(await keysRead(page, 1), [49], 'after the start button: the first key read');
-  await page.close();
+  // Reached by its address: started by a key on the start button, or a click on the screen
+  // beside it; Tab before that goes to the page's controls and starts nothing.
+  const byAddress = [
+    ['Enter on the start button', page => page.keyboard.press('Enter')],
+    ['a click beside the start button', page => page.mouse.click(20, 20)],
+  ];
+  for (const [how, start] of byAddress) {
+    const page = await openPage(browser, `${programUrl(url, 'installer')}&begin=1`, { problems });
+    await waitFor(page, () => document.activeElement?.id === 'begin', 5000, 'the start button focused');
+    if (how.startsWith('Enter')) {
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Tab');
+      assertEqual(await page.evaluate(() => [document.activeElement.id, document.getElementById('begin').hidden]),
+                  ['back', false], 'after Tab twice from the start button (the typing field, the bar)');
+      await page.focus('#begin');
+    }
+    await start(page);
+    await atDrivePrompt(page);
+    await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
+    await page.keyboard.press('1');
+    assertEqual(await keysRead(page, 1), [49], `after ${how}: the first key read`);
+    await page.close();
+  }
 });
 
 // The focused node of the accessibility tree, or of the page where the tree is not to be had.
