@@ -1,8 +1,10 @@
 // The browser edition on phones (puppeteer's phone descriptors, upright and sideways): the screen
 // fills the width, or most of the height with the key row beside it; sharp between whole
 // multiples; the text view of a text screen, chosen, kept, and changed with the keyboard up.
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import {
-  Runner, assert, assertEqual, launchBrowser, openPage, programUrl, serveSite, waitFor,
+  Runner, assert, assertEqual, launchBrowser, openPage, programUrl, serveSite, site, waitFor,
 } from './support.mjs';
 import { keysRead, openAtPrompt, phone, phones, settled } from './page_support.mjs';
 
@@ -10,6 +12,29 @@ const runner = new Runner();
 // Every test here emulates a phone, which puppeteer does over CDP only.
 const test = (name, body) => runner.test(name, async context => {
   if (context.supports('phone emulation', 'puppeteer emulates a phone over CDP only')) await body(context);
+});
+
+runner.test('the fitting rule at its edges: two whole multiples and more, just below, one, below one; the keys beside only where that gains room', async () => {
+  const { fitScreen, keysBeside } = await import(pathToFileURL(path.join(site, 'fit.js')).href);
+  const cases = [
+    // room (CSS px), device pixel ratio: device width, whole multiple drawn before smoothing
+    [[1280, 960, 1], { deviceWidth: 1280, prescale: 0 }],
+    [[1400, 1000, 1], { deviceWidth: 1280, prescale: 0 }],
+    [[1279, 960, 1], { deviceWidth: 1279, prescale: 2 }],
+    [[427, 320, 3], { deviceWidth: 1280, prescale: 0 }],
+    [[393, 800, 3], { deviceWidth: 1179, prescale: 2 }],
+    [[412, 700, 2.625], { deviceWidth: 1081, prescale: 2 }],
+    [[640, 480, 1], { deviceWidth: 640, prescale: 0 }],
+    [[700, 480, 1], { deviceWidth: 640, prescale: 0 }],
+    [[300, 480, 1], { deviceWidth: 300, prescale: 1 }],
+    [[0, 0, 1], { deviceWidth: 4, prescale: 1 }],
+    [[2000, 1000, 1.5], { deviceWidth: 1920, prescale: 0 }],
+  ];
+  for (const [[width, height, ratio], expected] of cases)
+    assertEqual(fitScreen(width, height, ratio), expected, `${width} x ${height} CSS px at ${ratio}`);
+  const layouts = [[851, 393, true], [844, 390, true], [393, 851, false], [1024, 768, false], [860, 190, true]];
+  for (const [width, height, beside] of layouts)
+    assertEqual(keysBeside(width, height, 16), beside, `keys beside in ${width} x ${height}`);
 });
 
 // Where the screen as shown, the key row and the bar lie, in CSS pixels, and how it is drawn.
