@@ -179,6 +179,7 @@ class WebFrontend final : public RealTimeFrontend {
       bivak_web_show(rgba_.data(), image_.width, image_.height);
       frames_.Shown(machine, changes, now);
       ShowScreenText(machine);
+      if (!machine.graphics_mode) ShowWebTextScreen(machine, shown_text_screen_);
     }
     ShowCursor(machine, !machine.graphics_mode);
   }
@@ -217,6 +218,7 @@ class WebFrontend final : public RealTimeFrontend {
   std::vector<std::uint8_t> rgba_;
   FrameGate frames_;
   std::string shown_text_;
+  std::string shown_text_screen_;
   std::string shown_prompt_keys_;
   std::array<int, 5> shown_cursor_{-2, -2, 0, 0, 0};
   std::uint64_t last_yield_us_ = 0;

@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "platform/frontends/speaker_audio.h"
+#include "platform/machine.h"
 #include "platform/screen_render.h"
 
 namespace bivak {
 
 // The screen as the canvas takes it: red, green, blue, opaque alpha.
 void ToRgba(const ScreenImage& image, std::vector<std::uint8_t>& rgba);
+
+// The text screen to the page's text view unless it is what `shown` says was shown last (which
+// it then keeps; web_text_view.cpp).
+void ShowWebTextScreen(const MachineState& machine, std::string& shown);
 
 // ---- Sound (web_audio.cpp) ----
 

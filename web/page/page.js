@@ -3,8 +3,11 @@
 import { muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './audio.js';
 import { blinkCursor } from './blink.js';
 import { Disk } from './disk.js';
-import { translateKey } from './keys.js';
+import { drawPrescaled, fitScreen, keysBeside } from './fit.js';
+import { kNamed, kText, translateKey } from './keys.js';
 import { Player } from './player.js';
+import { TextView } from './text_view.js';
+import { TypedLine } from './typing.js';
 import { installTestHook } from './test_hook.js';
 
 const $ = id => document.getElementById(id);
@@ -12,6 +15,7 @@ const params = new URLSearchParams(location.search);
 const testing = params.get('test') === '1';
 const programs = ['game', 'teaser', 'installer'];
 const pacingKey = 'bivak.pacing';
+const viewKey = 'bivak.view';
 const disk = new Disk();
 let player = null;
 let screenshots = 0;
@@ -52,26 +56,79 @@ function followVisualViewport() {
   const style = $('player').style;
   style.top = `${view.offsetTop}px`;
   style.height = `${view.height}px`;
+  arrange();
 }
 
+// The screen's size in its room (fit.js); between whole multiples a second canvas shows it
+// drawn sharp, laid over the program's canvas, which keeps exactly the screen's pixels.
+let prescale = 0;
 function fit() {
   const screen = $('screen');
   const ratio = window.devicePixelRatio || 1;
-  const width = screen.clientWidth * ratio, height = screen.clientHeight * ratio;
-  const scale = Math.floor(Math.min(width / 640, height / 480));
-  let deviceWidth = scale >= 1 ? 640 * scale : Math.min(width, height * 4 / 3);
-  deviceWidth = Math.max(Math.floor(deviceWidth), 4);
+  const fitted = fitScreen(screen.clientWidth, screen.clientHeight, ratio);
   const canvas = $('canvas');
-  canvas.style.width = `${deviceWidth / ratio}px`;
-  canvas.style.height = `${deviceWidth * 3 / 4 / ratio}px`;
+  canvas.style.width = `${fitted.deviceWidth / ratio}px`;
+  canvas.style.height = `${fitted.deviceWidth * 3 / 4 / ratio}px`;
+  prescale = fitted.prescale;
+  const sharp = $('sharp');
+  sharp.hidden = prescale === 0;
+  canvas.classList.toggle('under-sharp', prescale !== 0);
+  if (prescale) {
+    Object.assign(sharp.style, { left: `${canvas.offsetLeft}px`, top: `${canvas.offsetTop}px`,
+                                 width: canvas.style.width, height: canvas.style.height });
+    drawSharp();
+  }
+  textView.render();
   placeCursor();
+}
+
+function drawSharp() {
+  if (prescale) drawPrescaled($('canvas'), $('sharp'), prescale);
+}
+
+// The touch key row and the bar go beside the screen where that gives it more room.
+function arrange() {
+  const player = $('player');
+  if (player.hidden) return;
+  const em = parseFloat(getComputedStyle(player).fontSize) || 16;
+  const beside = document.body.classList.contains('touch') &&
+                 keysBeside(player.clientWidth, player.clientHeight, em);
+  player.classList.toggle('beside', beside);
 }
 
 let restartBlink = () => {};
 
+// ---- The text view: a text screen as page text, chosen by the bar's button and kept ----
+
+const textView = new TextView($('text-view'));
+
+function textViewChosen() { return stored(viewKey) === 'text'; }
+
+// Graphics screens are always the canvas's.
+function showView() {
+  const chosen = textViewChosen();
+  const shown = chosen && $('canvas').height !== 480;
+  $('text-view').hidden = !shown;
+  $('screen').classList.toggle('text-shown', shown);
+  $('view').setAttribute('aria-pressed', String(chosen));
+  if (shown) textView.render();
+}
+
+function setUpView() {
+  const button = $('view');
+  // Pressed with a finger, the button leaves the focus where it is, so that the phone's
+  // keyboard stays up.
+  button.addEventListener('pointerdown', event => event.preventDefault());
+  button.addEventListener('click', () => {
+    store(viewKey, textViewChosen() ? 'canvas' : 'text');
+    showView();
+  });
+}
+
 function placeCursor() {
   const cursor = $('cursor');
   const [column, row] = player ? player.cursorCell : [-1, -1];
+  textView.place(column, row);
   if (column < 0) { cursor.style.display = 'none'; restartBlink(); return; }
   const canvas = $('canvas');
   const x = canvas.offsetLeft, y = canvas.offsetTop;
@@ -90,8 +147,27 @@ function toggleFullScreen() {
   else $('player').requestFullscreen?.().catch(() => {});
 }
 
+// The picture is 4:3 as the screen is shown: a text screen's 400 lines become 480 (each row
+// the line its middle falls on).
+function screenshotCanvas() {
+  const canvas = $('canvas');
+  if (canvas.height * 4 === canvas.width * 3) return canvas;
+  const shot = document.createElement('canvas');
+  shot.width = canvas.width;
+  shot.height = canvas.width * 3 / 4;
+  const source = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+  const picture = new ImageData(shot.width, shot.height);
+  const stride = canvas.width * 4;
+  for (let y = 0; y < shot.height; ++y) {
+    const from = Math.floor((y + 0.5) * canvas.height / shot.height);
+    picture.data.set(source.data.subarray(from * stride, (from + 1) * stride), y * stride);
+  }
+  shot.getContext('2d').putImageData(picture, 0, 0);
+  return shot;
+}
+
 function saveScreenshot() {
-  $('canvas').toBlob(blob => {
+  screenshotCanvas().toBlob(blob => {
     if (!blob) return;
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
@@ -101,23 +177,53 @@ function saveScreenshot() {
   }, 'image/png');
 }
 
+// Whether the focus is on one of the page's own controls rather than with the program.
+function onControls(target) {
+  return Boolean(target?.closest?.('#bar, #touch-keys, #begin'));
+}
+
 function onKeyDown(event) {
   if (event.defaultPrevented || !player || $('player').hidden) return;
-  // Enter and Space on a focused button of the page are the button's own.
-  if (!event.altKey && (event.key === 'Enter' || event.key === ' ') && event.target.closest?.('#bar, #touch-keys'))
+  // Ctrl+M leaves the program for the page's controls (Tab and Shift+Tab are the program's
+  // while it runs); Shift+Tab back from the first control, or a click, returns to it.
+  if (event.key.toLowerCase() === 'm' && event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey) {
+    event.preventDefault();
+    $('back').focus();
     return;
+  }
   const meaning = translateKey(event, player.namedKeys);
   if (meaning === null) return;
+  const pageAction = typeof meaning === 'string';
+  // On the page's controls, and once the program has ended, only the window's own keys are
+  // taken; the others keep their meaning for the page (Tab, Enter and Space on a button).
+  if (!pageAction && (player.ended || onControls(event.target))) return;
+  // A letter typed into the typing field arrives as the field's input (typing.js keeps the
+  // line there for screen readers).
+  if (!pageAction && meaning.kind === kText && event.target === $('typing')) return;
   event.preventDefault();
   unlockAudio();
   if (meaning === 'full-screen') { if (!event.repeat) toggleFullScreen(); return; }
   if (meaning === 'screenshot') { if (!event.repeat) saveScreenshot(); return; }
   if (meaning === 'mute') { if (!event.repeat) toggleMute(); return; }
-  if (player.ended) return;
+  if (meaning.kind === kNamed) typedLine.named(meaning.text);
+  else if (meaning.kind === kText) typedLine.added(meaning.text);
   player.push(meaning.kind, meaning.text, meaning.modifiers);
 }
 
 // ---- Phones: a tap brings up the device's keyboard through an invisible text field ----
+
+// The touch key row shows once the screen is touched, or from the start on a device whose
+// pointer is a finger.
+function showTouchRow() {
+  if (document.body.classList.contains('touch')) return;
+  document.body.classList.add('touch');
+  arrange();
+}
+
+const typedLine = new TypedLine($('typing'), {
+  text: characters => player?.pushText(characters),
+  named: name => player?.pushNamed(name),
+});
 
 function setUpTyping() {
   const typing = $('typing');
@@ -125,20 +231,18 @@ function setUpTyping() {
   $('screen').addEventListener('pointerdown', event => {
     unlockAudio();
     touched = event.pointerType === 'touch' || event.pointerType === 'pen';
-    if (touched) document.body.classList.add('touch');
+    if (touched) showTouchRow();
   });
   // Focused after the tap's own click, which would otherwise take the focus away again.
-  $('screen').addEventListener('click', () => { if (touched) typing.focus({ preventScroll: true }); });
-  typing.addEventListener('input', event => {
-    if (!player) return;
-    if (event.inputType?.startsWith('deleteContent')) player.pushNamed('Backspace');
-    else if (event.data) player.pushText(event.data);
-    else if (typing.value) player.pushText(typing.value);
-    typing.value = '';
-  });
+  $('screen').addEventListener('click', () => { if (touched || !player?.ended) typing.focus({ preventScroll: true }); });
   typing.addEventListener('keydown', event => {
     // Enter on a phone keyboard arrives as a key, not as text.
-    if (event.key === 'Enter' && player) { event.preventDefault(); event.stopPropagation(); player.pushNamed('Enter'); }
+    if (event.key === 'Enter' && player && !event.altKey) {
+      event.preventDefault();
+      event.stopPropagation();
+      typedLine.named('Enter');
+      player.pushNamed('Enter');
+    }
   });
   // The buttons' presses go to the program; the field keeps the focus.
   const row = $('touch-keys');
@@ -147,12 +251,19 @@ function setUpTyping() {
     const button = event.target.closest('button');
     if (!button || !player) return;
     unlockAudio();
-    if (button.dataset.key) player.pushNamed(button.dataset.key);
-    else player.pushText(button.dataset.text);
+    if (button.dataset.key) {
+      typedLine.named(button.dataset.key);
+      player.pushNamed(button.dataset.key);
+    } else {
+      typedLine.added(button.dataset.text);
+      player.pushText(button.dataset.text);
+    }
   });
 }
 
 // ---- Running a program ----
+
+const kUnknownFailure = 'prohlížeč mu nepřipravil soubory nebo paměť. Zkuste stránku načíst znovu.';
 
 async function run(request) {
   document.title = { game: 'Bivak', teaser: 'Bivak – upoutávka', installer: 'Bivak – instalace' }[request.program];
@@ -161,7 +272,13 @@ async function run(request) {
   $('again').hidden = true;
   $('status').textContent = '';
   $('transcript').replaceChildren();
+  $('announce').replaceChildren();
+  typedLine.keep('');
+  // Keys go to the typing field from the start (a phone's keyboard comes up with a tap).
+  if (!document.body.classList.contains('touch')) $('typing').focus({ preventScroll: true });
   showTouchKeys([]);
+  showView();
+  arrange();
   fit();
   const env = pacing() ? {} : { BIVAK_PACE: 'none' };
   let folder = '/data';
@@ -174,16 +291,21 @@ async function run(request) {
   }
   const hook = testing ? window.bivakTestHook : null;
   const errors = [];
-  player = new Player({ canvas: $('canvas'), cursor: $('cursor'), transcript: $('transcript') }, {
+  player = new Player({ canvas: $('canvas'), cursor: $('cursor'), transcript: $('transcript'), announce: $('announce') }, {
     program: request.program, args: request.args, env: { ...env, ...(hook?.env ?? {}) },
     hook,
     prepare: async module => {
       await disk.mount(module);
       hook?.addFiles(module.FS);
-      if (!module.FS.analyzePath(folder).exists) throw new Error(`${folder} is missing`);
+      if (!module.FS.analyzePath(folder).exists) {
+        throw Object.assign(new Error(`${folder} is missing`),
+                            { czech: request.drive === 'c' ? 'na disku C: není nainstalovaná hra.' : 'chybí mu jeho soubory.' });
+      }
       module.FS.chdir(folder);
     },
-    onResize: fit,
+    onResize: () => { fit(); showView(); },
+    onTextScreen: (lines, attributes, colours, blinking) => textView.show(lines, attributes, colours, blinking),
+    onShown: drawSharp,
     onCursor: placeCursor,
     // Besides Enter, Esc and the arrows, the keys the program's prompt offers at that moment.
     onPromptKeys: showTouchKeys,
@@ -206,7 +328,8 @@ async function run(request) {
   try {
     await player.start();
   } catch (error) {
-    $('status').textContent = `Program nejde spustit: ${error.message}`;
+    // The player reads why in Czech; the test hook gets the technical message.
+    $('status').textContent = `Program nejde spustit: ${error.czech ?? kUnknownFailure}`;
     hook?.failed(error.message);
   }
 }
@@ -268,23 +391,29 @@ function setUpStart() {
 function begin() {
   const request = requestOf(location.search);
   if (!request) return showStart();
-  if (testing) return run(request);
-  // Reached by its address: the first click or key starts it, and with it the sound.
+  // Tests start at once unless they ask for the button (&begin=1).
+  if (testing && params.get('begin') !== '1') return run(request);
+  // Reached by its address: the first click or tap on the screen, or key, starts it, and with
+  // it the sound. Tab and the modifier keys keep their meaning (to reach the bar's controls).
   $('start').hidden = true;
   $('player').hidden = false;
+  arrange();
   fit();
   const button = $('begin');
   button.hidden = false;
   button.focus();
   const go = event => {
+    if (event.type === 'keydown' && ['Tab', 'Shift', 'Control', 'Alt', 'AltGraph', 'Meta'].includes(event.key)) return;
+    if (event.type === 'keydown' && onControls(event.target) && event.target !== button) return;
     event.preventDefault();
     button.hidden = true;
     document.removeEventListener('keydown', go, true);
+    $('screen').removeEventListener('click', go);
     unlockAudio();
     run(request);
   };
-  button.addEventListener('click', go, { once: true });
-  document.addEventListener('keydown', go, { capture: true, once: true });
+  $('screen').addEventListener('click', go);
+  document.addEventListener('keydown', go, { capture: true });
 }
 
 document.addEventListener('keydown', onKeyDown);
@@ -296,10 +425,18 @@ window.visualViewport?.addEventListener('resize', followVisualViewport);
 window.visualViewport?.addEventListener('scroll', followVisualViewport);
 followVisualViewport();
 window.addEventListener('popstate', () => location.reload());
-// After the button the keys go to the program again, not to the button.
-$('full-screen').addEventListener('click', () => { toggleFullScreen(); $('full-screen').blur(); });
+window.addEventListener('resize', arrange);
+if (window.matchMedia?.('(pointer: coarse)').matches) showTouchRow();
+// After the button the keys go to the program again, not to the button: to the typing field,
+// where no phone keyboard would come up for it.
+$('full-screen').addEventListener('click', () => {
+  toggleFullScreen();
+  if (document.body.classList.contains('touch')) $('full-screen').blur();
+  else $('typing').focus({ preventScroll: true });
+});
 $('again').addEventListener('click', () => { unlockAudio(); run(requestOf(location.search)); });
 setUpTyping();
+setUpView();
 setUpStart();
 if (testing) installTestHook();
 begin();

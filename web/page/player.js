@@ -13,7 +13,11 @@ function loadScript(program) {
       const script = document.createElement('script');
       script.src = `${program}.js`;
       script.onload = () => resolve(window[factories[program]]);
-      script.onerror = () => reject(new Error(`${program}.js could not be loaded`));
+      script.onerror = () => {
+        delete loaded[program];  // another start tries again
+        reject(Object.assign(new Error(`${program}.js could not be loaded`),
+                             { czech: 'jeho soubory se nepodařilo načíst. Je prohlížeč připojen k síti?' }));
+      };
       document.head.append(script);
     });
   }
@@ -42,6 +46,37 @@ class Transcript {
   }
 }
 
+// The words of a graphics screen, told once they stand: the canvas's text alternative, and each
+// line not told before on that screen once in the announcing region. Words typed letter by
+// letter, or wiped and drawn again within a moment, are told whole and once: they settle when
+// the program waits for a key, ends, or leaves them unchanged for kSettleMs.
+const kSettleMs = 2000;
+class ScreenWords {
+  constructor(canvas, region) {
+    this.canvas = canvas;
+    this.region = region;
+    this.pending = null;
+    this.timer = 0;
+    this.told = new Set();
+  }
+  changed(text) {
+    this.pending = text;
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.settle(), kSettleMs);
+  }
+  settle() {
+    clearTimeout(this.timer);
+    if (this.pending === null) return;
+    const text = this.pending;
+    this.pending = null;
+    this.canvas.setAttribute('aria-label', text || kScreenLabel);
+    const lines = text.split('\n').filter(line => line.trim() !== '');
+    const fresh = lines.filter(line => !this.told.has(line));
+    this.told = new Set(lines);
+    if (fresh.length && this.region) this.region.textContent = fresh.join('\n');
+  }
+}
+
 // Waking the program: a timer for a deadline, a message for "as soon as possible" (timers
 // are clamped to 4 ms when they follow one another).
 const channel = new MessageChannel();
@@ -54,7 +89,7 @@ channel.port1.onmessage = () => {
 function soon(callback) { messageCallbacks.push(callback); channel.port2.postMessage(0); }
 
 export class Player {
-  // `screen`: {canvas, cursor, transcript}; `onEnd(code)` when the program has ended.
+  // `screen`: {canvas, cursor, transcript, announce}; `onEnd(code)` when the program has ended.
   constructor(screen, options) {
     this.screen = screen;
     this.options = options;
@@ -64,6 +99,7 @@ export class Player {
     this.timer = 0;
     this.ended = false;
     this.transcript = new Transcript(screen.transcript);
+    this.words = new ScreenWords(screen.canvas, screen.announce);
     screen.canvas.setAttribute('aria-label', kScreenLabel);
     this.context2d = screen.canvas.getContext('2d', { alpha: false,
                                                       willReadFrequently: !!options.hook });
@@ -118,6 +154,7 @@ export class Player {
       this.options.onResize?.();
     }
     this.context2d.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    this.options.onShown?.();
   }
 
   host() {
@@ -149,6 +186,7 @@ export class Player {
         player.waker = wake;
         if (player.keys.length > 0) return player.wake();
         if (deadlineMs < 0) {
+          player.words.settle();
           player.transcript.flushPending?.();
           player.options.onIdle?.();
           return;
@@ -158,7 +196,10 @@ export class Player {
         else player.timer = setTimeout(() => player.wake(), remaining - 1);
       },
       // The words on a graphics screen are the canvas's text alternative.
-      screenText(text) { player.screen.canvas.setAttribute('aria-label', text || kScreenLabel); },
+      screenText(text) { player.words.changed(text); },
+      textScreen(lines, attributes, colours, blinking) {
+        player.options.onTextScreen?.(lines, attributes, colours, blinking);
+      },
       promptKeys(keys) { player.options.onPromptKeys?.([...keys]); },
       console(kind, codePoint) { player.transcript.event(kind, codePoint); },
       diskSize() { return player.options.diskSize ?? 64 * 1024 * 1024; },
@@ -172,6 +213,7 @@ export class Player {
       },
       ended(code) {
         player.ended = true;
+        player.words.settle();
         player.transcript.flush();
         player.options.onEnd?.(code);
       },

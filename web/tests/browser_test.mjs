@@ -231,14 +231,14 @@ function assertInside(inner, outer, what, sides = ['left', 'top', 'right', 'bott
   assert(outside.length === 0, `${what} reaches outside on the ${outside.join(', ')}: ${JSON.stringify({ inner, outer })}`);
 }
 
-// The canvas is 4:3 and the largest that fits the screen's room: a whole multiple of 640 x 480
-// device pixels, or where even one does not fit, as wide or as tall as the room.
+// The canvas is 4:3: the largest whole multiple of 640 x 480 device pixels where two or more
+// fit the screen's room, else as wide or as tall as the room.
 function assertFitted({ canvas, screen, ratio }, what) {
   const width = canvas.width * ratio, height = canvas.height * ratio;
   const room = { width: screen.width * ratio, height: screen.height * ratio };
   assert(Math.abs(width * 3 - height * 4) <= 4, `${what}: the canvas is not 4:3: ${width} x ${height} device pixels`);
   const scale = Math.floor(Math.min(room.width / 640, room.height / 480));
-  if (scale >= 1) {
+  if (scale >= 2) {
     assertEqual(Math.round(width), 640 * scale, `${what}: canvas width in device pixels (room ${JSON.stringify(room)})`);
   } else {
     assert(Math.min(room.width - width, room.height - height) <= 2,
@@ -404,9 +404,15 @@ test('the screenshot key saves the screen as a PNG; at the end the last screen s
   const whole = () => fs.existsSync(file) && fs.readFileSync(file).subarray(-8, -4).toString('latin1') === 'IEND';
   for (let i = 0; i < 100 && !whole(); ++i) await sleep(50);
   assert(whole(), 'no screenshot was saved');
+  // 4:3 as shown: the text screen's 400 lines as 480, each row the line its middle falls on.
   const shot = decodePng(fs.readFileSync(file));
-  assertEqual({ width: shot.width, height: shot.height, sha256: sha256(shot.rgba) }, web.snapshots.at(-1),
-              'the screenshot against the last snapshot');
+  const last = web.snapshots.at(-1);
+  assertEqual([last.width, last.height], [640, 400], 'the last snapshot, a text screen');
+  const lines = Buffer.from(await page.evaluate(i => window.bivakTestHook.pixelsBase64(i), web.snapshots.length - 1), 'base64');
+  const stride = 640 * 4, stretched = Buffer.alloc(stride * 480);
+  for (let y = 0; y < 480; ++y) lines.copy(stretched, y * stride, Math.floor((y + 0.5) * 400 / 480) * stride, (Math.floor((y + 0.5) * 400 / 480) + 1) * stride);
+  assertEqual({ width: shot.width, height: shot.height, sha256: sha256(shot.rgba) },
+              { width: 640, height: 480, sha256: sha256(stretched) }, 'the screenshot against the last snapshot, 4:3');
   const end = await page.evaluate(() => [document.getElementById('again').hidden, document.getElementById('back').getAttribute('href')]);
   assertEqual(end, [false, './'], 'again shown, back to the start page');
   await page.close();
