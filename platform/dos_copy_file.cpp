@@ -58,10 +58,11 @@ DosError CreateFileForCopy(DosCopyFile& copy, std::string_view dos_path) {
     CloseFolder(copy);
     return kDosAccessDenied;
   }
-  // What the copy replaces must be a plain file, or nothing yet.
+  // What the copy replaces must be a plain file that may be written (as DOS refuses to create
+  // over a read-only file), or nothing yet.
   struct stat existing;
   if (fstatat(copy.folder, place.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
-      !S_ISREG(existing.st_mode)) {
+      (!S_ISREG(existing.st_mode) || faccessat(copy.folder, place.name.c_str(), W_OK, 0) != 0)) {
     CloseFolder(copy);
     return kDosAccessDenied;
   }

@@ -26,9 +26,10 @@ struct DosCopyFile {
 };
 
 // Starts the copy that will become `dos_path`: 0, or the DOS error that keeps it from being
-// written (3 no such folder; 5 a folder or file of that name that is no plain file, or a place
-// outside the drive through a link). A leftover temporary file of an earlier run is replaced.
-// A link to a file inside the drive is kept: the copy replaces the file it points to.
+// written (3 no such folder; 5 a folder or file of that name that is no plain file or may not
+// be written, or a place outside the drive through a link). A leftover temporary file of an earlier
+// run is replaced. A link to a file inside the drive is kept: the copy replaces the file it points
+// to.
 DosError CreateFileForCopy(DosCopyFile& copy, std::string_view dos_path);
 
 // Writes the copy out to its disk and gives it its name, replacing a file of that name: 0, or

@@ -186,6 +186,14 @@ TEST_F(DosCopyFileTest, WhatIsNoPlainFileIsNotReplaced) {
   EXPECT_EQ(Copy("Q:\\X.DAT", "x"), kDosInvalidDrive);
 }
 
+TEST_F(DosCopyFileTest, AFileThatMayNotBeWrittenIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "run as root, who may write every file";
+  WriteWholeFile(root / "D/IN/READONLY.DAT", "kept");
+  fs::permissions(root.path() / "D/IN/READONLY.DAT", fs::perms::owner_read);
+  EXPECT_EQ(Copy("D:\\IN\\READONLY.DAT", "x"), kDosAccessDenied);
+  EXPECT_EQ(ReadWholeFile(root / "D/IN/READONLY.DAT"), "kept");
+}
+
 TEST_F(DosCopyFileTest, ACopyTheDiskCannotKeepIsNotPutInPlace) {
   WriteWholeFile(root / "D/IN/GAME.DAT", "old");
   const struct {
