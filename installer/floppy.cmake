@@ -15,13 +15,19 @@ else()
   include(ExternalProject)
   set(floppy_build ${CMAKE_BINARY_DIR}/floppy-programs)
   set(BIVAK_FLOPPY_PROGRAM_DIR ${floppy_build}/data)
+  if(CMAKE_GENERATOR MATCHES "Makefiles")
+    set(floppy_build_command $(MAKE) game teaser installer)  # make's own jobs, as for the rest
+  else()
+    set(floppy_build_command ${CMAKE_COMMAND} --build ${floppy_build} --target game teaser
+                             installer)
+  endif()
   ExternalProject_Add(bivak_floppy_programs
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${floppy_build}
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=MinSizeRel -DBIVAK_SANITIZE=OFF -DBIVAK_FUZZ=OFF
                -DBIVAK_TESTS=OFF -DBIVAK_BENCH=OFF
                -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER} -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-    BUILD_COMMAND ${CMAKE_COMMAND} --build ${floppy_build} --target game teaser installer
+    BUILD_COMMAND ${floppy_build_command}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON  # the sources it builds are this project's, which change
     EXCLUDE_FROM_ALL ON)
