@@ -1,8 +1,10 @@
 // Copying large files through the installer's block copy (with its progress bars) against
-// `dd bs=61440` doing the same block copy of the same files in the same run, reported as dd's
-// time over the installer's (ratio_to_dd, goal >= 1.0): what the installer adds to a copy
-// through one buffer of its block size. ratio_to_cp, against `cp`, which copies inside the
-// kernel (copy_file_range) without that second pass over memory, is shown for comparison.
+// `dd bs=61440 conv=fsync` doing the same block copy of the same files in the same run, each
+// file written out to its disk before it counts as copied, as the installer does before it
+// gives a copy its name; reported as dd's time over the installer's (ratio_to_dd, goal >= 1.0):
+// what the installer adds to a copy through one buffer of its block size. ratio_to_cp, against
+// `cp`, which copies inside the kernel (copy_file_range) without that second pass over memory
+// and leaves the writing out to the kernel, is shown for comparison.
 #include <benchmark/benchmark.h>
 #include <linux/magic.h>
 #include <sys/statfs.h>
@@ -92,7 +94,7 @@ double TimeDd(const Folders& folders) {
   for (int i = 0; i < kFiles; ++i)
     Run({"dd", "if=" + Source(folders, i),
          "of=" + (folders.disk / "CP" / ("DD" + std::to_string(i))).string(), "bs=61440",
-         "status=none"});
+         "conv=fsync", "status=none"});
   return Seconds(start);
 }
 

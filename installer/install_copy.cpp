@@ -4,11 +4,12 @@
 #include "installer/install_screen.h"
 #include "installer/install_state.h"
 #include "platform/console.h"
+#include "platform/dos_copy_file.h"
 #include "platform/dos_files.h"
 #include "platform/dos_identity.h"
+#include "platform/dos_real_place.h"
 #include "platform/kamenicky.h"
 #include "platform/program.h"
-#include "platform/unfinished_file.h"
 
 namespace bivak {
 namespace {
@@ -32,27 +33,6 @@ ShortString TargetFileName(int index) {
   RunTimeError(error);
 }
 
-// Deletes a created target file unless its copy was finished: one cut short by a failure, or
-// by the program ending on the way (a quit in the window or terminal, a signal), is no copy.
-class UnfinishedCopy {
- public:
-  explicit UnfinishedCopy(const ShortString& name) : name_(name) { NoteUnfinishedFile(name_); }
-  ~UnfinishedCopy() {
-    ForgetUnfinishedFile();
-    if (!finished_) EraseFile(name_);
-  }
-  UnfinishedCopy(const UnfinishedCopy&) = delete;
-  UnfinishedCopy& operator=(const UnfinishedCopy&) = delete;
-  void Finished() {
-    ForgetUnfinishedFile();
-    finished_ = true;
-  }
-
- private:
-  ShortString name_;
-  bool finished_ = false;
-};
-
 }  // namespace
 
 std::int64_t TotalSizeOfListedFiles() {
@@ -70,18 +50,23 @@ void CopyFileWithProgress(int index) {
   BytesCopiedFile = 0;
 
   DosFile source;
-  DosFile target;
   DosError error = OpenFileForReading(source, InstallFileList[index]);
   if (error != kDosOk) CopyFailed(index, error);
   // A target that is a link to a file of the floppy's folder (its own source or any other)
-  // would empty that file when it is created.
+  // would replace that file when it is put in place.
   if (SameHostEntryAsOneIn(TargetFileName(index), ".")) {
     WriteLine("Cílový soubor je odkazem na soubor v adresáři, ze kterého se instaluje."_k);
     CopyFailed(index, kDosAccessDenied);
   }
-  error = CreateFileForWriting(target, TargetFileName(index));
+  if (LeadsOutsideItsDrive(TargetFileName(index))) {
+    WriteLine("Cílový soubor je odkazem mimo zadaný disk."_k);
+    CopyFailed(index, kDosAccessDenied);
+  }
+  // Written under a temporary name, and given its own only when whole.
+  DosCopyFile copy;
+  error = CreateFileForCopy(copy, TargetFileName(index));
   if (error != kDosOk) CopyFailed(index, error);
-  UnfinishedCopy unfinished(TargetFileName(index));
+  DosFile& target = copy.file;
   CopyHostPermissions(source, target);  // best effort: the copy itself matters more
 
   CopyBuffer.fill(0);
@@ -106,16 +91,14 @@ void CopyFileWithProgress(int index) {
   }
 
   CloseFile(source);
-  const DosError close_error = CloseFile(target);
-  if (read_error == kDosOk && write_error == kDosOk && !disk_full && close_error == kDosOk)
-    unfinished.Finished();
   if (read_error != kDosOk) CopyFailed(index, read_error);
   if (write_error != kDosOk) CopyFailed(index, write_error);
   if (disk_full) {
     WriteLine("Na cílovém disku došlo místo."_k);
     CopyFailed(index, kDosDiskWrite);
   }
-  if (close_error != kDosOk) CopyFailed(index, close_error);
+  const DosError commit_error = CommitCopiedFile(copy);
+  if (commit_error != kDosOk) CopyFailed(index, commit_error);
 }
 
 }  // namespace bivak

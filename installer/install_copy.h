@@ -10,10 +10,11 @@ std::int64_t TotalSizeOfListedFiles();
 
 // Copies entry `index` (0 to 25) from the current directory to TargetPath + "\" + name,
 // block by block through the one copy buffer, repainting both bars after each block. A file
-// that cannot be opened or created (or is a link to a file of the floppy), a failed block and
-// a full target disk end the program with a run-time error (the DOS error number, or 101 for
-// a full disk). A target file that was created but not copied whole is deleted, also when the
-// program ends during its copy.
+// that cannot be opened or created (or is a link to a file of the floppy, or out of its drive),
+// a failed block and a full target disk end the program with a run-time error (the DOS error
+// number, or 101 for a full disk). The copy is written under a temporary name and takes its
+// own only when whole: a file of that name stays as it was until then, whatever ends the
+// program.
 void CopyFileWithProgress(int index);
 
 }  // namespace bivak

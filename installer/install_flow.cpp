@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/dos_identity.h"
+#include "platform/dos_real_place.h"
 #include "platform/graph.h"
 #include "platform/kamenicky.h"
 #include "platform/keyboard.h"
@@ -106,6 +107,15 @@ void RefuseTheSourceFolder() {
   RunTimeError(kDosAccessDenied);
 }
 
+// Nothing is written outside the target's drive: a folder that is, or lies in, a link leading
+// out of it is refused before the folder is made.
+void RefuseAFolderOutsideTheDrive() {
+  if (!LeadsOutsideItsDrive(TargetPath)) return;
+  WriteLine("Cílový adresář je odkazem mimo zadaný disk."_k);
+  WriteLine(kFailedLine);
+  RunTimeError(kDosAccessDenied);
+}
+
 void StartGraphicsOrEnd() {
   int driver = kDetectDriver;
   int mode = 1;
@@ -148,6 +158,7 @@ void InstallerMain() {
   AskForSourceDrive();
   AskForTarget();
   RefuseTheSourceFolder();
+  RefuseAFolderOutsideTheDrive();
   MakeDirectory(TargetPath);  // already there is fine: the files are replaced
   StartGraphicsOrEnd();
   DrawInstallerScreen();

@@ -1,5 +1,6 @@
-# Lays out the distribution floppy (run at build time with DATA_DIR, SOURCE_DIR, FLOPPY_DIR):
-# checks INSTALL.LST and copies each file from the floppy sources or the built data.
+# Lays out the distribution floppy (run at build time with DATA_DIR, PROGRAM_DIR, STRIP,
+# SOURCE_DIR, FLOPPY_DIR): checks INSTALL.LST and copies each file from the floppy sources or
+# the built data, the programs stripped.
 cmake_minimum_required(VERSION 3.25)
 
 # Floppy names of the programs: DOS 8.3 names without the period's .EXE, for they are host
@@ -23,9 +24,21 @@ endforeach()
 
 set(layout INSTALL INSTALL.LST INSTALL.PAL ${names})
 file(MAKE_DIRECTORY ${FLOPPY_DIR})
+set(stripped_dir ${FLOPPY_DIR}-stripped)
+file(MAKE_DIRECTORY ${stripped_dir})
 foreach(name ${layout})
   if(DEFINED program_${name})
-    set(source ${DATA_DIR}/${program_${name}})
+    set(program ${PROGRAM_DIR}/${program_${name}})
+    if(NOT EXISTS ${program})
+      message(FATAL_ERROR "The floppy needs ${name}, but ${program} has not been built")
+    endif()
+    # Debugging information stays with the build's own programs; the floppy has no room.
+    set(source ${stripped_dir}/${name})
+    execute_process(COMMAND ${STRIP} --strip-all -o ${source} ${program}
+                    RESULT_VARIABLE stripped)
+    if(NOT stripped EQUAL 0)
+      message(FATAL_ERROR "${STRIP} could not strip ${program} for the floppy")
+    endif()
   elseif(EXISTS ${SOURCE_DIR}/${name})
     set(source ${SOURCE_DIR}/${name})
   else()

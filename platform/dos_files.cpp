@@ -11,6 +11,7 @@
 
 #include "platform/dos_host_calls.h"
 #include "platform/dos_path.h"
+#include "platform/dos_real_place.h"
 #include "platform/program.h"
 
 namespace bivak {
@@ -208,9 +209,11 @@ DosError CopyHostPermissions(const DosFile& source, const DosFile& target) {
 }
 
 DosError MakeDirectory(std::string_view dos_path) {
-  const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
-  if (resolved.error != kDosOk) return resolved.error;
-  if (HostCalls().make_directory(resolved.host_path.c_str(), 0755) == 0) return kDosOk;
+  // Never created through a link that leads out of the drive.
+  const RealHostPlace place = RealPlaceInsideDrive(dos_path);
+  if (place.error != kDosOk) return place.error;
+  const std::string host_path = place.folder + "/" + place.name;
+  if (HostCalls().make_directory(host_path.c_str(), 0755) == 0) return kDosOk;
   switch (errno) {
     case ENOENT:
     case ENOTDIR:

@@ -7,12 +7,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace bivak {
 namespace {
 
 int HostOpen(const char* path, int flags, mode_t mode) {
   return ::open(path, flags, mode);
+}
+
+int HostOpenAt(int folder, const char* name, int flags, mode_t mode) {
+  return ::openat(folder, name, flags, mode);
+}
+
+int HostRenameAt(int folder, const char* from, const char* to) {
+  return ::renameat(folder, from, folder, to);
 }
 
 int HostFreeSpace(const char* folder, std::int64_t& bytes) {
@@ -23,8 +32,8 @@ int HostFreeSpace(const char* folder, std::int64_t& bytes) {
   return 0;
 }
 
-constexpr DosHostCalls kRealCalls = {HostOpen,      ::read,  ::write, ::close,
-                                     HostFreeSpace, ::mkdir, ::unlink};
+constexpr DosHostCalls kRealCalls = {HostOpen,      HostOpenAt, ::read,   ::write,      ::close,
+                                     HostFreeSpace, ::mkdir,    ::unlink, HostRenameAt, ::fsync};
 
 DosHostCalls calls = kRealCalls;
 

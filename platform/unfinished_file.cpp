@@ -7,8 +7,6 @@
 #include <csignal>
 #include <cstring>
 
-#include "platform/dos_path.h"
-
 namespace bivak {
 namespace {
 
@@ -17,11 +15,11 @@ volatile std::sig_atomic_t noted = 0;
 
 }  // namespace
 
-void NoteUnfinishedFile(std::string_view dos_path) {
+void NoteUnfinishedFile(std::string_view path) {
   noted = 0;  // a handler never sees a half-written path
-  const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
-  if (resolved.error != kDosOk || resolved.host_path.size() >= host_path.size()) return;
-  std::memcpy(host_path.data(), resolved.host_path.c_str(), resolved.host_path.size() + 1);
+  if (path.size() >= host_path.size()) return;
+  std::memcpy(host_path.data(), path.data(), path.size());
+  host_path[path.size()] = '\0';
   noted = 1;
 }
 

@@ -7,8 +7,8 @@
 
 namespace bivak {
 
-// From now on `dos_path` is the unfinished file (a path that cannot be resolved: none).
-void NoteUnfinishedFile(std::string_view dos_path);
+// From now on the host file `host_path` is the unfinished file (one too long to keep: none).
+void NoteUnfinishedFile(std::string_view host_path);
 
 // The unfinished file is whole, or gone by other means.
 void ForgetUnfinishedFile();

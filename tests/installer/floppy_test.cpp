@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -58,6 +60,19 @@ TEST(Floppy, HoldsTheInstallerItsListAndTheTwentySixFiles) {
     EXPECT_TRUE(expected.count(name)) << name;  // the installer's graphics, and the start
   for (const char* program : {"INSTALL", "BIVAK", "REKLAMA", "START.BAT"})
     EXPECT_TRUE(Executable(kFloppy / program)) << program;
+}
+
+TEST(Floppy, FitsTheFreeSpaceTheInstallerAsksFor) {
+  // "Program potřebuje 1.3 MB volného místa.": what it copies, and the whole floppy with it.
+  constexpr std::uintmax_t kMinFreeBytes = 1'300'000;
+  std::uintmax_t listed = 0;
+  for (const std::string& name : ListedNames())
+    listed += std::filesystem::file_size(kFloppy / name);
+  std::uintmax_t total = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kFloppy)) total += entry.file_size();
+  EXPECT_LE(listed, kMinFreeBytes);
+  EXPECT_LE(total, kMinFreeBytes);
+  std::printf("the floppy holds %ju bytes, %ju of them listed\n", total, listed);
 }
 
 TEST(Floppy, InstallsAndTheInstalledGameStarts) {

@@ -4,8 +4,8 @@
 //     bytes free (the others report their own).
 //   BIVAK_TEST_DISK_BYTES: the disk is full once the program has written that many bytes.
 //   BIVAK_TEST_FAIL=open:N, read:N, write:N or close:N: the N-th such call fails (EACCES for
-//     an open, EIO for the others); at the end, standard error gets "calls: C", the number of
-//     such calls made (N = 0 fails none and just counts).
+//     an open, in a folder or not; EIO for the others); at the end, standard error gets "calls: C",
+//     the number of such calls made (N = 0 fails none and just counts).
 //   BIVAK_TEST_END_AT_WRITE=N: the program ends in its N-th write, with exit code 130, as
 //     after a quit (Ctrl+C) in the window or terminal.
 //   BIVAK_TEST_SIGNAL_AT_WRITE=N:S: the process gets signal S in its N-th write, as from a
@@ -48,6 +48,14 @@ int Open(const char* path, int flags, mode_t mode) {
     return -1;
   }
   return real.open(path, flags, mode);
+}
+
+int OpenAt(int folder, const char* name, int flags, mode_t mode) {
+  if (FailsNow("open")) {
+    errno = EACCES;
+    return -1;
+  }
+  return real.open_at(folder, name, flags, mode);
 }
 
 ssize_t Read(int descriptor, void* buffer, std::size_t count) {
@@ -117,6 +125,7 @@ void InstallSeamsFromEnvironment() {
     }
   }
   calls.open = Open;
+  calls.open_at = OpenAt;
   calls.read = Read;
   calls.write = Write;
   calls.close = Close;

@@ -1,8 +1,9 @@
 /* An LD_PRELOAD library that makes one call of a program fail, for fault-injection tests:
  *   BIVAK_FAIL_PATHS=/dir1:/dir2   only files under these folders count (relative paths are
  *                                  taken from the current folder)
- *   BIVAK_FAIL=KIND:N:ERRNO        the N-th counted call of KIND (open, read, write or close)
- *                                  fails with that errno (a number); N = 0 fails none
+ *   BIVAK_FAIL=KIND:N:ERRNO        the N-th counted call of KIND (open, counting openat too,
+ *                                  read, write or close) fails with that errno (a number);
+ *                                  N = 0 fails none
  *   BIVAK_FAIL_COUNTS=FILE         at exit, "open R read R write R close R": the calls counted
  * A failing close still closes the descriptor, as Linux does. */
 #define _GNU_SOURCE
@@ -67,6 +68,20 @@ static int Counted(const char* path) {
   return 0;
 }
 
+/* Whether `path`, opened in the folder open as `folder`, lies under BIVAK_FAIL_PATHS. */
+static int CountedAt(int folder, const char* path) {
+  if (folder == AT_FDCWD || path == NULL || path[0] == '/') return Counted(path);
+  char link[64];
+  char where[4096];
+  snprintf(link, sizeof link, "/proc/self/fd/%d", folder);
+  const ssize_t length = readlink(link, where, sizeof where - 1);
+  if (length <= 0) return 0;
+  where[length] = '\0';
+  char full[8192];
+  snprintf(full, sizeof full, "%s/%s", where, path);
+  return Counted(full);
+}
+
 static int FailsNow(int kind) {
   Configure();
   ++counts[kind];
@@ -112,6 +127,29 @@ int open64(const char* path, int flags, ...) {
   static int (*real)(const char*, int, ...);
   if (real == NULL) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open64");
   return OpenCounted("open64", real, path, flags, mode);
+}
+
+static int OpenAtCounted(int (*real)(int, const char*, int, ...), int folder, const char* path,
+                         int flags, mode_t mode) {
+  const int counted = CountedAt(folder, path);
+  if (counted && FailsNow(kOpen)) return -1;
+  const int descriptor = real(folder, path, flags, mode);
+  if (descriptor >= 0 && descriptor < kMaxTracked) tracked[descriptor] = (unsigned char)counted;
+  return descriptor;
+}
+
+int openat(int folder, const char* path, int flags, ...) {
+  MODE_ARGUMENT(flags, mode);
+  static int (*real)(int, const char*, int, ...);
+  if (real == NULL) real = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, "openat");
+  return OpenAtCounted(real, folder, path, flags, mode);
+}
+
+int openat64(int folder, const char* path, int flags, ...) {
+  MODE_ARGUMENT(flags, mode);
+  static int (*real)(int, const char*, int, ...);
+  if (real == NULL) real = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, "openat64");
+  return OpenAtCounted(real, folder, path, flags, mode);
 }
 
 ssize_t read(int descriptor, void* buffer, size_t count) {
