@@ -87,11 +87,11 @@ int Nearest16(std::uint32_t rgb) {
   return best;
 }
 
-// Whether a colour shows lit on a terminal without colours: light enough to read as text.
+// Whether a colour shows lit on a terminal without colours: any colour but the darkest, so
+// that captions of every colour stay legible on the pictures' black (a dark red is dark by
+// its lightness alone).
 bool Lit(std::uint32_t rgb) {
-  const int luma =
-      (299 * int(rgb >> 16 & 255) + 587 * int(rgb >> 8 & 255) + 114 * int(rgb & 255)) / 1000;
-  return luma > 96;
+  return std::max({int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)}) > 64;
 }
 
 // The screen's 16 colours as the terminal's colour codes are made of them.
@@ -170,24 +170,9 @@ std::uint32_t ColourCode(const IndexCounts& counts, const PaletteLooks& looks,
   return Lit(MeanRgb(counts, looks)) ? 1 : 0;
 }
 
-// The code of the screen's border: DAC register 0, which the VGA's border register selects.
-std::uint32_t BorderCode(const MachineState& machine, TerminalColorDepth depth) {
-  const std::uint32_t rgb = PackRgb(DacToRgb8(machine.dac[0]));
-  switch (depth) {
-    case TerminalColorDepth::kTrueColor:
-      return rgb;
-    case TerminalColorDepth::k256:
-      return static_cast<std::uint32_t>(Nearest256(rgb));
-    case TerminalColorDepth::k16:
-      return static_cast<std::uint32_t>(Nearest16(rgb));
-    case TerminalColorDepth::kMonochrome:
-      break;
-  }
-  return 0;
-}
+}  // namespace
 
-// The sequence that sets the foreground or background to a colour code of `depth`.
-std::string ColourSequence(TerminalColorDepth depth, bool foreground, std::uint32_t code) {
+std::string TerminalColourSequence(TerminalColorDepth depth, bool foreground, std::uint32_t code) {
   char buffer[32];
   switch (depth) {
     case TerminalColorDepth::kTrueColor:
@@ -207,10 +192,23 @@ std::string ColourSequence(TerminalColorDepth depth, bool foreground, std::uint3
   return buffer;
 }
 
-}  // namespace
+std::uint32_t TerminalColourCode(Rgb8 colour, TerminalColorDepth depth) {
+  const std::uint32_t rgb = PackRgb(colour);
+  switch (depth) {
+    case TerminalColorDepth::kTrueColor:
+      return rgb;
+    case TerminalColorDepth::k256:
+      return static_cast<std::uint32_t>(Nearest256(rgb));
+    case TerminalColorDepth::k16:
+      return static_cast<std::uint32_t>(Nearest16(rgb));
+    case TerminalColorDepth::kMonochrome:
+      break;
+  }
+  return 0;
+}
 
 std::string BorderBackground(const MachineState& machine, TerminalColorDepth depth) {
-  return ColourSequence(depth, false, BorderCode(machine, depth));
+  return TerminalColourSequence(depth, false, TerminalColourCode(DacToRgb8(machine.dac[0]), depth));
 }
 
 std::string BorderClearSequence(const MachineState& machine, TerminalColorDepth depth) {
@@ -221,12 +219,14 @@ void TerminalPicture::AppendColour(std::string& out, bool foreground, std::uint3
   std::uint32_t& current = foreground ? current_foreground_ : current_background_;
   if (current == code) return;
   current = code;
-  out += ColourSequence(depth_, foreground, code);
+  out += TerminalColourSequence(depth_, foreground, code);
 }
 
 void TerminalPicture::AppendCell(std::string& out, std::uint32_t top, std::uint32_t bottom) {
   if (depth_ == TerminalColorDepth::kMonochrome) {
-    out += top != 0 ? (bottom != 0 ? "\u2588" : "\u2580") : (bottom != 0 ? "\u2584" : " ");
+    // The terminal's foreground is the block: light on a dark terminal, dark on a light one.
+    const bool upper = (top != 0) != light_background_, lower = (bottom != 0) != light_background_;
+    out += upper ? (lower ? "\u2588" : "\u2580") : (lower ? "\u2584" : " ");
   } else if (top == bottom) {
     AppendColour(out, false, top);
     out += ' ';
@@ -241,7 +241,7 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
   std::string out;
   if (columns < 1 || rows < 1) return out;
   const HalfBlockLayout layout = LayOut(columns, rows);
-  const std::uint32_t border = BorderCode(machine, depth_);
+  const std::uint32_t border = TerminalColourCode(DacToRgb8(machine.dac[0]), depth_);
   current_foreground_ = current_background_ = kNoColour;
   if (columns != columns_ || rows != rows_ || cells_.empty() || border != border_) {
     // Everything outside the picture is the screen's border, in the picture's own colours.

@@ -2,6 +2,7 @@
 // them: scaled to the terminal's pixels at 4:3 and centred. After the first picture only the
 // rows of cells that changed are sent, each as a picture of its own placed at its cell.
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "platform/frontends/sixel.h"
@@ -98,16 +99,26 @@ void TerminalSixelPicture::AppendChangedBands(std::string& out, const IndexedPic
       if (row_changed(y)) return true;
     return false;
   };
+  // A part covers whole rows of cells and whole sixels aligned to the picture's own: a
+  // terminal may blank the rest of a cell that a picture covers in part, or of a sixel below a
+  // picture's last row. So parts start and end at rows of cells that are a multiple of six
+  // pixel rows down the picture (only the picture's own last row of cells may be cut).
+  const int step = kSixelRows / std::gcd(cell_height_, kSixelRows);  // rows of cells
   const int cell_rows = (picture.height + cell_height_ - 1) / cell_height_;
-  for (int first = 0; first < cell_rows; ++first) {
-    if (!cell_row_changed(first)) continue;
-    int end = first + 1;
-    while (end < cell_rows && cell_row_changed(end)) ++end;
-    // The pixel rows of these cells, rounded up to whole sixels: the extra rows are sent as
-    // they are now, so they change nothing.
+  auto group_changed = [&](int group) {
+    for (int row = group * step; row < std::min(cell_rows, (group + 1) * step); ++row)
+      if (cell_row_changed(row)) return true;
+    return false;
+  };
+  const int groups = (cell_rows + step - 1) / step;
+  for (int group = 0; group < groups; ++group) {
+    if (!group_changed(group)) continue;
+    int end_group = group + 1;
+    while (end_group < groups && group_changed(end_group)) ++end_group;
+    const int first = group * step;
+    const int end = std::min(cell_rows, end_group * step);
     const int y = first * cell_height_;
-    int height = std::min(picture.height, end * cell_height_) - y;
-    height = std::min(picture.height - y, (height + kSixelRows - 1) / kSixelRows * kSixelRows);
+    const int height = std::min(picture.height, end * cell_height_) - y;
     // The changed columns, widened to whole cells.
     int left = width, right = 0;
     for (int row = y; row < y + height; ++row)
@@ -124,7 +135,7 @@ void TerminalSixelPicture::AppendChangedBands(std::string& out, const IndexedPic
       out += MoveTo(place.row + first, place.column + left / cell_width_);
       out += EncodeSixel(Crop(picture, left, y, right - left, height), palette);
     }
-    first = end;
+    group = end_group;
   }
 }
 

@@ -102,12 +102,13 @@ TEST(SixelTest, OnlyTheChangedRowsOfCellsAreSent) {
 
   // A caption's letter at screen pixels (200..209, 250..259): picture pixels (160..167,
   // 200..207): the cells of row 12 (pixels 192..207) and column 20 (160..167), on the
-  // terminal's cell (29, 13), sent 18 rows high, whole sixels.
+  // terminal's cell (29, 13), sent as the three rows of cells 12..14: 48 pixel rows, whole
+  // cells and whole sixels of the picture's own.
   for (int y = 250; y < 260; ++y)
     for (int x = 200; x < 210; ++x) machine.framebuffer[y * kScreenWidth + x] = 15;
   const std::string letter = sixel.Update(machine, 80, 25);
   EXPECT_EQ(count(letter, "\x1bPq"), 1u) << letter;
-  EXPECT_NE(letter.find("\x1b[13;29H\x1bPq\"1;1;8;18"), std::string::npos) << letter;
+  EXPECT_NE(letter.find("\x1b[13;29H\x1bPq\"1;1;8;48"), std::string::npos) << letter;
   EXPECT_LT(letter.size(), whole.size() / 20);
 
   // Two places far apart: two parts.
