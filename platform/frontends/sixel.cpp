@@ -73,7 +73,11 @@ std::string EncodeSixel(const IndexedPicture& picture, const std::array<Rgb8, 16
   // Raster attributes: square pixels, and the picture's size.
   std::snprintf(buffer, sizeof buffer, "\"1;1;%d;%d", picture.width, picture.height);
   out += buffer;
+  // Only the colours the picture has need a register.
+  std::array<bool, 16> in_picture{};
+  for (const std::uint8_t index : picture.indices) in_picture[index & 15] = true;
   for (int i = 0; i < 16; ++i) {
+    if (!in_picture[i]) continue;
     std::snprintf(buffer, sizeof buffer, "#%d;2;%d;%d;%d", i, Percent(palette[i].red),
                   Percent(palette[i].green), Percent(palette[i].blue));
     out += buffer;
@@ -81,27 +85,31 @@ std::string EncodeSixel(const IndexedPicture& picture, const std::array<Rgb8, 16
   std::vector<char> row(static_cast<std::size_t>(picture.width));
   for (int band = 0; band * 6 < picture.height; ++band) {
     if (band > 0) out += '-';
-    std::array<bool, 16> used{};
-    for (int y = band * 6; y < band * 6 + 6 && y < picture.height; ++y)
+    const int rows = std::min(6, picture.height - band * 6);
+    std::array<int, 16> count{};
+    for (int y = band * 6; y < band * 6 + rows; ++y)
       for (int x = 0; x < picture.width; ++x)
-        used[picture.indices[static_cast<std::size_t>(y) * picture.width + x] & 15] = true;
-    bool first_colour = true;
+        ++count[picture.indices[static_cast<std::size_t>(y) * picture.width + x] & 15];
+    // The band's commonest colour first, over all of it in one run; the others are painted
+    // over it only where they are, which halves a fine pattern of two colours.
+    const int first =
+        static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
+    out += '#';
+    out += std::to_string(first);
+    AppendRun(out, static_cast<char>('?' + (1 << rows) - 1), picture.width);
     for (int colour = 0; colour < 16; ++colour) {
-      if (!used[colour]) continue;
+      if (count[colour] == 0 || colour == first) continue;
       int last_set = -1;
       for (int x = 0; x < picture.width; ++x) {
         int bits = 0;
-        for (int k = 0; k < 6; ++k) {
-          const int y = band * 6 + k;
-          if (y < picture.height &&
-              (picture.indices[static_cast<std::size_t>(y) * picture.width + x] & 15) == colour)
+        for (int k = 0; k < rows; ++k)
+          if ((picture.indices[static_cast<std::size_t>(band * 6 + k) * picture.width + x] & 15) ==
+              colour)
             bits |= 1 << k;
-        }
         row[x] = static_cast<char>('?' + bits);
         if (bits != 0) last_set = x;
       }
-      if (!first_colour) out += '$';
-      first_colour = false;
+      out += '$';
       out += '#';
       out += std::to_string(colour);
       // Nothing need be sent after the colour's last pixel in the band.

@@ -20,13 +20,14 @@ TEST(SixelTest, EncodesBandsColoursAndRuns) {
   palette[2] = {0, 128, 255};
   palette[15] = {255, 255, 255};
 
+  // Registers only for the colours the picture has.
   std::string expected = "\x1bPq\"1;1;5;7#0;2;0;0;0#1;2;100;0;0#2;2;0;50;100";
-  for (int i = 3; i < 15; ++i) expected += "#" + std::to_string(i) + ";2;0;0;0";
-  expected += "#15;2;100;100;100";
-  // Band 1: colour 0 in rows 2-6 (bits 1-5, '}') and colour 1 in row 1 ('@'), five times.
-  expected += "#0!5}$#1!5@";
-  // Band 2: one row; runs under four are written out; nothing after a colour's last pixel.
-  expected += "-#0@?@@@$#2?@";
+  // Band 1: its commonest colour, 0, over the whole band ('~', six rows), then colour 1 over it
+  // in row 1 ('@'), five times.
+  expected += "#0!5~$#1!5@";
+  // Band 2: one row, so colour 0 over it as '@'; runs under four are written out; nothing
+  // after a colour's last pixel.
+  expected += "-#0!5@$#2?@";
   expected += "\x1b\\";
   EXPECT_EQ(EncodeSixel(picture, palette), expected);
 }
@@ -69,6 +70,28 @@ TEST(SixelTest, RepliesOfTheTerminal) {
       {"\x1b[3;1;2t", false, false, 0, 0, "\x1b[3;1;2t"},  // not the size report
       {"", false, false, 0, 0, ""},
   };
+  // The colour reports: colour 255 and the background, ended by BEL or ST, 1 to 4 hex digits.
+  const struct {
+    const char* bytes;
+    bool colour_256;
+    int background;
+    const char* other;
+  } colour_cases[] = {
+      {"\x1b]4;255;rgb:eeee/eeee/eeee\a\x1b]11;rgb:ffff/ffff/dddd\a", true, 1, ""},
+      {"\x1b]11;rgb:00/00/00\x1b\\\x1b[?1;2c", false, 0, ""},
+      {"\x1b]11;rgb:3/3/3\a", false, 0, ""},
+      {"\x1b]11;rgb:e/f/f\a", false, 1, ""},
+      {"\x1b]11;rgb:zz/00/00\a", false, -1, "\x1b]11;rgb:zz/00/00\a"},  // not hex
+      {"\x1b]11;rgb:ffff", false, -1, "\x1b]11;rgb:ffff"},              // cut off
+      {"\x1b]4;254;rgb:eeee/eeee/eeee\a", false, -1, "\x1b]4;254;rgb:eeee/eeee/eeee\a"},
+  };
+  for (const auto& c : colour_cases) {
+    const TerminalReplies replies = ParseTerminalReplies(c.bytes);
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    EXPECT_EQ(replies.colour_256, c.colour_256);
+    EXPECT_EQ(replies.background, c.background);
+    EXPECT_EQ(replies.other_bytes, c.other);
+  }
   for (const Case& c : cases) {
     const TerminalReplies replies = ParseTerminalReplies(c.bytes);
     SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
