@@ -157,8 +157,8 @@ class TerminalTextScreen {
 std::string BorderBackground(const MachineState& machine, TerminalColorDepth depth);
 std::string BorderClearSequence(const MachineState& machine, TerminalColorDepth depth);
 
-// The graphics screen as sixel pictures, scaled to fit the terminal, its last row left free (a
-// picture reaching it would scroll the screen). The first picture is whole; after it, where the
+// The graphics screen as sixel pictures, scaled to fit the terminal, its last two rows left
+// free (a picture reaching them may scroll the screen). The first picture is whole; after it, where the
 // terminal has told its pixels, only the rows of cells that changed are sent.
 class TerminalSixelPicture {
  public:

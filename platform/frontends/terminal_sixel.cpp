@@ -19,6 +19,10 @@ constexpr int kGuessedCellHeight = 16;
 // rows of its last sixel below it.
 constexpr int kSixelRows = 6;
 
+// Rows left free under the picture: a terminal moves its cursor below a picture, some (Konsole)
+// a line further still, and a cursor past the last line scrolls the screen.
+constexpr int kFreeRows = 2;
+
 IndexedPicture Crop(const IndexedPicture& picture, int x, int y, int width, int height) {
   IndexedPicture part{width, height, std::vector<std::uint8_t>(std::size_t(width) * height)};
   for (int row = 0; row < height; ++row)
@@ -50,18 +54,18 @@ TerminalSixelPicture::TerminalSixelPicture(int pixel_width, int pixel_height, in
 
 TerminalSixelPicture::Placement TerminalSixelPicture::Place(int columns, int rows) const {
   const int room_width = columns * cell_width_;
-  const int room_height = (rows - 1) * cell_height_;
+  const int room_height = (rows - kFreeRows) * cell_height_;
   const int width = std::max(4, std::min(room_width, room_height * 4 / 3));
   const int height = width * 3 / 4;
   const int cells_wide = (width + cell_width_ - 1) / cell_width_;
   const int cells_high = (height + cell_height_ - 1) / cell_height_;
   return {width, height, std::max(0, (columns - cells_wide) / 2),
-          std::max(0, (rows - 1 - cells_high) / 2)};
+          std::max(0, (rows - kFreeRows - cells_high) / 2)};
 }
 
 std::string TerminalSixelPicture::Update(const MachineState& machine, int columns, int rows) {
   std::string out;
-  if (columns < 1 || rows < 2) return out;
+  if (columns < 1 || rows <= kFreeRows) return out;
   const Placement place = Place(columns, rows);
   IndexedPicture picture = ScaleScreen(machine, place.width, place.height);
   const std::array<Rgb8, 16> palette = ScreenPalette(machine);

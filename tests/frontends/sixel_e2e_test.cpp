@@ -31,8 +31,8 @@ TEST(SixelTerminalTest, ASixelTerminalGetsTheScreenAsSixel) {
   // A key typed before the answers must not be lost.
   probe.Type("x\x1b[4;600;1000t\x1b[?64;1;4;22c");
   ASSERT_TRUE(probe.ReadUntil("\x1b\\", 5000)) << "no sixel picture";
-  // 29 rows of 20 pixels leave room for 773 x 580 at 4:3.
-  EXPECT_NE(probe.output.find("\x1bPq\"1;1;773;579"), std::string::npos);
+  // 28 rows of 20 pixels (two left free) leave room for 746 x 560 at 4:3.
+  EXPECT_NE(probe.output.find("\x1bPq\"1;1;746;559"), std::string::npos);
   EXPECT_EQ(probe.output.find("▀"), std::string::npos) << "half blocks besides sixel";
   // The typed x ended the picture probe; its last picture then waits for one more key.
   ASSERT_TRUE(probe.ReadUntil("Konec programu", 5000)) << "no end hint";

@@ -117,11 +117,12 @@ TEST(SixelTest, OnlyTheChangedRowsOfCellsAreSent) {
     for (std::size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
     return n;
   };
-  // 80 x 25 cells of 8 x 16 pixels: the picture is 512 x 384 from the cell (9, 1).
-  TerminalSixelPicture sixel(640, 400, 80, 25);
-  const std::string whole = sixel.Update(machine, 80, 25);
+  // 80 x 26 cells of 8 x 16 pixels, two rows left free: the picture is 512 x 384 from the
+  // cell (9, 1).
+  TerminalSixelPicture sixel(640, 416, 80, 26);
+  const std::string whole = sixel.Update(machine, 80, 26);
   EXPECT_NE(whole.find("\x1b[1;9H\x1bPq\"1;1;512;384"), std::string::npos);
-  EXPECT_TRUE(sixel.Update(machine, 80, 25).empty());
+  EXPECT_TRUE(sixel.Update(machine, 80, 26).empty());
 
   // A caption's letter at screen pixels (200..209, 250..259): picture pixels (160..167,
   // 200..207): the cells of row 12 (pixels 192..207) and column 20 (160..167), on the
@@ -129,7 +130,7 @@ TEST(SixelTest, OnlyTheChangedRowsOfCellsAreSent) {
   // cells and whole sixels of the picture's own.
   for (int y = 250; y < 260; ++y)
     for (int x = 200; x < 210; ++x) machine.framebuffer[y * kScreenWidth + x] = 15;
-  const std::string letter = sixel.Update(machine, 80, 25);
+  const std::string letter = sixel.Update(machine, 80, 26);
   EXPECT_EQ(count(letter, "\x1bPq"), 1u) << letter;
   EXPECT_NE(letter.find("\x1b[13;29H\x1bPq\"1;1;8;48"), std::string::npos) << letter;
   EXPECT_LT(letter.size(), whole.size() / 20);
@@ -137,17 +138,17 @@ TEST(SixelTest, OnlyTheChangedRowsOfCellsAreSent) {
   // Two places far apart: two parts.
   machine.framebuffer[10 * kScreenWidth + 10] = 14;
   machine.framebuffer[470 * kScreenWidth + 630] = 14;
-  EXPECT_EQ(count(sixel.Update(machine, 80, 25), "\x1bPq"), 2u);
+  EXPECT_EQ(count(sixel.Update(machine, 80, 26), "\x1bPq"), 2u);
 
   // New colours change every pixel: a whole picture.
   machine.dac[machine.palette_registers[1]] = {0, 0, 20};
-  EXPECT_NE(sixel.Update(machine, 80, 25).find("\"1;1;512;384"), std::string::npos);
+  EXPECT_NE(sixel.Update(machine, 80, 26).find("\"1;1;512;384"), std::string::npos);
 
   // Cells of a guessed size: a part could land beside its place.
-  TerminalSixelPicture guessed(0, 0, 80, 25);
-  guessed.Update(machine, 80, 25);
+  TerminalSixelPicture guessed(0, 0, 80, 26);
+  guessed.Update(machine, 80, 26);
   machine.framebuffer[10 * kScreenWidth + 10] = 2;
-  EXPECT_NE(guessed.Update(machine, 80, 25).find("\"1;1;512;384"), std::string::npos);
+  EXPECT_NE(guessed.Update(machine, 80, 26).find("\"1;1;512;384"), std::string::npos);
 }
 
 }  // namespace
