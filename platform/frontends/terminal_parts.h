@@ -158,8 +158,8 @@ std::string BorderBackground(const MachineState& machine, TerminalColorDepth dep
 std::string BorderClearSequence(const MachineState& machine, TerminalColorDepth depth);
 
 // The graphics screen as sixel pictures, scaled to fit the terminal, its last two rows left
-// free (a picture reaching them may scroll the screen). The first picture is whole; after it, where the
-// terminal has told its pixels, only the rows of cells that changed are sent.
+// free (a picture reaching them may scroll the screen). The first picture is whole; after it,
+// where the terminal has told its pixels, only the rows of cells that changed are sent.
 class TerminalSixelPicture {
  public:
   // `pixel_width` x `pixel_height`: the text area in pixels when known (else 0), for
