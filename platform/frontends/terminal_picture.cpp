@@ -87,11 +87,14 @@ int Nearest16(std::uint32_t rgb) {
   return best;
 }
 
-// Whether a colour shows lit on a terminal without colours: any colour but the darkest, so
-// that captions of every colour stay legible on the pictures' black (a dark red is dark by
-// its lightness alone).
-bool Lit(std::uint32_t rgb) {
-  return std::max({int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)}) > 64;
+// Whether a terminal pixel at (`x`, `y`) shows lit on a terminal without colours: by the
+// brightness of its strongest channel against a 2 x 2 ordered dither, so a picture keeps its
+// tones and a caption of any colour, a dark red or blue as much as yellow, stays legible on the
+// pictures' black (three of four pixels lit for the dark DOS colours, all for the light ones).
+bool Lit(std::uint32_t rgb, int x, int y) {
+  constexpr int kThresholds[2][2] = {{32, 128}, {176, 80}};
+  const int value = std::max({int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)});
+  return value > kThresholds[y & 1][x & 1];
 }
 
 // The screen's 16 colours as the terminal's colour codes are made of them.
@@ -156,7 +159,7 @@ int MostCommonAnsi(const IndexCounts& counts, const PaletteLooks& looks) {
 // The colour code of a terminal pixel at `depth`: RGB, an xterm colour, an ANSI colour, or
 // lit (1) and dark (0).
 std::uint32_t ColourCode(const IndexCounts& counts, const PaletteLooks& looks,
-                         TerminalColorDepth depth) {
+                         TerminalColorDepth depth, int x, int y) {
   switch (depth) {
     case TerminalColorDepth::kTrueColor:
       return MeanRgb(counts, looks);
@@ -167,7 +170,7 @@ std::uint32_t ColourCode(const IndexCounts& counts, const PaletteLooks& looks,
     case TerminalColorDepth::kMonochrome:
       break;
   }
-  return Lit(MeanRgb(counts, looks)) ? 1 : 0;
+  return Lit(MeanRgb(counts, looks), x, y) ? 1 : 0;
 }
 
 }  // namespace
@@ -257,7 +260,7 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
   const PaletteLooks looks = LooksOf(machine);
   auto code_at = [&](int x, int y) {
     if (y >= layout.height) return border;
-    return ColourCode(counts[static_cast<std::size_t>(y) * layout.width + x], looks, depth_);
+    return ColourCode(counts[static_cast<std::size_t>(y) * layout.width + x], looks, depth_, x, y);
   };
   int next_row = -1, next_column = -1;  // where the terminal's cursor stands
   for (int row = 0; row < layout.cell_rows; ++row) {

@@ -406,7 +406,8 @@ TEST(TerminalPicture, TheMarginsAreTheBorderInThePicturesOwnColours) {
 
 // Without colours, a picture's lit pixels are the terminal's foreground on a dark terminal and
 // its background on a light one, so a picture never shows as its negative; and captions of
-// every colour on the pictures' black are lit, red and blue as much as yellow.
+// every colour on the pictures' black are lit, red and blue as much as yellow (dithered, so
+// the pictures keep their tones).
 TEST(TerminalPicture, MonochromeKeepsThePicturesPolarityAndEveryCaption) {
   auto cells_of = [](const std::string& out, const std::string& block) {
     std::size_t n = 0;
@@ -435,7 +436,10 @@ TEST(TerminalPicture, MonochromeKeepsThePicturesPolarityAndEveryCaption) {
       for (int x = 0; x < 240; ++x) machine.framebuffer[y * kScreenWidth + x] = colour;
     const std::string out =
         TerminalPicture(TerminalColorDepth::kMonochrome).Update(machine, 100, 40);
-    EXPECT_GT(cells_of(out, "\u2588"), 0u) << static_cast<int>(colour);
+    // The square is about 1400 terminal pixels: nearly half of them lit, or more.
+    const std::size_t lit =
+        2 * cells_of(out, "\u2588") + cells_of(out, "\u2580") + cells_of(out, "\u2584");
+    EXPECT_GE(lit, 600u) << static_cast<int>(colour);
   }
 }
 
