@@ -174,7 +174,7 @@ class TerminalFrontend final : public RealTimeFrontend {
     }
     if (signals_installed_) RemoveTerminalSignals();
     // The last text screen stays readable in the terminal after the program.
-    if (screen_ != nullptr && show_last_screen_) WriteAll(TextScreenAsAnsi(Machine(), colours_));
+    if (screen_ != nullptr && show_last_screen_) WriteAll(TextScreenAsAnsi(Machine(), colours_, depth_));
   }
 
   void OnProgramEnd(int) override {

@@ -193,8 +193,10 @@ class TerminalSixelPicture {
 };
 
 // Text of the last screen for the ordinary terminal after the program: rows with colours as
-// ANSI sequences (bold, reverse and blink only without `colours`), trailing blank rows left out.
-std::string TextScreenAsAnsi(const MachineState& machine, bool colours = true);
+// ANSI sequences (bold, reverse and blink only without `colours`; the DOS colours themselves
+// at a `depth` of 256 or 24-bit colours), trailing blank rows left out.
+std::string TextScreenAsAnsi(const MachineState& machine, bool colours = true,
+                             TerminalColorDepth depth = TerminalColorDepth::k16);
 
 // The Unicode character shown for a Kamenický byte on the text screen.
 char32_t TextScreenCharacter(std::uint8_t byte);

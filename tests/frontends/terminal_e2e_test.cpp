@@ -227,9 +227,9 @@ TEST_F(TerminalTest, ASmallTerminalsPictureGetsTheSameWord) {
   }
 }
 
-// Where the terminal offers 24-bit colour, the text and the pictures are in the DOS colours'
-// own RGB; where it offers 256, in the cube's and the grey ramp's; never in the 16 theme
-// colours.
+// Where the terminal offers 24-bit colour, the text (while the program runs and after it) and
+// the pictures are in the DOS colours' own RGB; where it offers 256, in the cube's and the grey
+// ramp's; never in the 16 theme colours.
 TEST_F(TerminalTest, TextAndPicturesCarryTheDosColoursThemselves) {
   struct Case {
     const char* environment;
@@ -247,6 +247,11 @@ TEST_F(TerminalTest, TextAndPicturesCarryTheDosColoursThemselves) {
     ExpectNoThemeColours(coloured);
     text.Keys("Enter Enter");
     EXPECT_EQ(text.WaitForExit(5000), 0);
+    // The last screen, left in the terminal after the program, in the same colours.
+    const std::string left = text.Capture(true);
+    EXPECT_NE(left.find("Žluťoučký"), std::string::npos) << left;
+    EXPECT_NE(left.find(c.yellow), std::string::npos) << c.environment << left;
+    ExpectNoThemeColours(left);
 
     TempFolder picture_folder;
     TmuxPane picture(Program(BIVAK_PROBE " picture", c.environment), 100, 30,
