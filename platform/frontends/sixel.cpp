@@ -203,23 +203,14 @@ IndexedPicture ShrinkScreen(const MachineState& machine, int width, int height) 
   const AxisSplit across = SplitAxis(kScreenWidth, width);
   const AxisSplit down = SplitAxis(kScreenHeight, height);
   constexpr std::uint32_t total = kScreenWidth * kScreenHeight;  // the units of one output pixel
-  // Rows y - 1, y, y + 1 of coverage, and their sums over three neighbours across.
-  std::array<std::vector<Coverage>, 3> rows, across_sums;
+  // Rows y - 1, y, y + 1 of coverage.
+  std::array<std::vector<Coverage>, 3> rows;
   for (auto& row : rows) row.assign(static_cast<std::size_t>(width), Coverage{});
-  for (auto& row : across_sums) row.assign(static_cast<std::size_t>(width), Coverage{});
-  auto sum_across = [&](const std::vector<Coverage>& row, std::vector<Coverage>& sums) {
-    for (int x = 0; x < width; ++x)
-      for (int i = 0; i < 16; ++i)
-        sums[x][i] = row[x][i] + (x > 0 ? row[x - 1][i] : 0) + (x + 1 < width ? row[x + 1][i] : 0);
-  };
   auto load = [&](int y, int slot) {
-    if (y < 0 || y >= height) {
+    if (y < 0 || y >= height)
       std::fill(rows[slot].begin(), rows[slot].end(), Coverage{});
-      std::fill(across_sums[slot].begin(), across_sums[slot].end(), Coverage{});
-      return;
-    }
-    CoverRow(machine, across, down, y, rows[slot]);
-    sum_across(rows[slot], across_sums[slot]);
+    else
+      CoverRow(machine, across, down, y, rows[slot]);
   };
   load(-1, 0);
   load(0, 1);
@@ -228,14 +219,19 @@ IndexedPicture ShrinkScreen(const MachineState& machine, int width, int height) 
     const std::vector<Coverage>& own = rows[(y + 1) % 3];
     std::uint8_t* target = &picture.indices[static_cast<std::size_t>(y) * width];
     for (int x = 0; x < width; ++x) {
+      const int most = MostCovered(own[x], -1);
+      target[x] = static_cast<std::uint8_t>(most);
+      // A pixel of one colour is that colour; only a mixed one looks around.
+      if (own[x][most] == total) continue;
       Coverage around{};
-      for (int i = 0; i < 16; ++i)
-        around[i] = across_sums[0][x][i] + across_sums[1][x][i] + across_sums[2][x][i];
+      for (const std::vector<Coverage>& row : rows)
+        for (int n = std::max(0, x - 1); n <= std::min(width - 1, x + 1); ++n)
+          for (int i = 0; i < 16; ++i) around[i] += row[n][i];
       const int surrounding = MostCovered(around, -1);
       const int stroke = MostCovered(own[x], surrounding);
-      const bool is_stroke = static_cast<std::uint64_t>(own[x][stroke]) * 100 >=
-                             static_cast<std::uint64_t>(total) * kStrokeSharePercent;
-      target[x] = static_cast<std::uint8_t>(is_stroke ? stroke : MostCovered(own[x], -1));
+      if (static_cast<std::uint64_t>(own[x][stroke]) * 100 >=
+          static_cast<std::uint64_t>(total) * kStrokeSharePercent)
+        target[x] = static_cast<std::uint8_t>(stroke);
     }
   }
   return picture;
