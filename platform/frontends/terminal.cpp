@@ -148,7 +148,8 @@ class TerminalFrontend final : public RealTimeFrontend {
     AppendCapability(restore, "rmcup");
     depth_ = ChooseColorDepth(settings);
     if (depth_ == TerminalColorDepth::k256 || depth_ == TerminalColorDepth::kTrueColor)
-      text_ = std::make_unique<TerminalTextScreen>(depth_, settings.drawn_cursor);
+      text_ =
+          std::make_unique<TerminalTextScreen>(depth_, settings.drawn_cursor, tigetflag("bce") > 0);
     // The Linux console would print an unknown operating-system command as text.
     cursor_coloured_ = !settings.drawn_cursor && !IsTermLinux();
     if (cursor_coloured_) {
@@ -174,7 +175,8 @@ class TerminalFrontend final : public RealTimeFrontend {
     }
     if (signals_installed_) RemoveTerminalSignals();
     // The last text screen stays readable in the terminal after the program.
-    if (screen_ != nullptr && show_last_screen_) WriteAll(TextScreenAsAnsi(Machine(), colours_, depth_));
+    if (screen_ != nullptr && show_last_screen_)
+      WriteAll(TextScreenAsAnsi(Machine(), colours_, depth_));
   }
 
   void OnProgramEnd(int) override {

@@ -128,8 +128,10 @@ std::string TerminalColourSequence(TerminalColorDepth depth, bool foreground, st
 // cells that changed since the last call are written.
 class TerminalTextScreen {
  public:
-  TerminalTextScreen(TerminalColorDepth depth, bool drawn_cursor)
-      : depth_(depth), drawn_cursor_(drawn_cursor) {}
+  // `erase_paints`: the terminal erases in the background colour set (terminfo's bce), else
+  // the border is painted with spaces.
+  TerminalTextScreen(TerminalColorDepth depth, bool drawn_cursor, bool erase_paints = true)
+      : depth_(depth), drawn_cursor_(drawn_cursor), erase_paints_(erase_paints) {}
 
   // The sequences that bring the terminal from the last screen to this one; `cursor_shown`
   // says whether the terminal's cursor should show.
@@ -147,6 +149,7 @@ class TerminalTextScreen {
   };
   TerminalColorDepth depth_;
   bool drawn_cursor_;
+  bool erase_paints_;
   int columns_ = 0, rows_ = 0;
   std::vector<Cell> cells_;  // what the terminal shows, row by row at its size
   std::string hint_;         // the line asking for a larger terminal, as shown

@@ -47,6 +47,10 @@ std::string TerminalTextScreen::Update(const MachineState& machine, bool blink_v
     hint_.clear();
     background = codes[0];
     out += "\x1b[0m" + TerminalColourSequence(depth_, false, background) + "\x1b[2J";
+    if (!erase_paints_)
+      for (int row = 0; row < rows; ++row)
+        out += MoveTo(row, 0) +
+               std::string(static_cast<std::size_t>(columns - (row + 1 == rows)), ' ');
   }
   int next_row = -1, next_column = -1;  // where the terminal's cursor stands
   for (int row = 0; row < shown_rows; ++row) {
