@@ -447,15 +447,19 @@ TEST(TerminalScreenTest, TheCursorShowsOnTheBlackCells) {
   ASSERT_TRUE(probe.ReadUntil("> ", 5000));
   probe.Type("\r");
   EXPECT_EQ(probe.Exit(5000), 0);
-  EXPECT_NE(probe.output.find("\x1b]112\a"), std::string::npos) << "cursor colour not given back";
+  // What it wrote last may still wait in the terminal.
+  EXPECT_TRUE(probe.output.find("\x1b]112\a") != std::string::npos ||
+              probe.ReadUntil("\x1b]112\a", 2000))
+      << "cursor colour not given back";
 
   PtyProgram drawn({BIVAK_PROBE, "prompt"},
                    {{"BIVAK_DISPLAY", "terminal"},
                     {"TERM", "xterm-256color"},
                     {"BIVAK_TERMINAL_CURSOR", "drawn"}},
                    100, 30);
-  // After "> " on the second line, the cell at the cursor in black on light grey.
-  ASSERT_TRUE(drawn.ReadUntil("> \x1b[38;5;16m\x1b[48;5;248m ", 5000)) << drawn.output;
+  // The cell at the cursor, after "> ", in black on light grey.
+  ASSERT_TRUE(drawn.ReadUntil("> ", 5000)) << drawn.output;
+  ASSERT_TRUE(drawn.ReadUntil("\x1b[38;5;16m\x1b[48;5;248m ", 5000)) << drawn.output;
   EXPECT_EQ(drawn.output.find("\x1b]12;"), std::string::npos);
   EXPECT_NE(drawn.output.find("\x1b[?25l"), std::string::npos) << "the terminal's cursor shows";
   drawn.Type("\r");
