@@ -413,6 +413,30 @@ class Bench:
                 sixel_canvas(output[:shown], 8, 16) == sixel_canvas(repaint, 8, 16)
                 if b"\x1bPq" in repaint else None, busy)
 
+    def sixel_teaser(self):
+        """The teaser in the same sixel terminal: KiB/s sent from its first picture until it
+        has ended (its last picture then waits for a key), and how long that took."""
+        run = PtyProcess([os.path.join(self.data, "teaser")], cwd=self.data,
+                         env={"BIVAK_DISPLAY": "terminal", "SDL_AUDIODRIVER": "dummy"},
+                         watch_for=b"\x1bPq",
+                         answers={b"\x1b[c": b"\x1b[?64;1;4;22c", b"\x1b[14t": b"\x1b[4;400;640t"})
+        try:
+            if not run.seen.wait(60):
+                return None
+            deadline = time.monotonic() + 60
+            while "Konec programu".encode() not in run.output and time.monotonic() < deadline:
+                time.sleep(0.02)
+            ended = time.monotonic()
+            output = run.output
+        finally:
+            stop(run.process)
+            run.finish(5)
+        end = output.find("Konec programu".encode())
+        if end < 0:
+            return None
+        busy = ended - run.seen_at
+        return (end - output.find(b"\x1bPq")) / 1024 / busy, busy
+
     # The share of one core `game` uses while it waits at the first command prompt.
     def idle_share(self, front, seconds=5.0):
         if front == "terminal":

@@ -199,6 +199,22 @@ void ReadRenderer(const SettingLookup& lookup, SettingsReading& out) {
     out.settings.accelerated_renderer = true;
 }
 
+void ReadTerminal(const SettingLookup& lookup, SettingsReading& out) {
+  int index = 0;
+  Reading colours(lookup, "BIVAK_TERMINAL_COLOURS", out);
+  if (colours.set() && ReadWord(colours, {"24bit", "256", "16", "none"}, index,
+                                "24bit, 256, 16, none, or leave it unset to ask the terminal"))
+    out.settings.terminal_colours = static_cast<TerminalColours>(index + 1);
+  Reading background(lookup, "BIVAK_TERMINAL_BACKGROUND", out);
+  if (background.set() && ReadWord(background, {"dark", "light"}, index,
+                                   "dark, light, or leave it unset to ask the terminal"))
+    out.settings.terminal_background = static_cast<TerminalBackground>(index + 1);
+  Reading cursor(lookup, "BIVAK_TERMINAL_CURSOR", out);
+  if (cursor.set() && ReadWord(cursor, {"terminal", "drawn"}, index,
+                               "terminal (its own cursor, in light grey) or drawn"))
+    out.settings.drawn_cursor = index == 1;
+}
+
 void ReadDrives(const SettingLookup& lookup, SettingsReading& out) {
   constexpr std::string_view kAccepted =
       "an existing directory, or nothing to leave the drive unmapped";
@@ -254,6 +270,7 @@ SettingsReading ReadSettings(const SettingLookup& lookup) {
   ReadVolume(lookup, out);
   ReadPace(lookup, out);
   ReadRenderer(lookup, out);
+  ReadTerminal(lookup, out);
   ReadDrives(lookup, out);
   ReadSnapshotDir(lookup, out);  // last: it makes the folder
   return out;

@@ -20,6 +20,13 @@ inline constexpr int kDefaultVolume = 30;
 
 enum class DisplayChoice { kAutomatic, kWindow, kTerminal, kHeadless };
 
+// The colours the terminal front-end uses: as found out from the terminal, or as told.
+enum class TerminalColours { kDetected, kTrueColor, k256, k16, kNone };
+
+// The terminal's background, for pictures on a terminal without colours: asked of the
+// terminal (dark when it does not answer), or as told.
+enum class TerminalBackground { kAsked, kDark, kLight };
+
 struct Settings {
   DisplayChoice display = DisplayChoice::kAutomatic;  // BIVAK_DISPLAY
   std::string snapshot_dir;                           // BIVAK_SNAPSHOTS; empty: none
@@ -28,6 +35,9 @@ struct Settings {
   int volume = kDefaultVolume;                        // BIVAK_VOLUME, 0-100
   bool period_pacing = true;                          // BIVAK_PACE (none: off)
   bool accelerated_renderer = false;                  // BIVAK_RENDERER (accelerated: on)
+  TerminalColours terminal_colours = TerminalColours::kDetected;        // BIVAK_TERMINAL_COLOURS
+  TerminalBackground terminal_background = TerminalBackground::kAsked;  // BIVAK_TERMINAL_BACKGROUND
+  bool drawn_cursor = false;  // BIVAK_TERMINAL_CURSOR (drawn: the program draws it)
   // Host folder of drive A: (0) to Z: (25), from BIVAK_DRIVE_A ... BIVAK_DRIVE_Z; empty when
   // unmapped. Unset, A: and B: are the current directory and C: is HOME.
   std::array<std::string, kDriveCount> drives{".", "."};

@@ -22,6 +22,7 @@
 #include "platform/frontends/terminal_parts.h"
 #include "platform/machine.h"
 #include "platform/program.h"
+#include "platform/settings.h"
 #include "platform/utf8.h"
 
 namespace bivak {
@@ -71,15 +72,29 @@ std::string ShownTerm() {
   return shown;
 }
 
-TerminalColorDepth PictureColorDepth(bool colours) {
+bool IsTermLinux() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::strncmp(term, "linux", 5) == 0;
+}
+
+// The colours as terminfo and COLORTERM tell them, before the terminal is asked: 256 or
+// 24-bit where they say so, else the terminal's own 16 (or 8), or none.
+TerminalColorDepth ToldColorDepth(bool colours) {
   if (!colours) return TerminalColorDepth::kMonochrome;
   const char* colorterm = std::getenv("COLORTERM");
   if (colorterm != nullptr && (std::strstr(colorterm, "truecolor") != nullptr ||
                                std::strstr(colorterm, "24bit") != nullptr))
     return TerminalColorDepth::kTrueColor;
+  if (tigetflag("RGB") > 0 || COLORS >= (1 << 24)) return TerminalColorDepth::kTrueColor;
   if (COLORS >= 256) return TerminalColorDepth::k256;
   return TerminalColorDepth::k16;
 }
+
+// The cursor in the console's light grey, whatever the terminal's own cursor colour is (one
+// drawn in its black foreground would vanish on the game's black cells); and back to the
+// terminal's own.
+constexpr const char* kCursorColour = "\x1b]12;rgb:aa/aa/aa\a";
+constexpr const char* kTerminalCursorColour = "\x1b]112\a";
 
 class TerminalFrontend final : public RealTimeFrontend {
  public:
@@ -110,7 +125,9 @@ class TerminalFrontend final : public RealTimeFrontend {
     set_escdelay(25);
     // Colour pairs exist only once colours are started; without them the screen is drawn
     // with attributes alone.
-    colours_ = has_colors() && start_color() == OK;
+    const Settings& settings = CurrentSettings();
+    colours_ =
+        settings.terminal_colours != TerminalColours::kNone && has_colors() && start_color() == OK;
     if (colours_) {
       use_default_colors();
       // Beyond the 80 x 25 cells lies the screen's border: black, the black of the text.
@@ -129,9 +146,18 @@ class TerminalFrontend final : public RealTimeFrontend {
     AppendCapability(restore, "cnorm");
     AppendCapability(restore, "rmkx");
     AppendCapability(restore, "rmcup");
+    depth_ = ChooseColorDepth(settings);
+    if (depth_ == TerminalColorDepth::k256 || depth_ == TerminalColorDepth::kTrueColor)
+      text_ =
+          std::make_unique<TerminalTextScreen>(depth_, settings.drawn_cursor, tigetflag("bce") > 0);
+    // The Linux console would print an unknown operating-system command as text.
+    cursor_coloured_ = !settings.drawn_cursor && !IsTermLinux();
+    if (cursor_coloured_) {
+      restore += kTerminalCursorColour;
+      WriteAll(kCursorColour);
+    }
     SetTerminalRestoreSequence(restore);
-    depth_ = PictureColorDepth(colours_);
-    picture_ = std::make_unique<TerminalPicture>(depth_);
+    picture_ = std::make_unique<TerminalPicture>(depth_, light_background_);
     clear();
     return true;
   }
@@ -141,14 +167,16 @@ class TerminalFrontend final : public RealTimeFrontend {
     audio_.reset();
     if (screen_ != nullptr) {
       FinishPending();
-      if (Machine().graphics_mode) WriteAll("\x1b[0m\x1b[2J");
+      if (Machine().graphics_mode || text_) WriteAll("\x1b[0m\x1b[2J");
+      if (cursor_coloured_) WriteAll(kTerminalCursorColour);
       if (input_ != nullptr) delwin(input_);
       endwin();
       delscreen(screen_);
     }
     if (signals_installed_) RemoveTerminalSignals();
     // The last text screen stays readable in the terminal after the program.
-    if (screen_ != nullptr && show_last_screen_) WriteAll(TextScreenAsAnsi(Machine(), colours_));
+    if (screen_ != nullptr && show_last_screen_)
+      WriteAll(TextScreenAsAnsi(Machine(), colours_, depth_));
   }
 
   void OnProgramEnd(int) override {
@@ -175,9 +203,44 @@ class TerminalFrontend final : public RealTimeFrontend {
   }
 
  private:
-  // Whether the terminal shows sixel pictures, and its pixels: asked once, with the terminal
-  // neither echoing nor waiting for lines. Keys typed meanwhile go back to curses in order.
-  void AskTheTerminal() {
+  // The colours to draw in: as told by the settings, else by terminfo and COLORTERM, else by
+  // the terminal's answers (a plain xterm's terminfo says 8 colours where it shows 256). On a
+  // terminal without colours, also how light its background is.
+  TerminalColorDepth ChooseColorDepth(const Settings& settings) {
+    TerminalColorDepth depth = ToldColorDepth(colours_);
+    switch (settings.terminal_colours) {
+      case TerminalColours::kTrueColor:
+        depth = TerminalColorDepth::kTrueColor;
+        break;
+      case TerminalColours::k256:
+        depth = TerminalColorDepth::k256;
+        break;
+      case TerminalColours::k16:
+        depth = colours_ ? TerminalColorDepth::k16 : TerminalColorDepth::kMonochrome;
+        break;
+      case TerminalColours::kNone:
+        depth = TerminalColorDepth::kMonochrome;
+        break;
+      case TerminalColours::kDetected:
+        break;
+    }
+    const bool ask_colours =
+        settings.terminal_colours == TerminalColours::kDetected && depth == TerminalColorDepth::k16;
+    const bool ask_background = depth == TerminalColorDepth::kMonochrome &&
+                                settings.terminal_background == TerminalBackground::kAsked;
+    if ((ask_colours || ask_background) && !IsTermLinux()) {
+      const TerminalReplies replies = Ask(QueryTerminalColours);
+      if (ask_colours && replies.colour_256) depth = TerminalColorDepth::k256;
+      light_background_ = replies.background == 1;
+    }
+    if (settings.terminal_background != TerminalBackground::kAsked)
+      light_background_ = settings.terminal_background == TerminalBackground::kLight;
+    return depth;
+  }
+
+  // Asks the terminal through `query`, with the terminal neither echoing nor waiting for
+  // lines. Keys typed meanwhile go back to curses in order.
+  TerminalReplies Ask(TerminalReplies (*query)(int, int, int)) {
     termios saved{};
     const bool have_modes = tcgetattr(STDIN_FILENO, &saved) == 0;
     if (have_modes) {
@@ -187,11 +250,18 @@ class TerminalFrontend final : public RealTimeFrontend {
       quiet.c_cc[VTIME] = 0;
       tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    const TerminalReplies replies = QueryTerminal(STDIN_FILENO, STDOUT_FILENO, kQueryTimeoutMs);
+    TerminalReplies replies = query(STDIN_FILENO, STDOUT_FILENO, kQueryTimeoutMs);
     if (have_modes) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     // Put back last first: curses gives back what was put back last first.
     const std::string backwards(replies.other_bytes.rbegin(), replies.other_bytes.rend());
     for (const char byte : backwards) ungetch(static_cast<unsigned char>(byte));
+    return replies;
+  }
+
+  // Whether the terminal shows sixel pictures, and its pixels: asked once, with the terminal
+  // neither echoing nor waiting for lines. Keys typed meanwhile go back to curses in order.
+  void AskTheTerminal() {
+    const TerminalReplies replies = Ask(QueryTerminal);
     if (replies.sixel)
       sixel_ = std::make_unique<TerminalSixelPicture>(replies.pixel_width, replies.pixel_height,
                                                       COLS, LINES);
@@ -283,11 +353,18 @@ class TerminalFrontend final : public RealTimeFrontend {
     if (!machine.graphics_mode) {
       const bool blink = BlinkVisible(now);
       if (!changed && !(has_blinking_text_ && blink != shown_blink_)) return;
-      if (mode_changed || resized_) clearok(curscr, TRUE);
-      resized_ = false;
       FinishPending();
-      DrawTextScreenWithCurses(machine, blink, colours_);
-      refresh();
+      if (text_) {
+        if (mode_changed || resized_) text_->Invalidate();
+        bool cursor_shown = false;
+        WriteAll(text_->Update(machine, blink, COLS, LINES, cursor_shown));
+        curs_set(cursor_shown ? 1 : 0);
+      } else {
+        if (mode_changed || resized_) clearok(curscr, TRUE);
+        DrawTextScreenWithCurses(machine, blink, colours_);
+        refresh();
+      }
+      resized_ = false;
       shown_blink_ = blink;
     } else {
       // A terminal that takes the pictures slower than they change gets fewer of them, each
@@ -316,14 +393,24 @@ class TerminalFrontend final : public RealTimeFrontend {
       resized_ = false;
       FinishPending();
       if (sixel_) sixel_->SetBorderClear(BorderClearSequence(machine, depth_));
-      pending_ =
-          sixel_ ? sixel_->Update(machine, COLS, LINES) : picture_->Update(machine, COLS, LINES);
+      const bool too_small = COLS < kTextColumns || LINES < kTextRows;
+      // Half blocks leave the last line free for the hint; sixel pictures always do.
+      const int picture_rows = too_small && !sixel_ ? LINES - 1 : LINES;
+      pending_ = sixel_ ? sixel_->Update(machine, COLS, picture_rows)
+                        : picture_->Update(machine, COLS, picture_rows);
+      if (too_small && !pending_.empty()) pending_ += TooSmallHint();
       FlushPending();
       last_picture_us_ = now;
       picture_held_back_ = false;
     }
     shown_graphics_ = machine.graphics_mode;
     shown_version_ = machine.screen_version;
+  }
+
+  // The line that asks for a larger terminal, on the last line as the text screen shows it.
+  std::string TooSmallHint() const {
+    return "\x1b[0m\x1b[" + std::to_string(LINES) + ";1H\x1b[7m" + TooSmallMessage(COLS, LINES) +
+           "\x1b[0m";
   }
 
   void ShowEndHint() {
@@ -376,6 +463,9 @@ class TerminalFrontend final : public RealTimeFrontend {
   bool signals_installed_ = false;
   bool colours_ = false;
   std::unique_ptr<TerminalPicture> picture_;
+  std::unique_ptr<TerminalTextScreen> text_;  // the text in 256 or 24-bit colours
+  bool light_background_ = false;             // of a terminal without colours
+  bool cursor_coloured_ = false;
   std::unique_ptr<TerminalSixelPicture> sixel_;  // when the terminal shows sixel
   bool asked_terminal_ = false;
 

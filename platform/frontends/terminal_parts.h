@@ -49,6 +49,15 @@ int SignalWakeDescriptor();
 // reads the answers from `input`, waiting at most `timeout_ms` for them.
 TerminalReplies QueryTerminal(int input, int output, int timeout_ms);
 
+// Asks the same way whether the terminal has 256 colours (it tells colour 255) and how light
+// its background is.
+TerminalReplies QueryTerminalColours(int input, int output, int timeout_ms);
+
+// Writes `query`, which ends in a device-attributes request, and gathers the replies; with
+// `pixels`, the text area's pixels from the kernel when the terminal did not tell them.
+TerminalReplies AskTerminal(int input, int output, int timeout_ms, std::string_view query,
+                            bool pixels);
+
 // ---- Capabilities (terminal_capability.cpp) ----
 
 // Whether what tigetstr gave is a string the terminal has: not absent (null), not "no string
@@ -61,8 +70,7 @@ bool TerminalPlacesCursor();
 
 // ---- Screen (terminal_screen.cpp) ----
 
-// How many colours the terminal can show for pictures; a monochrome picture is lit or dark
-// half blocks.
+// How many colours the terminal can show; a monochrome picture is lit or dark half blocks.
 enum class TerminalColorDepth { kMonochrome, k16, k256, kTrueColor };
 
 // Presents the text screen through curses at the terminal's size: the 80 x 25 cells, or as much
@@ -79,7 +87,10 @@ std::string TooSmallMessage(int columns, int rows);
 // written.
 class TerminalPicture {
  public:
-  explicit TerminalPicture(TerminalColorDepth depth) : depth_(depth) {}
+  // `light_background`: a terminal without colours shows dark text on light, so a lit pixel
+  // is a space there and a dark one a block.
+  explicit TerminalPicture(TerminalColorDepth depth, bool light_background = false)
+      : depth_(depth), light_background_(light_background) {}
 
   // The escape sequences that bring the terminal from the last picture to this one.
   std::string Update(const MachineState& machine, int columns, int rows);
@@ -96,10 +107,52 @@ class TerminalPicture {
   void AppendCell(std::string& out, std::uint32_t top, std::uint32_t bottom);
 
   TerminalColorDepth depth_;
+  bool light_background_;
   int columns_ = 0, rows_ = 0;
   std::uint32_t border_ = kNoColour;
   std::vector<std::uint64_t> cells_;  // per cell: top colour code << 32 | bottom colour code
   std::uint32_t current_foreground_ = kNoColour, current_background_ = kNoColour;
+};
+
+// The code of `colour` among the colours of `depth`: its RGB for 24-bit colour, the nearest of
+// the 6 x 6 x 6 cube and grey ramp for 256 (never the 16 that themes redefine), the nearest
+// ANSI colour for 16.
+std::uint32_t TerminalColourCode(Rgb8 colour, TerminalColorDepth depth);
+
+// The sequence that sets the foreground or background to a colour code of `depth`.
+std::string TerminalColourSequence(TerminalColorDepth depth, bool foreground, std::uint32_t code);
+
+// The text screen in the DOS colours themselves, for terminals of 256 or 24-bit colours: as
+// much of the 80 x 25 cells as fits, the line asking for a larger terminal when it does not,
+// and the cursor (the terminal's, or drawn as a reversed cell when `drawn_cursor`). Only the
+// cells that changed since the last call are written.
+class TerminalTextScreen {
+ public:
+  // `erase_paints`: the terminal erases in the background colour set (terminfo's bce), else
+  // the border is painted with spaces.
+  TerminalTextScreen(TerminalColorDepth depth, bool drawn_cursor, bool erase_paints = true)
+      : depth_(depth), drawn_cursor_(drawn_cursor), erase_paints_(erase_paints) {}
+
+  // The sequences that bring the terminal from the last screen to this one; `cursor_shown`
+  // says whether the terminal's cursor should show.
+  std::string Update(const MachineState& machine, bool blink_visible, int columns, int rows,
+                     bool& cursor_shown);
+
+  // Forget what is on the terminal (after graphics or a resize).
+  void Invalidate() { cells_.clear(); }
+
+ private:
+  struct Cell {
+    char32_t character;
+    std::uint32_t foreground, background;
+    bool operator==(const Cell&) const = default;
+  };
+  TerminalColorDepth depth_;
+  bool drawn_cursor_;
+  bool erase_paints_;
+  int columns_ = 0, rows_ = 0;
+  std::vector<Cell> cells_;  // what the terminal shows, row by row at its size
+  std::string hint_;         // the line asking for a larger terminal, as shown
 };
 
 // What sets the background to the screen's border colour, in the colours of `depth`; and what
@@ -107,9 +160,9 @@ class TerminalPicture {
 std::string BorderBackground(const MachineState& machine, TerminalColorDepth depth);
 std::string BorderClearSequence(const MachineState& machine, TerminalColorDepth depth);
 
-// The graphics screen as sixel pictures, scaled to fit the terminal, its last row left free (a
-// picture reaching it would scroll the screen). The first picture is whole; after it, where the
-// terminal has told its pixels, only the rows of cells that changed are sent.
+// The graphics screen as sixel pictures, scaled to fit the terminal, its last two rows left
+// free (a picture reaching them may scroll the screen). The first picture is whole; after it,
+// where the terminal has told its pixels, only the rows of cells that changed are sent.
 class TerminalSixelPicture {
  public:
   // `pixel_width` x `pixel_height`: the text area in pixels when known (else 0), for
@@ -143,8 +196,10 @@ class TerminalSixelPicture {
 };
 
 // Text of the last screen for the ordinary terminal after the program: rows with colours as
-// ANSI sequences (bold, reverse and blink only without `colours`), trailing blank rows left out.
-std::string TextScreenAsAnsi(const MachineState& machine, bool colours = true);
+// ANSI sequences (bold, reverse and blink only without `colours`; the DOS colours themselves
+// at a `depth` of 256 or 24-bit colours), trailing blank rows left out.
+std::string TextScreenAsAnsi(const MachineState& machine, bool colours = true,
+                             TerminalColorDepth depth = TerminalColorDepth::k16);
 
 // The Unicode character shown for a Kamenický byte on the text screen.
 char32_t TextScreenCharacter(std::uint8_t byte);

@@ -87,11 +87,14 @@ int Nearest16(std::uint32_t rgb) {
   return best;
 }
 
-// Whether a colour shows lit on a terminal without colours: light enough to read as text.
-bool Lit(std::uint32_t rgb) {
-  const int luma =
-      (299 * int(rgb >> 16 & 255) + 587 * int(rgb >> 8 & 255) + 114 * int(rgb & 255)) / 1000;
-  return luma > 96;
+// Whether a terminal pixel at (`x`, `y`) shows lit on a terminal without colours: by the
+// brightness of its strongest channel against a 2 x 2 ordered dither, so a picture keeps its
+// tones and a caption of any colour, a dark red or blue as much as yellow, stays legible on the
+// pictures' black (three of four pixels lit for the dark DOS colours, all for the light ones).
+bool Lit(std::uint32_t rgb, int x, int y) {
+  constexpr int kThresholds[2][2] = {{32, 128}, {176, 80}};
+  const int value = std::max({int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)});
+  return value > kThresholds[y & 1][x & 1];
 }
 
 // The screen's 16 colours as the terminal's colour codes are made of them.
@@ -156,7 +159,7 @@ int MostCommonAnsi(const IndexCounts& counts, const PaletteLooks& looks) {
 // The colour code of a terminal pixel at `depth`: RGB, an xterm colour, an ANSI colour, or
 // lit (1) and dark (0).
 std::uint32_t ColourCode(const IndexCounts& counts, const PaletteLooks& looks,
-                         TerminalColorDepth depth) {
+                         TerminalColorDepth depth, int x, int y) {
   switch (depth) {
     case TerminalColorDepth::kTrueColor:
       return MeanRgb(counts, looks);
@@ -167,27 +170,12 @@ std::uint32_t ColourCode(const IndexCounts& counts, const PaletteLooks& looks,
     case TerminalColorDepth::kMonochrome:
       break;
   }
-  return Lit(MeanRgb(counts, looks)) ? 1 : 0;
+  return Lit(MeanRgb(counts, looks), x, y) ? 1 : 0;
 }
 
-// The code of the screen's border: DAC register 0, which the VGA's border register selects.
-std::uint32_t BorderCode(const MachineState& machine, TerminalColorDepth depth) {
-  const std::uint32_t rgb = PackRgb(DacToRgb8(machine.dac[0]));
-  switch (depth) {
-    case TerminalColorDepth::kTrueColor:
-      return rgb;
-    case TerminalColorDepth::k256:
-      return static_cast<std::uint32_t>(Nearest256(rgb));
-    case TerminalColorDepth::k16:
-      return static_cast<std::uint32_t>(Nearest16(rgb));
-    case TerminalColorDepth::kMonochrome:
-      break;
-  }
-  return 0;
-}
+}  // namespace
 
-// The sequence that sets the foreground or background to a colour code of `depth`.
-std::string ColourSequence(TerminalColorDepth depth, bool foreground, std::uint32_t code) {
+std::string TerminalColourSequence(TerminalColorDepth depth, bool foreground, std::uint32_t code) {
   char buffer[32];
   switch (depth) {
     case TerminalColorDepth::kTrueColor:
@@ -207,10 +195,23 @@ std::string ColourSequence(TerminalColorDepth depth, bool foreground, std::uint3
   return buffer;
 }
 
-}  // namespace
+std::uint32_t TerminalColourCode(Rgb8 colour, TerminalColorDepth depth) {
+  const std::uint32_t rgb = PackRgb(colour);
+  switch (depth) {
+    case TerminalColorDepth::kTrueColor:
+      return rgb;
+    case TerminalColorDepth::k256:
+      return static_cast<std::uint32_t>(Nearest256(rgb));
+    case TerminalColorDepth::k16:
+      return static_cast<std::uint32_t>(Nearest16(rgb));
+    case TerminalColorDepth::kMonochrome:
+      break;
+  }
+  return 0;
+}
 
 std::string BorderBackground(const MachineState& machine, TerminalColorDepth depth) {
-  return ColourSequence(depth, false, BorderCode(machine, depth));
+  return TerminalColourSequence(depth, false, TerminalColourCode(DacToRgb8(machine.dac[0]), depth));
 }
 
 std::string BorderClearSequence(const MachineState& machine, TerminalColorDepth depth) {
@@ -221,12 +222,14 @@ void TerminalPicture::AppendColour(std::string& out, bool foreground, std::uint3
   std::uint32_t& current = foreground ? current_foreground_ : current_background_;
   if (current == code) return;
   current = code;
-  out += ColourSequence(depth_, foreground, code);
+  out += TerminalColourSequence(depth_, foreground, code);
 }
 
 void TerminalPicture::AppendCell(std::string& out, std::uint32_t top, std::uint32_t bottom) {
   if (depth_ == TerminalColorDepth::kMonochrome) {
-    out += top != 0 ? (bottom != 0 ? "\u2588" : "\u2580") : (bottom != 0 ? "\u2584" : " ");
+    // The terminal's foreground is the block: light on a dark terminal, dark on a light one.
+    const bool upper = (top != 0) != light_background_, lower = (bottom != 0) != light_background_;
+    out += upper ? (lower ? "\u2588" : "\u2580") : (lower ? "\u2584" : " ");
   } else if (top == bottom) {
     AppendColour(out, false, top);
     out += ' ';
@@ -241,7 +244,7 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
   std::string out;
   if (columns < 1 || rows < 1) return out;
   const HalfBlockLayout layout = LayOut(columns, rows);
-  const std::uint32_t border = BorderCode(machine, depth_);
+  const std::uint32_t border = TerminalColourCode(DacToRgb8(machine.dac[0]), depth_);
   current_foreground_ = current_background_ = kNoColour;
   if (columns != columns_ || rows != rows_ || cells_.empty() || border != border_) {
     // Everything outside the picture is the screen's border, in the picture's own colours.
@@ -257,7 +260,7 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
   const PaletteLooks looks = LooksOf(machine);
   auto code_at = [&](int x, int y) {
     if (y >= layout.height) return border;
-    return ColourCode(counts[static_cast<std::size_t>(y) * layout.width + x], looks, depth_);
+    return ColourCode(counts[static_cast<std::size_t>(y) * layout.width + x], looks, depth_, x, y);
   };
   int next_row = -1, next_column = -1;  // where the terminal's cursor stands
   for (int row = 0; row < layout.cell_rows; ++row) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "platform/frontends/period_pacing.h"
 #include "platform/frontends/terminal_parts.h"
@@ -15,7 +16,15 @@ namespace bivak {
 TerminalReplies QueryTerminal(int input, int output, int timeout_ms) {
   // The size report first, then the device attributes: every terminal answers the latter, and
   // answers in order, so its reply ends the wait.
-  const std::string query = "\x1b[14t\x1b[c";
+  return AskTerminal(input, output, timeout_ms, "\x1b[14t\x1b[c", true);
+}
+
+TerminalReplies QueryTerminalColours(int input, int output, int timeout_ms) {
+  return AskTerminal(input, output, timeout_ms, "\x1b]4;255;?\a\x1b]11;?\a\x1b[c", false);
+}
+
+TerminalReplies AskTerminal(int input, int output, int timeout_ms, std::string_view query,
+                            bool pixels) {
   std::size_t done = 0;
   while (done < query.size()) {
     const ssize_t written = write(output, query.data() + done, query.size() - done);
@@ -44,7 +53,7 @@ TerminalReplies QueryTerminal(int input, int output, int timeout_ms) {
   replies = ParseTerminalReplies(bytes);
   // The kernel may know the pixel size without asking.
   winsize size{};
-  if ((replies.pixel_width <= 0 || replies.pixel_height <= 0) &&
+  if (pixels && (replies.pixel_width <= 0 || replies.pixel_height <= 0) &&
       ioctl(output, TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_ypixel > 0) {
     replies.pixel_width = size.ws_xpixel;
     replies.pixel_height = size.ws_ypixel;

@@ -158,7 +158,12 @@ void DrawTextScreenWithCurses(const MachineState& machine, bool blink_visible, b
   }
 }
 
-std::string TextScreenAsAnsi(const MachineState& machine, bool colours) {
+std::string TextScreenAsAnsi(const MachineState& machine, bool colours, TerminalColorDepth depth) {
+  const bool deep =
+      colours && (depth == TerminalColorDepth::k256 || depth == TerminalColorDepth::kTrueColor);
+  std::array<std::uint32_t, 16> codes{};
+  for (int i = 0; deep && i < 16; ++i)
+    codes[i] = TerminalColourCode(DacToRgb8(machine.dac[machine.palette_registers[i]]), depth);
   auto blank = [&](int row, int column) {
     const TextCell& cell = machine.text[row * kTextColumns + column];
     return (cell.character == ' ' || cell.character == 0) && ((cell.attribute >> 4) & 7) == 0;
@@ -177,10 +182,15 @@ std::string TextScreenAsAnsi(const MachineState& machine, bool colours) {
       if (cell.attribute != attribute) {
         attribute = cell.attribute;
         const CellLook look = LookOf(machine, cell.attribute);
-        if (colours)
+        if (deep) {
+          out += look.blinks ? "\x1b[0;5m" : "\x1b[0m";
+          out += TerminalColourSequence(depth, true, codes[look.foreground]);
+          out += TerminalColourSequence(depth, false, codes[look.background]);
+        } else if (colours) {
           AppendSgr16(out, look.foreground, look.background, look.blinks);
-        else
+        } else {
           AppendMonochromeSgr(out, look);
+        }
       }
       AppendUtf8(out, TextScreenCharacter(cell.character));
     }

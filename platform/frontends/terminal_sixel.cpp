@@ -2,6 +2,7 @@
 // them: scaled to the terminal's pixels at 4:3 and centred. After the first picture only the
 // rows of cells that changed are sent, each as a picture of its own placed at its cell.
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "platform/frontends/sixel.h"
@@ -17,6 +18,10 @@ constexpr int kGuessedCellHeight = 16;
 // A sixel is six pixel rows: a picture whose height is not a multiple of six may blank the
 // rows of its last sixel below it.
 constexpr int kSixelRows = 6;
+
+// Rows left free under the picture: a terminal moves its cursor below a picture, some (Konsole)
+// a line further still, and a cursor past the last line scrolls the screen.
+constexpr int kFreeRows = 2;
 
 IndexedPicture Crop(const IndexedPicture& picture, int x, int y, int width, int height) {
   IndexedPicture part{width, height, std::vector<std::uint8_t>(std::size_t(width) * height)};
@@ -49,18 +54,18 @@ TerminalSixelPicture::TerminalSixelPicture(int pixel_width, int pixel_height, in
 
 TerminalSixelPicture::Placement TerminalSixelPicture::Place(int columns, int rows) const {
   const int room_width = columns * cell_width_;
-  const int room_height = (rows - 1) * cell_height_;
+  const int room_height = (rows - kFreeRows) * cell_height_;
   const int width = std::max(4, std::min(room_width, room_height * 4 / 3));
   const int height = width * 3 / 4;
   const int cells_wide = (width + cell_width_ - 1) / cell_width_;
   const int cells_high = (height + cell_height_ - 1) / cell_height_;
   return {width, height, std::max(0, (columns - cells_wide) / 2),
-          std::max(0, (rows - 1 - cells_high) / 2)};
+          std::max(0, (rows - kFreeRows - cells_high) / 2)};
 }
 
 std::string TerminalSixelPicture::Update(const MachineState& machine, int columns, int rows) {
   std::string out;
-  if (columns < 1 || rows < 2) return out;
+  if (columns < 1 || rows <= kFreeRows) return out;
   const Placement place = Place(columns, rows);
   IndexedPicture picture = ScaleScreen(machine, place.width, place.height);
   const std::array<Rgb8, 16> palette = ScreenPalette(machine);
@@ -98,16 +103,26 @@ void TerminalSixelPicture::AppendChangedBands(std::string& out, const IndexedPic
       if (row_changed(y)) return true;
     return false;
   };
+  // A part covers whole rows of cells and whole sixels aligned to the picture's own: a
+  // terminal may blank the rest of a cell that a picture covers in part, or of a sixel below a
+  // picture's last row. So parts start and end at rows of cells that are a multiple of six
+  // pixel rows down the picture (only the picture's own last row of cells may be cut).
+  const int step = kSixelRows / std::gcd(cell_height_, kSixelRows);  // rows of cells
   const int cell_rows = (picture.height + cell_height_ - 1) / cell_height_;
-  for (int first = 0; first < cell_rows; ++first) {
-    if (!cell_row_changed(first)) continue;
-    int end = first + 1;
-    while (end < cell_rows && cell_row_changed(end)) ++end;
-    // The pixel rows of these cells, rounded up to whole sixels: the extra rows are sent as
-    // they are now, so they change nothing.
+  auto group_changed = [&](int group) {
+    for (int row = group * step; row < std::min(cell_rows, (group + 1) * step); ++row)
+      if (cell_row_changed(row)) return true;
+    return false;
+  };
+  const int groups = (cell_rows + step - 1) / step;
+  for (int group = 0; group < groups; ++group) {
+    if (!group_changed(group)) continue;
+    int end_group = group + 1;
+    while (end_group < groups && group_changed(end_group)) ++end_group;
+    const int first = group * step;
+    const int end = std::min(cell_rows, end_group * step);
     const int y = first * cell_height_;
-    int height = std::min(picture.height, end * cell_height_) - y;
-    height = std::min(picture.height - y, (height + kSixelRows - 1) / kSixelRows * kSixelRows);
+    const int height = std::min(picture.height, end * cell_height_) - y;
     // The changed columns, widened to whole cells.
     int left = width, right = 0;
     for (int row = y; row < y + height; ++row)
@@ -124,7 +139,7 @@ void TerminalSixelPicture::AppendChangedBands(std::string& out, const IndexedPic
       out += MoveTo(place.row + first, place.column + left / cell_width_);
       out += EncodeSixel(Crop(picture, left, y, right - left, height), palette);
     }
-    first = end;
+    group = end_group;
   }
 }
 

@@ -404,6 +404,81 @@ TEST(TerminalPicture, TheMarginsAreTheBorderInThePicturesOwnColours) {
   EXPECT_EQ(out.rfind("\x1b[0m\x1b[48;2;0;0;170m\x1b[2J", 0), 0u) << out.substr(0, 40);
 }
 
+// Without colours, a picture's lit pixels are the terminal's foreground on a dark terminal and
+// its background on a light one, so a picture never shows as its negative; and captions of
+// every colour on the pictures' black are lit, red and blue as much as yellow (dithered, so
+// the pictures keep their tones).
+TEST(TerminalPicture, MonochromeKeepsThePicturesPolarityAndEveryCaption) {
+  auto cells_of = [](const std::string& out, const std::string& block) {
+    std::size_t n = 0;
+    for (std::size_t at = out.find(block); at != std::string::npos; at = out.find(block, at + 1))
+      ++n;
+    return n;
+  };
+  MachineState machine;
+  SetVgaPowerOnColors(machine);
+  machine.graphics_mode = true;
+  machine.framebuffer.fill(0);
+  // A white square on black: 20 x 20 terminal cells of 100 x 40.
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 240; ++x) machine.framebuffer[y * kScreenWidth + x] = 15;
+  const std::string dark =
+      TerminalPicture(TerminalColorDepth::kMonochrome, false).Update(machine, 100, 40);
+  const std::string light =
+      TerminalPicture(TerminalColorDepth::kMonochrome, true).Update(machine, 100, 40);
+  // On the dark terminal the square is blocks; on the light one the black around it is.
+  EXPECT_GT(cells_of(dark, "\u2588"), 0u);
+  EXPECT_GT(cells_of(light, "\u2588"), 2 * cells_of(dark, "\u2588"));
+
+  for (const DosColor colour : {kBlue, kRed, kMagenta, kDarkGrey, kBrown, kYellow}) {
+    machine.framebuffer.fill(0);
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 240; ++x) machine.framebuffer[y * kScreenWidth + x] = colour;
+    const std::string out =
+        TerminalPicture(TerminalColorDepth::kMonochrome).Update(machine, 100, 40);
+    // The square is about 1400 terminal pixels: nearly half of them lit, or more.
+    const std::size_t lit =
+        2 * cells_of(out, "\u2588") + cells_of(out, "\u2580") + cells_of(out, "\u2584");
+    EXPECT_GE(lit, 600u) << static_cast<int>(colour);
+  }
+}
+
+// The text screen in 256 or 24-bit colours: the DOS colours through the palette as it is,
+// only what changed sent again, a drawn cursor as its cell reversed, and the border painted
+// where the terminal's erase does not paint it.
+TEST(TerminalTextScreen, DosColoursChangedCellsAndTheCursor) {
+  MachineState machine;
+  SetVgaPowerOnColors(machine);
+  machine.text[0] = {'A', 0x1e};  // yellow on blue
+  machine.cursor_row = 1;
+  machine.cursor_column = 2;
+  bool cursor = false;
+  TerminalTextScreen truecolour(TerminalColorDepth::kTrueColor, false);
+  const std::string first = truecolour.Update(machine, true, 80, 25, cursor);
+  EXPECT_EQ(first.rfind("\x1b[0m\x1b[48;2;0;0;0m\x1b[2J", 0), 0u) << first.substr(0, 40);
+  EXPECT_NE(first.find("\x1b[38;2;255;255;85m\x1b[48;2;0;0;170mA"), std::string::npos);
+  EXPECT_TRUE(cursor);
+  // Nothing changed: only the cursor is put back in its place.
+  EXPECT_EQ(truecolour.Update(machine, true, 80, 25, cursor), "\x1b[2;3H");
+  machine.text[1] = {'B', 0x1e};
+  EXPECT_EQ(truecolour.Update(machine, true, 80, 25, cursor),
+            "\x1b[1;2H\x1b[38;2;255;255;85m\x1b[48;2;0;0;170mB\x1b[2;3H");
+  // A new colour register: every cell in that colour again, in its new colour.
+  machine.dac[machine.palette_registers[14]] = {63, 0, 0};
+  EXPECT_NE(truecolour.Update(machine, true, 80, 25, cursor).find("38;2;255;0;0m"),
+            std::string::npos);
+
+  TerminalTextScreen drawn(TerminalColorDepth::k256, true, false);
+  const std::string out = drawn.Update(machine, true, 80, 25, cursor);
+  EXPECT_FALSE(cursor);
+  // Light grey on black reversed at the cursor's cell (2, 1).
+  EXPECT_NE(out.find("\x1b[38;5;16m\x1b[48;5;248m "), std::string::npos);
+  for (int theme = 0; theme < 8; ++theme)
+    for (const int base : {30, 40, 90, 100})
+      EXPECT_EQ(out.find("\x1b[" + std::to_string(base + theme) + "m"), std::string::npos);
+  EXPECT_NE(out.find("\x1b[25;1H" + std::string(79, ' ')), std::string::npos) << "no border";
+}
+
 TEST(Timeline, PausesKeepTheirCadenceAndChargeDrawing) {
   test::ScopedSettings settings;
   settings.Change([](Settings& s) { s.period_pacing = true; });

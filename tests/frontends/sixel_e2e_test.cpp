@@ -1,7 +1,7 @@
 // The terminal front-end on a pseudo-terminal that the test answers for: a terminal whose
 // device attributes list sixel gets the picture as sixel, scaled to its pixels, and keys typed
-// while it was asked still reach the program; a terminal that never answers costs a short
-// wait and gets half blocks.
+// while it was asked still reach the program, and a small one gets the word on its size; a
+// terminal that never answers costs a short wait and gets half blocks.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,10 +31,29 @@ TEST(SixelTerminalTest, ASixelTerminalGetsTheScreenAsSixel) {
   // A key typed before the answers must not be lost.
   probe.Type("x\x1b[4;600;1000t\x1b[?64;1;4;22c");
   ASSERT_TRUE(probe.ReadUntil("\x1b\\", 5000)) << "no sixel picture";
-  // 29 rows of 20 pixels leave room for 773 x 580 at 4:3.
-  EXPECT_NE(probe.output.find("\x1bPq\"1;1;773;579"), std::string::npos);
+  // 28 rows of 20 pixels (two left free) leave room for 746 x 560 at 4:3.
+  EXPECT_NE(probe.output.find("\x1bPq\"1;1;746;559"), std::string::npos);
   EXPECT_EQ(probe.output.find("▀"), std::string::npos) << "half blocks besides sixel";
   // The typed x ended the picture probe; its last picture then waits for one more key.
+  ASSERT_TRUE(probe.ReadUntil("Konec programu", 5000)) << "no end hint";
+  probe.Type("x");
+  EXPECT_EQ(probe.Exit(5000), 0);
+}
+
+// In a terminal smaller than the screen, the sixel picture has the word asking for a larger
+// one under it, as the text screens do.
+TEST(SixelTerminalTest, ASmallSixelTerminalGetsTheWordUnderThePicture) {
+  PtyProgram probe({BIVAK_PROBE, "picture"},
+                   {{"BIVAK_DISPLAY", "terminal"}, {"TERM", "xterm-256color"}}, 60, 20);
+  ASSERT_GT(probe.pid(), 0);
+  ASSERT_TRUE(probe.ReadUntil("\x1b[c", 5000)) << "no device-attributes query";
+  probe.Type("\x1b[4;320;480t\x1b[?64;1;4;22c");
+  ASSERT_TRUE(probe.ReadUntil("Terminál je menší než 80 × 25 (nyní 60 × 20)", 5000))
+      << "no word on the size";
+  const std::size_t word = probe.output.find("Terminál je menší");
+  EXPECT_LT(probe.output.find("\x1bPq"), word) << "no picture before it";
+  EXPECT_NE(probe.output.rfind("\x1b[20;1H", word), std::string::npos) << "not on the last line";
+  probe.Type("x");
   ASSERT_TRUE(probe.ReadUntil("Konec programu", 5000)) << "no end hint";
   probe.Type("x");
   EXPECT_EQ(probe.Exit(5000), 0);

@@ -20,13 +20,14 @@ TEST(SixelTest, EncodesBandsColoursAndRuns) {
   palette[2] = {0, 128, 255};
   palette[15] = {255, 255, 255};
 
+  // Registers only for the colours the picture has.
   std::string expected = "\x1bPq\"1;1;5;7#0;2;0;0;0#1;2;100;0;0#2;2;0;50;100";
-  for (int i = 3; i < 15; ++i) expected += "#" + std::to_string(i) + ";2;0;0;0";
-  expected += "#15;2;100;100;100";
-  // Band 1: colour 0 in rows 2-6 (bits 1-5, '}') and colour 1 in row 1 ('@'), five times.
-  expected += "#0!5}$#1!5@";
-  // Band 2: one row; runs under four are written out; nothing after a colour's last pixel.
-  expected += "-#0@?@@@$#2?@";
+  // Band 1: its commonest colour, 0, over the whole band ('~', six rows), then colour 1 over it
+  // in row 1 ('@'), five times.
+  expected += "#0!5~$#1!5@";
+  // Band 2: one row, so colour 0 over it as '@'; runs under four are written out; nothing
+  // after a colour's last pixel.
+  expected += "-#0!5@$#2?@";
   expected += "\x1b\\";
   EXPECT_EQ(EncodeSixel(picture, palette), expected);
 }
@@ -69,6 +70,28 @@ TEST(SixelTest, RepliesOfTheTerminal) {
       {"\x1b[3;1;2t", false, false, 0, 0, "\x1b[3;1;2t"},  // not the size report
       {"", false, false, 0, 0, ""},
   };
+  // The colour reports: colour 255 and the background, ended by BEL or ST, 1 to 4 hex digits.
+  const struct {
+    const char* bytes;
+    bool colour_256;
+    int background;
+    const char* other;
+  } colour_cases[] = {
+      {"\x1b]4;255;rgb:eeee/eeee/eeee\a\x1b]11;rgb:ffff/ffff/dddd\a", true, 1, ""},
+      {"\x1b]11;rgb:00/00/00\x1b\\\x1b[?1;2c", false, 0, ""},
+      {"\x1b]11;rgb:3/3/3\a", false, 0, ""},
+      {"\x1b]11;rgb:e/f/f\a", false, 1, ""},
+      {"\x1b]11;rgb:zz/00/00\a", false, -1, "\x1b]11;rgb:zz/00/00\a"},  // not hex
+      {"\x1b]11;rgb:ffff", false, -1, "\x1b]11;rgb:ffff"},              // cut off
+      {"\x1b]4;254;rgb:eeee/eeee/eeee\a", false, -1, "\x1b]4;254;rgb:eeee/eeee/eeee\a"},
+  };
+  for (const auto& c : colour_cases) {
+    const TerminalReplies replies = ParseTerminalReplies(c.bytes);
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    EXPECT_EQ(replies.colour_256, c.colour_256);
+    EXPECT_EQ(replies.background, c.background);
+    EXPECT_EQ(replies.other_bytes, c.other);
+  }
   for (const Case& c : cases) {
     const TerminalReplies replies = ParseTerminalReplies(c.bytes);
     SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
@@ -94,36 +117,38 @@ TEST(SixelTest, OnlyTheChangedRowsOfCellsAreSent) {
     for (std::size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
     return n;
   };
-  // 80 x 25 cells of 8 x 16 pixels: the picture is 512 x 384 from the cell (9, 1).
-  TerminalSixelPicture sixel(640, 400, 80, 25);
-  const std::string whole = sixel.Update(machine, 80, 25);
+  // 80 x 26 cells of 8 x 16 pixels, two rows left free: the picture is 512 x 384 from the
+  // cell (9, 1).
+  TerminalSixelPicture sixel(640, 416, 80, 26);
+  const std::string whole = sixel.Update(machine, 80, 26);
   EXPECT_NE(whole.find("\x1b[1;9H\x1bPq\"1;1;512;384"), std::string::npos);
-  EXPECT_TRUE(sixel.Update(machine, 80, 25).empty());
+  EXPECT_TRUE(sixel.Update(machine, 80, 26).empty());
 
   // A caption's letter at screen pixels (200..209, 250..259): picture pixels (160..167,
   // 200..207): the cells of row 12 (pixels 192..207) and column 20 (160..167), on the
-  // terminal's cell (29, 13), sent 18 rows high, whole sixels.
+  // terminal's cell (29, 13), sent as the three rows of cells 12..14: 48 pixel rows, whole
+  // cells and whole sixels of the picture's own.
   for (int y = 250; y < 260; ++y)
     for (int x = 200; x < 210; ++x) machine.framebuffer[y * kScreenWidth + x] = 15;
-  const std::string letter = sixel.Update(machine, 80, 25);
+  const std::string letter = sixel.Update(machine, 80, 26);
   EXPECT_EQ(count(letter, "\x1bPq"), 1u) << letter;
-  EXPECT_NE(letter.find("\x1b[13;29H\x1bPq\"1;1;8;18"), std::string::npos) << letter;
+  EXPECT_NE(letter.find("\x1b[13;29H\x1bPq\"1;1;8;48"), std::string::npos) << letter;
   EXPECT_LT(letter.size(), whole.size() / 20);
 
   // Two places far apart: two parts.
   machine.framebuffer[10 * kScreenWidth + 10] = 14;
   machine.framebuffer[470 * kScreenWidth + 630] = 14;
-  EXPECT_EQ(count(sixel.Update(machine, 80, 25), "\x1bPq"), 2u);
+  EXPECT_EQ(count(sixel.Update(machine, 80, 26), "\x1bPq"), 2u);
 
   // New colours change every pixel: a whole picture.
   machine.dac[machine.palette_registers[1]] = {0, 0, 20};
-  EXPECT_NE(sixel.Update(machine, 80, 25).find("\"1;1;512;384"), std::string::npos);
+  EXPECT_NE(sixel.Update(machine, 80, 26).find("\"1;1;512;384"), std::string::npos);
 
   // Cells of a guessed size: a part could land beside its place.
-  TerminalSixelPicture guessed(0, 0, 80, 25);
-  guessed.Update(machine, 80, 25);
+  TerminalSixelPicture guessed(0, 0, 80, 26);
+  guessed.Update(machine, 80, 26);
   machine.framebuffer[10 * kScreenWidth + 10] = 2;
-  EXPECT_NE(guessed.Update(machine, 80, 25).find("\"1;1;512;384"), std::string::npos);
+  EXPECT_NE(guessed.Update(machine, 80, 26).find("\"1;1;512;384"), std::string::npos);
 }
 
 }  // namespace

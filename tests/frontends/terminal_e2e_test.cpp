@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "tests/frontends/e2e_support.h"
 #include "tests/frontends/pty_program.h"
@@ -101,13 +102,45 @@ class TerminalTest : public ::testing::Test {
   TempFolder folder_;
 };
 
+// None of the 16 colours that a terminal's theme redefines, as foreground or background.
+void ExpectNoThemeColours(const std::string& captured) {
+  for (std::size_t at = captured.find("\x1b["); at != std::string::npos;
+       at = captured.find("\x1b[", at + 1)) {
+    const std::size_t end = captured.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || captured[end] != 'm') continue;
+    std::stringstream parameters(captured.substr(at + 2, end - at - 2));
+    std::vector<int> values;
+    for (std::string value; std::getline(parameters, value, ';');)
+      values.push_back(value.empty() ? 0 : std::stoi(value));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (values[i] == 38 || values[i] == 48) {
+        ASSERT_LT(i + 1, values.size()) << captured.substr(at, end - at);
+        if (values[i + 1] == 5) {
+          ASSERT_LT(i + 2, values.size());
+          EXPECT_GE(values[i + 2], 16) << "a theme colour: " << captured.substr(at + 1, end - at);
+          i += 2;
+        } else {
+          i += 4;  // 2;R;G;B
+        }
+        continue;
+      }
+      const int v = values[i];
+      EXPECT_FALSE((v >= 30 && v <= 37) || (v >= 40 && v <= 47) || (v >= 90 && v <= 97) ||
+                   (v >= 100 && v <= 107))
+          << "a theme colour: " << captured.substr(at + 1, end - at);
+    }
+  }
+}
+
 TEST_F(TerminalTest, TitleInColoursAndCzechThenCtrlCLeavesTheTerminalSane) {
   TmuxPane pane(Program(BIVAK_GAME), 100, 30, folder_.string());
   ASSERT_TRUE(pane.WaitForText("ZMÁČKNI ENTER.", 5000)) << pane.Capture(false);
   const std::string title = pane.Capture(true);
-  // Yellow (bright 93), light magenta (95), then light grey (37) for the story.
-  EXPECT_NE(title.find("\x1b[93m"), std::string::npos) << title;
-  EXPECT_NE(title.find("\x1b[95m"), std::string::npos) << title;
+  // tmux offers 256 colours: yellow, light magenta, then light grey for the story, on black,
+  // as the cube and grey-ramp colours nearest to the DOS ones, never the theme's 16.
+  for (const char* colour : {"\x1b[38;5;227m", "\x1b[38;5;207m", "\x1b[38;5;248m", "\x1b[48;5;16m"})
+    EXPECT_NE(title.find(colour), std::string::npos) << testing::PrintToString(colour) << title;
+  ExpectNoThemeColours(title);
   const std::string text = pane.Capture(false);
   EXPECT_NE(text.find("JESTRABWARE  presents"), std::string::npos) << text;
   EXPECT_NE(text.find("Po šťastném nalezení Vrbovcova multimetru"), std::string::npos) << text;
@@ -175,6 +208,63 @@ TEST_F(TerminalTest, ASmallTerminalGetsAClearWordAndTheProgramRuns) {
   ASSERT_TRUE(pane.WaitForText("přečteno: [abc]", 5000)) << pane.Capture(false);
   pane.Keys("Enter");
   EXPECT_EQ(pane.WaitForExit(5000), 0);
+}
+
+// A picture in a terminal too small for the screen asks for a larger one as the text does,
+// under the whole picture shrunk to fit, whatever the terminal's colours.
+TEST_F(TerminalTest, ASmallTerminalsPictureGetsTheSameWord) {
+  for (const std::string term : {"tmux-256color", "vt100"}) {
+    TempFolder folder;
+    TmuxPane pane(Program(BIVAK_PROBE " picture", "TERM=" + term), 60, 20, folder.path());
+    ASSERT_TRUE(pane.WaitForText("Terminál je menší než 80 × 25 (nyní 60 × 20)", 5000))
+        << term << pane.Capture(false);
+    const std::string text = pane.Capture(false);
+    EXPECT_NE(text.find("▀"), std::string::npos) << term << text;
+    pane.Keys("x");
+    ASSERT_TRUE(pane.WaitForText("Konec programu", 5000)) << pane.Capture(false);
+    pane.Keys("x");
+    EXPECT_EQ(pane.WaitForExit(5000), 0) << term;
+  }
+}
+
+// Where the terminal offers 24-bit colour, the text (while the program runs and after it) and
+// the pictures are in the DOS colours' own RGB; where it offers 256, in the cube's and the grey
+// ramp's; never in the 16 theme colours.
+TEST_F(TerminalTest, TextAndPicturesCarryTheDosColoursThemselves) {
+  struct Case {
+    const char* environment;
+    const char* yellow;  // of the text
+    const char* black;
+  };
+  for (const Case c : {Case{"COLORTERM=truecolor", "\x1b[38;2;255;255;85m", "48;2;0;0;0m"},
+                       Case{"COLORTERM=", "\x1b[38;5;227m", "48;5;16m"}}) {
+    TempFolder text_folder;
+    TmuxPane text(Program(BIVAK_PROBE " text", c.environment), 100, 30, text_folder.path());
+    ASSERT_TRUE(text.WaitForText("ÓDY", 5000)) << text.Capture(false);
+    const std::string coloured = text.Capture(true);
+    EXPECT_NE(coloured.find(c.yellow), std::string::npos) << c.environment << coloured;
+    EXPECT_NE(coloured.find(c.black), std::string::npos) << c.environment << coloured;
+    ExpectNoThemeColours(coloured);
+    text.Keys("Enter Enter");
+    EXPECT_EQ(text.WaitForExit(5000), 0);
+    // The last screen, left in the terminal after the program, in the same colours.
+    const std::string left = text.Capture(true);
+    EXPECT_NE(left.find("Žluťoučký"), std::string::npos) << left;
+    EXPECT_NE(left.find(c.yellow), std::string::npos) << c.environment << left;
+    ExpectNoThemeColours(left);
+
+    TempFolder picture_folder;
+    TmuxPane picture(Program(BIVAK_PROBE " picture", c.environment), 100, 30,
+                     picture_folder.path());
+    ASSERT_TRUE(picture.WaitForText("▀", 5000)) << picture.Capture(false);
+    const std::string bars = picture.Capture(true);
+    EXPECT_NE(bars.find(c.black), std::string::npos) << c.environment << bars;
+    ExpectNoThemeColours(bars);
+    picture.Keys("x");
+    ASSERT_TRUE(picture.WaitForText("Konec programu", 5000));
+    picture.Keys("x");
+    EXPECT_EQ(picture.WaitForExit(5000), 0);
+  }
 }
 
 // However small the terminal, the size it must have shows whole.
@@ -262,14 +352,14 @@ TEST_F(TerminalTest, ATerminalThatCannotPlaceItsCursorIsRefusedWithAWayOut) {
 
 // On a terminal larger than the screen, the cells beyond it are the screen's border, in the
 // black of the text, not the terminal's own background: the clear that starts the screen sets
-// black first.
+// black first, the cube's true black where 256 colours are offered.
 TEST(TerminalScreenTest, TheAreaBeyondTheScreenIsTheTextsBlack) {
   PtyProgram probe({BIVAK_PROBE, "text"},
                    {{"BIVAK_DISPLAY", "terminal"}, {"TERM", "xterm-256color"}}, 120, 40);
   ASSERT_GT(probe.pid(), 0);
   ASSERT_TRUE(probe.ReadUntil("\x1b[2J", 5000)) << "the screen was never cleared";
   const std::string before = probe.output.substr(0, probe.output.find("\x1b[2J"));
-  const std::size_t black = before.rfind("\x1b[40m");
+  const std::size_t black = before.rfind("\x1b[48;5;16m");
   ASSERT_NE(black, std::string::npos) << before;
   for (const char* reset : {"\x1b[m", "\x1b[0m", "49m"}) {
     const std::size_t at = before.rfind(reset);
@@ -319,6 +409,61 @@ TEST(TerminalScreenTest, ATerminalThatTakesNothingDoesNotHoldTheProgramUp) {
   ASSERT_TRUE(probe.ReadUntil("Konec programu", 10000)) << "no end hint";
   probe.Type("x");
   EXPECT_EQ(probe.Exit(10000), 0);
+}
+
+}  // namespace
+}  // namespace bivak::e2e
+
+namespace bivak::e2e {
+namespace {
+
+// A plain xterm's terminfo says 8 colours; an xterm that tells its colour 255 shows 256, and
+// gets the cube's colours. One that does not answer keeps its own colours.
+TEST(TerminalScreenTest, AnXtermThatTellsColour255GetsTheCube) {
+  PtyProgram probe({BIVAK_PROBE, "text"}, {{"BIVAK_DISPLAY", "terminal"}, {"TERM", "xterm"}}, 100,
+                   30);
+  ASSERT_GT(probe.pid(), 0);
+  ASSERT_TRUE(probe.ReadUntil("\x1b]4;255;?\a", 5000)) << "colour 255 never asked";
+  probe.Type("\x1b]4;255;rgb:eeee/eeee/eeee\a\x1b]11;rgb:0000/0000/0000\a\x1b[?1;2c");
+  ASSERT_TRUE(probe.ReadUntil("\x1b[38;5;227m", 5000)) << "no cube colours";
+  probe.Type("\r\r");
+  EXPECT_EQ(probe.Exit(5000), 0);
+
+  PtyProgram silent({BIVAK_PROBE, "text"}, {{"BIVAK_DISPLAY", "terminal"}, {"TERM", "xterm"}}, 100,
+                    30);
+  ASSERT_TRUE(silent.ReadUntil("ÓDY", 5000));
+  EXPECT_EQ(silent.output.find("38;5;"), std::string::npos);
+  silent.Type("\r\r");
+  EXPECT_EQ(silent.Exit(5000), 0);
+}
+
+// The terminal's cursor is set to the console's light grey and given back at the end; drawn by
+// the program instead, it is the cell under it reversed, and the terminal's is hidden.
+TEST(TerminalScreenTest, TheCursorShowsOnTheBlackCells) {
+  PtyProgram probe({BIVAK_PROBE, "prompt"},
+                   {{"BIVAK_DISPLAY", "terminal"}, {"TERM", "xterm-256color"}}, 100, 30);
+  ASSERT_GT(probe.pid(), 0);
+  ASSERT_TRUE(probe.ReadUntil("\x1b]12;rgb:aa/aa/aa\a", 5000)) << "no cursor colour";
+  ASSERT_TRUE(probe.ReadUntil("> ", 5000));
+  probe.Type("\r");
+  EXPECT_EQ(probe.Exit(5000), 0);
+  // What it wrote last may still wait in the terminal.
+  EXPECT_TRUE(probe.output.find("\x1b]112\a") != std::string::npos ||
+              probe.ReadUntil("\x1b]112\a", 2000))
+      << "cursor colour not given back";
+
+  PtyProgram drawn({BIVAK_PROBE, "prompt"},
+                   {{"BIVAK_DISPLAY", "terminal"},
+                    {"TERM", "xterm-256color"},
+                    {"BIVAK_TERMINAL_CURSOR", "drawn"}},
+                   100, 30);
+  // The cell at the cursor, after "> ", in black on light grey.
+  ASSERT_TRUE(drawn.ReadUntil("> ", 5000)) << drawn.output;
+  ASSERT_TRUE(drawn.ReadUntil("\x1b[38;5;16m\x1b[48;5;248m ", 5000)) << drawn.output;
+  EXPECT_EQ(drawn.output.find("\x1b]12;"), std::string::npos);
+  EXPECT_NE(drawn.output.find("\x1b[?25l"), std::string::npos) << "the terminal's cursor shows";
+  drawn.Type("\r");
+  EXPECT_EQ(drawn.Exit(5000), 0);
 }
 
 }  // namespace

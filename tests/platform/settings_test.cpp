@@ -33,6 +33,9 @@ TEST(Settings, UnsetMeansTheDefaults) {
   EXPECT_EQ(s.volume, kDefaultVolume);
   EXPECT_TRUE(s.period_pacing);
   EXPECT_FALSE(s.accelerated_renderer);
+  EXPECT_EQ(s.terminal_colours, TerminalColours::kDetected);
+  EXPECT_EQ(s.terminal_background, TerminalBackground::kAsked);
+  EXPECT_FALSE(s.drawn_cursor);
   EXPECT_EQ(s.drives[0], ".");
   EXPECT_EQ(s.drives[1], ".");
   EXPECT_EQ(s.drives[2], "/home/somebody");
@@ -76,6 +79,34 @@ TEST(Settings, UsableValuesAreTaken) {
       {"BIVAK_PACE", "none", [](const Settings& s, const TempFolder&) { return !s.period_pacing; }},
       {"BIVAK_RENDERER", "accelerated",
        [](const Settings& s, const TempFolder&) { return s.accelerated_renderer; }},
+      {"BIVAK_TERMINAL_COLOURS", "24bit",
+       [](const Settings& s, const TempFolder&) {
+         return s.terminal_colours == TerminalColours::kTrueColor;
+       }},
+      {"BIVAK_TERMINAL_COLOURS", "256",
+       [](const Settings& s, const TempFolder&) {
+         return s.terminal_colours == TerminalColours::k256;
+       }},
+      {"BIVAK_TERMINAL_COLOURS", "16",
+       [](const Settings& s, const TempFolder&) {
+         return s.terminal_colours == TerminalColours::k16;
+       }},
+      {"BIVAK_TERMINAL_COLOURS", "none",
+       [](const Settings& s, const TempFolder&) {
+         return s.terminal_colours == TerminalColours::kNone;
+       }},
+      {"BIVAK_TERMINAL_BACKGROUND", "light",
+       [](const Settings& s, const TempFolder&) {
+         return s.terminal_background == TerminalBackground::kLight;
+       }},
+      {"BIVAK_TERMINAL_BACKGROUND", "dark",
+       [](const Settings& s, const TempFolder&) {
+         return s.terminal_background == TerminalBackground::kDark;
+       }},
+      {"BIVAK_TERMINAL_CURSOR", "drawn",
+       [](const Settings& s, const TempFolder&) { return s.drawn_cursor; }},
+      {"BIVAK_TERMINAL_CURSOR", "terminal",
+       [](const Settings& s, const TempFolder&) { return !s.drawn_cursor; }},
       {"BIVAK_DRIVE_Z", folder.string(),
        [](const Settings& s, const TempFolder& f) { return s.drives[25] == f.string(); }},
       {"BIVAK_DRIVE_A", "",
@@ -157,6 +188,15 @@ TEST(Settings, UnusableValuesAreRefusedWithOneLine) {
       {"BIVAK_RENDERER", "opengl",
        "bivak: BIVAK_RENDERER=\"opengl\" is not known; use "
        "accelerated, or leave it unset to draw with the processor"},
+      {"BIVAK_TERMINAL_COLOURS", "truecolor",
+       "bivak: BIVAK_TERMINAL_COLOURS=\"truecolor\" is not known; use 24bit, 256, 16, none, "
+       "or leave it unset to ask the terminal"},
+      {"BIVAK_TERMINAL_BACKGROUND", "",
+       "bivak: BIVAK_TERMINAL_BACKGROUND=\"\" is empty; use dark, light, or leave it unset to "
+       "ask the terminal"},
+      {"BIVAK_TERMINAL_CURSOR", "Drawn",
+       "bivak: BIVAK_TERMINAL_CURSOR=\"Drawn\" is not known; use terminal (its own cursor, in "
+       "light grey) or drawn"},
       {"BIVAK_DRIVE_D", file,
        "bivak: BIVAK_DRIVE_D=\"" + file +
            "\" is no directory; use an "
