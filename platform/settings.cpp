@@ -13,6 +13,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/translation.h"
 #include "platform/utf8.h"
 
 namespace bivak {
@@ -199,6 +200,21 @@ void ReadRenderer(const SettingLookup& lookup, SettingsReading& out) {
     out.settings.accelerated_renderer = true;
 }
 
+void ReadLanguage(const SettingLookup& lookup, SettingsReading& out) {
+  Reading reading(lookup, "BIVAK_LANGUAGE", out);
+  if (!reading.set()) return;
+  std::string accepted = "cs (Czech, as designed)";
+  for (const Catalogue& catalogue : BuiltInCatalogues()) {
+    if (reading.value() == catalogue.code) {
+      out.settings.language = reading.value();
+      return;
+    }
+    accepted += ", " + std::string(catalogue.code);
+  }
+  if (reading.value() == "cs") return;
+  reading.Fail(reading.value().empty() ? "is empty" : "is not known", accepted);
+}
+
 void ReadDrives(const SettingLookup& lookup, SettingsReading& out) {
   constexpr std::string_view kAccepted =
       "an existing directory, or nothing to leave the drive unmapped";
@@ -254,6 +270,7 @@ SettingsReading ReadSettings(const SettingLookup& lookup) {
   ReadVolume(lookup, out);
   ReadPace(lookup, out);
   ReadRenderer(lookup, out);
+  ReadLanguage(lookup, out);
   ReadDrives(lookup, out);
   ReadSnapshotDir(lookup, out);  // last: it makes the folder
   return out;
@@ -265,6 +282,7 @@ const Settings& CurrentSettings() {
 
 void SetCurrentSettings(Settings settings) {
   Current() = std::move(settings);
+  UseLanguage(Current().language);
 }
 
 bool LoadSettings(const SettingLookup& lookup) {

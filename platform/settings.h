@@ -28,6 +28,7 @@ struct Settings {
   int volume = kDefaultVolume;                        // BIVAK_VOLUME, 0-100
   bool period_pacing = true;                          // BIVAK_PACE (none: off)
   bool accelerated_renderer = false;                  // BIVAK_RENDERER (accelerated: on)
+  std::string language = "cs";                        // BIVAK_LANGUAGE: cs, or a catalogue's
   // Host folder of drive A: (0) to Z: (25), from BIVAK_DRIVE_A ... BIVAK_DRIVE_Z; empty when
   // unmapped. Unset, A: and B: are the current directory and C: is HOME.
   std::array<std::string, kDriveCount> drives{".", "."};
@@ -58,7 +59,8 @@ struct SettingsReading {
 // first unusable setting found is reported.
 SettingsReading ReadSettings(const SettingLookup& lookup);
 
-// The settings of this run; the defaults until a reading is put in place.
+// The settings of this run; the defaults until a reading is put in place. Putting settings in
+// place also chooses the language of the shown texts.
 const Settings& CurrentSettings();
 void SetCurrentSettings(Settings settings);
 

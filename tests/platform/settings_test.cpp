@@ -33,6 +33,7 @@ TEST(Settings, UnsetMeansTheDefaults) {
   EXPECT_EQ(s.volume, kDefaultVolume);
   EXPECT_TRUE(s.period_pacing);
   EXPECT_FALSE(s.accelerated_renderer);
+  EXPECT_EQ(s.language, "cs");
   EXPECT_EQ(s.drives[0], ".");
   EXPECT_EQ(s.drives[1], ".");
   EXPECT_EQ(s.drives[2], "/home/somebody");
@@ -76,6 +77,10 @@ TEST(Settings, UsableValuesAreTaken) {
       {"BIVAK_PACE", "none", [](const Settings& s, const TempFolder&) { return !s.period_pacing; }},
       {"BIVAK_RENDERER", "accelerated",
        [](const Settings& s, const TempFolder&) { return s.accelerated_renderer; }},
+      {"BIVAK_LANGUAGE", "en",
+       [](const Settings& s, const TempFolder&) { return s.language == "en"; }},
+      {"BIVAK_LANGUAGE", "cs",
+       [](const Settings& s, const TempFolder&) { return s.language == "cs"; }},
       {"BIVAK_DRIVE_Z", folder.string(),
        [](const Settings& s, const TempFolder& f) { return s.drives[25] == f.string(); }},
       {"BIVAK_DRIVE_A", "",
@@ -157,6 +162,12 @@ TEST(Settings, UnusableValuesAreRefusedWithOneLine) {
       {"BIVAK_RENDERER", "opengl",
        "bivak: BIVAK_RENDERER=\"opengl\" is not known; use "
        "accelerated, or leave it unset to draw with the processor"},
+      {"BIVAK_LANGUAGE", "xx",
+       "bivak: BIVAK_LANGUAGE=\"xx\" is not known; use cs (Czech, as designed), en"},
+      {"BIVAK_LANGUAGE", "EN",
+       "bivak: BIVAK_LANGUAGE=\"EN\" is not known; use cs (Czech, as designed), en"},
+      {"BIVAK_LANGUAGE", "",
+       "bivak: BIVAK_LANGUAGE=\"\" is empty; use cs (Czech, as designed), en"},
       {"BIVAK_DRIVE_D", file,
        "bivak: BIVAK_DRIVE_D=\"" + file +
            "\" is no directory; use an "
