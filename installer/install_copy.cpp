@@ -8,6 +8,7 @@
 #include "platform/dos_identity.h"
 #include "platform/kamenicky.h"
 #include "platform/program.h"
+#include "platform/translation.h"
 #include "platform/unfinished_file.h"
 
 namespace bivak {
@@ -25,7 +26,7 @@ ShortString TargetFileName(int index) {
 
 // Names the file whose copy failed, then ends with the run-time error.
 [[noreturn]] void CopyFailed(int index, DosError error) {
-  ShortString line = "Chyba při kopírování souboru "_k;
+  ShortString line = Tr("Chyba při kopírování souboru "_k);
   line.Append(InstallFileList[index]);
   line.Append(".");
   WriteLine(line);
@@ -76,7 +77,7 @@ void CopyFileWithProgress(int index) {
   // A target that is a link to a file of the floppy's folder (its own source or any other)
   // would empty that file when it is created.
   if (SameHostEntryAsOneIn(TargetFileName(index), ".")) {
-    WriteLine("Cílový soubor je odkazem na soubor v adresáři, ze kterého se instaluje."_k);
+    WriteLine(Tr("Cílový soubor je odkazem na soubor v adresáři, ze kterého se instaluje."_k));
     CopyFailed(index, kDosAccessDenied);
   }
   error = CreateFileForWriting(target, TargetFileName(index));
@@ -112,7 +113,7 @@ void CopyFileWithProgress(int index) {
   if (read_error != kDosOk) CopyFailed(index, read_error);
   if (write_error != kDosOk) CopyFailed(index, write_error);
   if (disk_full) {
-    WriteLine("Na cílovém disku došlo místo."_k);
+    WriteLine(Tr("Na cílovém disku došlo místo."_k));
     CopyFailed(index, kDosDiskWrite);
   }
   if (close_error != kDosOk) CopyFailed(index, close_error);
