@@ -29,6 +29,7 @@ constexpr std::array<ItemAnswer, 5> kDropAnswers = {{
 
 // The echo of every drop and the answers, before any check.
 AnswerOutcome DropAnswers(std::string_view item) {
+  // Translators: an item's name (context "item") stands between the two pieces.
   SayParts({Tr("Polož "_k), ShownName(item), Tr("."_k)});
   return GiveItemAnswer(kDropAnswers, item);
 }
@@ -37,10 +38,12 @@ AnswerOutcome DropAnswers(std::string_view item) {
 void CheckDrop(std::string_view item) {
   DropSlot = NoSlot;
   if (FindSlot(Inventory, item) == NoSlot) {
+    // Translators: an item's name (context "item") stands between the two pieces.
     SayRefusal({Tr("Ale "_k), ShownName(item), Tr(" přece u sebe nemáš."_k)});
   } else {
     DropSlot = FindSlot(Scene(), {});
     if (DropSlot == NoSlot)
+      // Translators: an item's name (context "item") stands between the two pieces.
       SayRefusal({Tr("Zrovna tady není místo pro "_k), ShownName(item), Tr("."_k)});
   }
   // Tested after the search: an empty name equals every free slot.
@@ -67,6 +70,7 @@ void DropItem(std::string_view item) {
   if (DropSlot == NoSlot) return;
   Scene()[DropSlot].Assign(item);
   RemoveFromInventory(item);
+  // Translators: an item's name (context "item") stands between the two pieces.
   SayParts({Tr("Položil jsi "_k), ShownName(item), Tr("."_k)});
   if (item == kScroll) WorldFlags.ScrollCarried = 0;
   AmbientEvent();

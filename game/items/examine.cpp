@@ -76,10 +76,12 @@ void ReadScroll() {
 void ExamineItem(std::string_view item) {
   // An empty name equals a free slot of either table.
   if (FindSlot(Scene(), item) == NoSlot && FindSlot(Inventory, item) == NoSlot) {
+    // Translators: an item's name (context "item") stands between the two pieces.
     SayRefusal({TrIn("examine", "Nemůžeš "_k), ShownName(item),
                 Tr(" prozkoumat, protože tuto věc/osobu nemáš u sebe, ani tu není."_k)});
     return;
   }
+  // Translators: an item's name (context "item") stands between the two pieces.
   SayParts({Tr("Prozkoumal jsi "_k), ShownName(item), Tr("."_k)});
   if (item == kBoatItem) return SearchBoat();
   if (item == kScroll) return ReadScroll();

@@ -27,10 +27,12 @@ constexpr std::array<ItemAnswer, 6> kTakeAnswers = {{
 void CheckTake(std::string_view item) {
   TakeSlot = NoSlot;
   if (FindSlot(Scene(), item) == NoSlot) {
+    // Translators: an item's name (context "item") stands between the two pieces.
     SayRefusal({Tr("Lituji, ale "_k), ShownName(item), Tr(" tu nikde nevidím."_k)});
   } else {
     TakeSlot = FindSlot(Inventory, {});
     if (TakeSlot == NoSlot)
+      // Translators: an item's name (context "item") stands between the two pieces.
       SayRefusal({Tr("Nemáš u sebe místo, aby sis "_k), ShownName(item), Tr(" uschoval."_k)});
   }
   // Tested after the search: an empty name equals every free slot.
@@ -41,6 +43,7 @@ void CheckTake(std::string_view item) {
 }
 
 AnswerOutcome TakeAnswers(std::string_view item) {
+  // Translators: an item's name (context "item") stands between the two pieces.
   SayParts({Tr("Vezmi "_k), ShownName(item), Tr("."_k)});
   return GiveItemAnswer(kTakeAnswers, item);
 }
@@ -49,6 +52,7 @@ void CompleteTake(std::string_view item) {
   if (TakeSlot < 0 || TakeSlot >= kSlotCount) return;  // CheckTake refused
   Inventory[TakeSlot].Assign(item);
   RemoveFromScene(item);
+  // Translators: an item's name (context "item") stands between the two pieces.
   SayParts({Tr("Vzal jsi "_k), ShownName(item), Tr("."_k)});
   if (item == kScroll) WorldFlags.ScrollCarried = 1;
 }

@@ -37,6 +37,7 @@ void CheckUse(std::string_view item) {
     if (carried != NoSlot) UseSlot = kCarriedSlotBase + carried;
   }
   if (UseSlot == NoSlot)
+    // Translators: an item's name (context "item") stands between the two pieces.
     SayRefusal({TrIn("use", "Nemůžeš "_k), ShownName(item),
                 Tr(" použít, protože tuto věc/osobu nemáš u sebe, ani tu není."_k)});
   // Tested after the search: an empty name equals every free slot.
@@ -47,6 +48,7 @@ void CheckUse(std::string_view item) {
 }
 
 AnswerOutcome UseAnswers(std::string_view item) {
+  // Translators: an item's name (context "item") stands between the two pieces.
   SayParts({Tr("Použij "_k), ShownName(item), Tr("."_k)});
   return GiveItemAnswer(kUseAnswers, item);
 }

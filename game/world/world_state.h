@@ -35,6 +35,8 @@ inline constexpr LocationId kRiverBank = 12;
 inline constexpr int kLocationCount = 12;
 
 // Item names: the accusative forms under which items are stored and printed.
+// Translators: a name as lists and messages show it ("You see: a key, the dog"); the player
+// types the first three letters of one of its words, and no two items may share them.
 inline constexpr std::string_view kFlagpole = MarkIn("item", "stožár"_k);
 inline constexpr std::string_view kZdvorak = MarkIn("item", "Zdvořáka"_k);
 inline constexpr std::string_view kAxe = MarkIn("item", "sekeru"_k);
