@@ -1,5 +1,6 @@
 // The site's one page: the start page, or one program on the canvas (chosen by the address:
-// ?program=game|teaser|installer, &args=-nocensored, &drive=c for the copy installed on C:).
+// ?program=game|teaser|installer, &args=-nocensored, &drive=c for the copy installed on C:,
+// &lang=cs|en for the language of the programs).
 import { muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './audio.js';
 import { blinkCursor } from './blink.js';
 import { Disk } from './disk.js';
@@ -12,6 +13,8 @@ const params = new URLSearchParams(location.search);
 const testing = params.get('test') === '1';
 const programs = ['game', 'teaser', 'installer'];
 const pacingKey = 'bivak.pacing';
+const languageKey = 'bivak.language';
+const languages = ['cs', 'en'];
 const disk = new Disk();
 let player = null;
 let screenshots = 0;
@@ -24,6 +27,13 @@ function store(key, value) {
 }
 // Period pacing: on unless switched off on the start page (kept) or by the address (&pace=off).
 function pacing() { return params.get('pace') !== 'off' && stored(pacingKey) !== 'off'; }
+// The programs' language (BIVAK_LANGUAGE): the address's &lang=, else the start page's choice
+// (kept), else Czech.
+function language() {
+  for (const asked of [params.get('lang'), stored(languageKey)])
+    if (languages.includes(asked)) return asked;
+  return 'cs';
+}
 
 // What the address asks for, or null for the start page.
 function requestOf(search) {
@@ -164,6 +174,7 @@ async function run(request) {
   showTouchKeys([]);
   fit();
   const env = pacing() ? {} : { BIVAK_PACE: 'none' };
+  env.BIVAK_LANGUAGE = language();
   let folder = '/data';
   if (request.program === 'installer') {
     folder = '/floppy';
@@ -239,6 +250,8 @@ async function showStart() {
   $('player').hidden = true;
   $('start').hidden = false;
   $('pacing').checked = pacing();
+  for (const choice of document.querySelectorAll('input[name=language]'))
+    choice.checked = choice.value === language();
   $('volume').value = volume();
   $('mute').checked = muted();
   $('installed-entry').hidden = !(await disk.hasInstalledGame());
@@ -247,6 +260,8 @@ async function showStart() {
 
 function setUpStart() {
   $('pacing').addEventListener('change', () => store(pacingKey, $('pacing').checked ? 'on' : 'off'));
+  for (const choice of document.querySelectorAll('input[name=language]'))
+    choice.addEventListener('change', () => { if (choice.checked) store(languageKey, choice.value); });
   $('volume').addEventListener('input', () => setVolume(Number($('volume').value)));
   $('mute').addEventListener('change', () => setMuted($('mute').checked));
   $('empty-disk').addEventListener('click', async () => {
