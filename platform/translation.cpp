@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/kamenicky.h"
+
 namespace bivak {
 namespace {
 
@@ -39,6 +41,14 @@ std::string_view TrIn(std::string_view context, std::string_view czech) {
   if (found == active->entries.end() || found->context != context || found->czech != czech)
     return czech;
   return found->text;
+}
+
+std::string TrUtf8(std::string_view czech_utf8) {
+  if (active == nullptr) return std::string(czech_utf8);
+  const std::string czech = Utf8ToKamenicky(czech_utf8);
+  const std::string_view shown = Tr(czech);
+  if (shown.data() == czech.data()) return std::string(czech_utf8);  // no translation
+  return KamenickyToUtf8(shown);
 }
 
 }  // namespace bivak

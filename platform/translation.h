@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace bivak {
@@ -43,5 +44,10 @@ constexpr std::string_view MarkIn(std::string_view /*context*/, std::string_view
 // The text to show for `czech`: its translation, or `czech` itself when the language has none.
 std::string_view Tr(std::string_view czech);
 std::string_view TrIn(std::string_view context, std::string_view czech);
+
+// The same for a text in UTF-8 (the front-ends' own lines): the Czech as it is, or the
+// translation in UTF-8. The Czech is looked up with '?' for each character outside the code
+// page, as the catalogue tool reads it.
+std::string TrUtf8(std::string_view czech_utf8);
 
 }  // namespace bivak

@@ -4,7 +4,7 @@ file(STRINGS ${SOURCE_DIR}/po/sources.txt sources REGEX "^[^#]")
 execute_process(
   COMMAND xgettext --language=C++ --from-code=UTF-8 --add-comments=Translators:
           --add-location=file --package-name=Bivak --msgid-bugs-address=
-          --keyword=Tr --keyword=TrIn:1c,2 --keyword=Mark --keyword=MarkIn:1c,2
+          --keyword=Tr --keyword=TrIn:1c,2 --keyword=TrUtf8 --keyword=Mark --keyword=MarkIn:1c,2
           --output=${OUTPUT} ${sources}
   WORKING_DIRECTORY ${SOURCE_DIR}
   RESULT_VARIABLE result

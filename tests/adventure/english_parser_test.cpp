@@ -102,8 +102,13 @@ TEST(Languages, CzechIsTheCodeAndEveryOtherTextComesFromItsCatalogue) {
   EXPECT_EQ(ShownName(kAxe), "an axe");
   EXPECT_EQ(TrIn("no such context", kAxe), kAxe);  // not in the catalogue: shown as it is
   EXPECT_EQ(Tr("text of no entry"), "text of no entry");
+  // The front-ends' own lines, in UTF-8, a character outside the code page among them.
+  EXPECT_EQ(TrUtf8("Konec programu: stiskněte klávesu."), "End of the program: press a key.");
+  EXPECT_EQ(TrUtf8(" Terminál je menší než 80 × 25. "), " The terminal is smaller than 80 x 25. ");
+  EXPECT_EQ(TrUtf8("80 × 25 nikde"), "80 × 25 nikde");
   UseLanguage("xx");
   EXPECT_TRUE(CzechShown());
+  EXPECT_EQ(TrUtf8(" Terminál je menší než 80 × 25. "), " Terminál je menší než 80 × 25. ");
 }
 
 }  // namespace

@@ -105,8 +105,10 @@ Language ReadCatalogue(const std::string& code, const std::string& file) {
       } else if (entry.text.empty()) {
         problems.push_back(where + ": not translated");
       } else {
+        // The Czech is only a key: a character outside the code page in it stands as '?', as
+        // the programs look up a text of the front-ends.
         language.entries.push_back({ToKamenicky(entry.context, where),
-                                    ToKamenicky(entry.czech, where),
+                                    bivak::Utf8ToKamenicky(entry.czech),
                                     ToKamenicky(entry.text, where)});
       }
     }
