@@ -5,6 +5,7 @@ import { muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './a
 import { blinkCursor } from './blink.js';
 import { Disk } from './disk.js';
 import { translateKey } from './keys.js';
+import { pageMessage, translatePage } from './page_text.js';
 import { Player } from './player.js';
 import { installTestHook } from './test_hook.js';
 
@@ -165,7 +166,8 @@ function setUpTyping() {
 // ---- Running a program ----
 
 async function run(request) {
-  document.title = { game: 'Bivak', teaser: 'Bivak – upoutávka', installer: 'Bivak – instalace' }[request.program];
+  document.title = request.program === 'game' ? 'Bivak' : pageMessage(language(), request.program);
+  translatePage(language());
   $('start').hidden = true;
   $('player').hidden = false;
   $('again').hidden = true;
@@ -209,7 +211,8 @@ async function run(request) {
     onEnd: async code => {
       await disk.save();
       $('again').hidden = false;
-      $('status').textContent = code === 0 ? 'Konec.' : `Konec (kód ${code}). ${errors.join(' ')}`.trim();
+      $('status').textContent = code === 0 ? pageMessage(language(), 'end')
+        : `${pageMessage(language(), 'endCode')(code)} ${errors.join(' ')}`.trim();
       hook?.ended(code);
     },
   });
@@ -252,6 +255,7 @@ async function showStart() {
   $('pacing').checked = pacing();
   for (const choice of document.querySelectorAll('input[name=language]'))
     choice.checked = choice.value === language();
+  translatePage(language());
   $('volume').value = volume();
   $('mute').checked = muted();
   $('installed-entry').hidden = !(await disk.hasInstalledGame());
@@ -261,12 +265,16 @@ async function showStart() {
 function setUpStart() {
   $('pacing').addEventListener('change', () => store(pacingKey, $('pacing').checked ? 'on' : 'off'));
   for (const choice of document.querySelectorAll('input[name=language]'))
-    choice.addEventListener('change', () => { if (choice.checked) store(languageKey, choice.value); });
+    choice.addEventListener('change', () => {
+      if (!choice.checked) return;
+      store(languageKey, choice.value);
+      translatePage(choice.value);
+    });
   $('volume').addEventListener('input', () => setVolume(Number($('volume').value)));
   $('mute').addEventListener('change', () => setMuted($('mute').checked));
   $('empty-disk').addEventListener('click', async () => {
     await disk.empty();
-    $('disk-status').textContent = 'Disk C: je prázdný.';
+    $('disk-status').textContent = pageMessage(language(), 'emptied');
     $('installed-entry').hidden = true;
   });
   for (const link of document.querySelectorAll('.programs a')) {
@@ -285,6 +293,7 @@ function begin() {
   if (!request) return showStart();
   if (testing) return run(request);
   // Reached by its address: the first click or key starts it, and with it the sound.
+  translatePage(language());
   $('start').hidden = true;
   $('player').hidden = false;
   fit();

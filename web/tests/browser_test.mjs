@@ -109,8 +109,17 @@ async function languageChoiceIsKept(page) {
   const choices = await page.$$eval('input[name=language]', inputs => inputs.map(input => [input.value, input.checked, input.parentElement.textContent.trim()]));
   assertEqual(choices, [['cs', true, 'Česky'], ['en', false, 'English']], 'the languages offered');
   await page.click('input[name=language][value=en]');
+  assertEqual(await page.$eval('.programs a[href="?program=teaser"] strong', strong => strong.textContent), 'Teaser',
+              "the page's own words in English at once");
   await page.reload();
   assertEqual(await page.$eval('input[name=language][value=en]', input => input.checked), true, 'English after a reload');
+  assertEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('empty-disk').textContent,
+                                         document.getElementById('mute').parentElement.textContent.trim()]),
+              ['en', 'Empty drive C:', 'Mute'], "the page's words after a reload");
+  await page.click('input[name=language][value=cs]');
+  assertEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('empty-disk').textContent]),
+              ['cs', 'Vymazat disk C:'], "the page's words in Czech again");
+  await page.click('input[name=language][value=en]');
   await page.click('.programs a[href="?program=game"]');
   await page.keyboard.press('Enter');
   await waitFor(page, () => document.getElementById('transcript').textContent.includes('PRESS ENTER'), 30000, 'the English title');
