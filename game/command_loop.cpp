@@ -11,6 +11,7 @@
 #include "game/world/location_actions.h"
 #include "game/world/locations.h"
 #include "platform/console.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -107,7 +108,7 @@ CommandResult Use(LocationId here) {
 
 CommandResult Unrecognised(LocationId) {
   SetTextColor(kRefusalColor);
-  WriteLine("Tento příkaz neznám. Seznam příkazů je napsán na začátku hry."_k);
+  WriteLine(Tr("Tento příkaz neznám. Seznam příkazů je napsán na začátku hry."_k));
   SetTextColor(kNormalColor);
   return kNextCommand;
 }

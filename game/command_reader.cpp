@@ -3,9 +3,11 @@
 
 #include <array>
 
+#include "game/english_parser.h"
 #include "game/items/item_commands.h"
 #include "game/world/world_state.h"
 #include "platform/console.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -41,6 +43,7 @@ void ReadCommand() {
 }
 
 void ParseCommand(std::string_view line) {
+  if (!CzechShown()) return ParseEnglishCommand(line);
   CommandWords.Verb.Clear();
   CommandWords.Object.Clear();
   // Every space sets both words again, so the word after the last space is the object and

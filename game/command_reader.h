@@ -18,7 +18,8 @@ extern CommandWordTable CommandWords;
 // Runs the ambient event, reads one line into CommandLine and parses it.
 void ReadCommand();
 
-// Fills CommandWords from the line (NormaliseObject included).
+// Fills CommandWords from the line (NormaliseObject included); in a language other than
+// Czech, through that language's parser.
 void ParseCommand(std::string_view line);
 
 // Replaces CommandWords.Object by the full name of the first equal alias key, or leaves it.

@@ -4,6 +4,7 @@
 #include "platform/graph.h"
 #include "platform/program.h"
 #include "platform/timer.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -19,18 +20,18 @@ void ExitGame() {
   SetTextColor(kLightGrey);
   EndLine();
   EndLine();
-  WriteText("Hrajte "_k);
+  WriteText(Tr("Hrajte "_k));
   SetTextColor(kLightCyan);
-  WriteText("Bivak"_k);
+  WriteText(Tr("Bivak"_k));
   SetTextColor(kLightGrey);
-  WriteLine(", hrajte jej,"_k);
-  WriteLine("závěrečný bonus - ten je nej,"_k);
-  WriteText("snad zas "_k);
+  WriteLine(Tr(", hrajte jej,"_k));
+  WriteLine(Tr("závěrečný bonus - ten je nej,"_k));
+  WriteText(Tr("snad zas "_k));
   SetTextColor(kWhite);
-  WriteText("JESTRABWARE"_k);
+  WriteText(Tr("JESTRABWARE"_k));
   SetTextColor(kLightGrey);
-  WriteLine(" něco vyrobí,"_k);
-  WriteLine("ať tě žádnej virus nezlobí."_k);
+  WriteLine(Tr(" něco vyrobí,"_k));
+  WriteLine(Tr("ať tě žádnej virus nezlobí."_k));
   Pause(kFarewellMs);
   EndLine();
   EndLine();

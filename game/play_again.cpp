@@ -2,30 +2,29 @@
 #include "game/flow.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
 Destination PlayAgainPrompt() {
   SetTextColor(kBlinking + kLightRed);
   // 80 characters: the question fills one screen line; 39 spaces leave the cursor at column 40.
-  WriteText("                          Chceš hrát znovu?   Ano/Ne                            "_k);
+  WriteText(
+      Tr("                          Chceš hrát znovu?   Ano/Ne                            "_k));
   WriteText("                                       "_k);
   SetTextColor(kLightGrey);
+  // Translators: the letters of the answers yes and no in the question above, lower case.
+  const std::string_view answers = TrIn("play-again keys", "an"_k);
+  const char yes = answers.size() == 2 ? answers[0] : 'a';
+  const char no = answers.size() == 2 ? answers[1] : 'n';
   for (;;) {
-    switch (ReadKeyPress()) {
-      case 'a':
-      case 'A':
-        return kGoToTitle;
-      case 'n':
-      case 'N':
-        return kGoToExit;
-      case 'f':
-      case 'F':
-        if (WorldFlags.PoolOpened == kOpenedBySpell) return kGoToWin;
-        break;
-      default:
-        break;  // every other key is ignored silently
-    }
+    const char key = ReadKeyPress();
+    // Only the letters a to z have an upper case here; the Czech answers are plain letters.
+    const char lower = key >= 'A' && key <= 'Z' ? static_cast<char>(key - 'A' + 'a') : key;
+    if (lower == yes) return kGoToTitle;
+    if (lower == no) return kGoToExit;
+    if (lower == 'f' && WorldFlags.PoolOpened == kOpenedBySpell) return kGoToWin;
+    // every other key is ignored silently
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "platform/timer.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -20,27 +21,30 @@ void ShowTitle() {
   CloseGraph();
   ClearScreen();
   SetTextColor(kYellow);
-  WriteLine("                             JESTRABWARE  presents"_k);
+  WriteLine(Tr("                             JESTRABWARE  presents"_k));
   SetTextColor(kLightMagenta);
-  WriteLine("                              K V O R T  3, Bivak"_k);
+  WriteLine(Tr("                              K V O R T  3, Bivak"_k));
   EndLine();
   EndLine();
   SetTextColor(kLightGrey);
-  WriteLine(" Po šťastném nalezení Vrbovcova multimetru mohla třída 3.D v klidu odjet na"_k);
-  WriteLine("bivak do jistého tábora u řeky Sázavy. Po příjezdu se záhadně ztratil klíč od"_k);
-  WriteLine("bazénu. Vy přicházíte do tábora jako detektiv Sherlock Clouseau a vaším úkolem"_k);
-  WriteLine("je otevřít vstup do bazénu, na způsobu nezáleží."_k);
+  WriteLine(Tr(" Po šťastném nalezení Vrbovcova multimetru mohla třída 3.D v klidu odjet na"_k));
+  WriteLine(Tr("bivak do jistého tábora u řeky Sázavy. Po příjezdu se záhadně ztratil klíč od"_k));
+  WriteLine(Tr("bazénu. Vy přicházíte do tábora jako detektiv Sherlock Clouseau a vaším úkolem"_k));
+  WriteLine(Tr("je otevřít vstup do bazénu, na způsobu nezáleží."_k));
   EndLine();
-  WriteLine("  Hra pozná tyto příkazy: vezmi, polož, použij, rozhlédni se, inventura. Západ,"_k);
-  WriteLine("východ, sever a jih udávají směr, kam chcete jít. U všech příkazů"_k);
-  WriteLine("a věcí či osob stačí napsat první tři písmena. Příjmení osob můžete psát malými"_k);
-  // Exactly 80 characters: the console's own wrap ends this line.
-  WriteText("písmeny. Pište bez hacku a carek (a krouzku). Smíš nést max. 11 předmětů, stejný"_k);
-  WriteLine("počet předmětů může být i na každém místě."_k);
-  WriteLine("PS: Příkaz QUIT vás hodí zpět do DOSu. U příkazů západ, sever, východ, jih, "_k);
-  WriteLine("    rozhlédni se a inventura stačí napsat pouze první písmeno."_k);
+  WriteLine(
+      Tr("  Hra pozná tyto příkazy: vezmi, polož, použij, rozhlédni se, inventura. Západ,"_k));
+  WriteLine(Tr("východ, sever a jih udávají směr, kam chcete jít. U všech příkazů"_k));
+  WriteLine(
+      Tr("a věcí či osob stačí napsat první tři písmena. Příjmení osob můžete psát malými"_k));
+  WriteText(
+      // Translators: exactly 80 characters: the console's own wrap ends this line.
+      Tr("písmeny. Pište bez hacku a carek (a krouzku). Smíš nést max. 11 předmětů, stejný"_k));
+  WriteLine(Tr("počet předmětů může být i na každém místě."_k));
+  WriteLine(Tr("PS: Příkaz QUIT vás hodí zpět do DOSu. U příkazů západ, sever, východ, jih, "_k));
+  WriteLine(Tr("    rozhlédni se a inventura stačí napsat pouze první písmeno."_k));
   EndLine();
-  WriteLine(" A nyní můžeme jít na to!!  ZMÁČKNI ENTER."_k);
+  WriteLine(Tr(" A nyní můžeme jít na to!!  ZMÁČKNI ENTER."_k));
 }
 
 void WaitForEnter() {

@@ -10,6 +10,7 @@
 #include "platform/dos_real_place.h"
 #include "platform/kamenicky.h"
 #include "platform/program.h"
+#include "platform/translation.h"
 
 namespace bivak {
 namespace {
@@ -26,7 +27,7 @@ ShortString TargetFileName(int index) {
 
 // Names the file whose copy failed, then ends with the run-time error.
 [[noreturn]] void CopyFailed(int index, DosError error) {
-  ShortString line = "Chyba při kopírování souboru "_k;
+  ShortString line = Tr("Chyba při kopírování souboru "_k);
   line.Append(InstallFileList[index]);
   line.Append(".");
   WriteLine(line);
@@ -55,11 +56,11 @@ void CopyFileWithProgress(int index) {
   // A target that is a link to a file of the floppy's folder (its own source or any other)
   // would replace that file when it is put in place.
   if (SameHostEntryAsOneIn(TargetFileName(index), ".")) {
-    WriteLine("Cílový soubor je odkazem na soubor v adresáři, ze kterého se instaluje."_k);
+    WriteLine(Tr("Cílový soubor je odkazem na soubor v adresáři, ze kterého se instaluje."_k));
     CopyFailed(index, kDosAccessDenied);
   }
   if (LeadsOutsideItsDrive(TargetFileName(index))) {
-    WriteLine("Cílový soubor je odkazem mimo zadaný disk."_k);
+    WriteLine(Tr("Cílový soubor je odkazem mimo zadaný disk."_k));
     CopyFailed(index, kDosAccessDenied);
   }
   // Written under a temporary name, and given its own only when whole.
@@ -94,7 +95,7 @@ void CopyFileWithProgress(int index) {
   if (read_error != kDosOk) CopyFailed(index, read_error);
   if (write_error != kDosOk) CopyFailed(index, write_error);
   if (disk_full) {
-    WriteLine("Na cílovém disku došlo místo."_k);
+    WriteLine(Tr("Na cílovém disku došlo místo."_k));
     CopyFailed(index, kDosDiskWrite);
   }
   const DosError commit_error = CommitCopiedFile(copy);

@@ -14,6 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/program.h"
 #include "platform/timer.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -28,7 +29,7 @@ std::int64_t SourceSize = 0;
 
 namespace {
 
-constexpr std::string_view kFailedLine = "Instalace programu neúspěšná."_k;
+constexpr std::string_view kFailedLine = Mark("Instalace programu neúspěšná."_k);
 
 // Reads INSTALL.LST and refuses a list without names and names that could write outside the
 // target; false when the installation cannot go on (the reason has been written).
@@ -37,17 +38,17 @@ bool ReadListOrRefuse() {
   // A list that names no file is as useless as one that cannot be read.
   if (OpenFileForReading(list, "INSTALL.LST"_k) != kDosOk || ReadInstallList(list) != kDosOk ||
       !ListNamesAnyFile()) {
-    WriteLine("Chyba při čtení souboru INSTALL.LST."_k);
-    WriteLine(kFailedLine);
+    WriteLine(Tr("Chyba při čtení souboru INSTALL.LST."_k));
+    WriteLine(Tr(kFailedLine));
     return false;
   }
   const int unsafe = FirstUnsafeListEntry();
   if (unsafe >= 0) {
-    ShortString line = "Chybný název souboru v INSTALL.LST: "_k;
+    ShortString line = Tr("Chybný název souboru v INSTALL.LST: "_k);
     line.Append(InstallFileList[unsafe]);
     WriteLine(line);
-    WriteLine("Název nesmí obsahovat disk, cestu ani \"..\"."_k);
-    WriteLine(kFailedLine);
+    WriteLine(Tr("Název nesmí obsahovat disk, cestu ani \"..\"."_k));
+    WriteLine(Tr(kFailedLine));
     return false;
   }
   return true;
@@ -56,10 +57,10 @@ bool ReadListOrRefuse() {
 void AskForSourceDrive() {
   EndLine();
   SetTextColor(kWhite);
-  WriteLine("        JESTRABWARE  INSTALL  PROGRAM  version 2.0"_k);
+  WriteLine(Tr("        JESTRABWARE  INSTALL  PROGRAM  version 2.0"_k));
   SetTextColor(kLightGrey);
   EndLine();
-  WriteLine("Z které disketové mechaniky se bude program instalovat?"_k);
+  WriteLine(Tr("Z které disketové mechaniky se bude program instalovat?"_k));
   SetTextColor(kWhite);
   WriteText("1.  "_k);
   SetTextColor(kLightGrey);
@@ -82,19 +83,19 @@ void AskForSourceDrive() {
 void AskForTarget() {
   while (true) {
     EndLine();
-    WriteLine("Zadej cestu pro adresář, do kterého se program nakopíruje:"_k);
+    WriteLine(Tr("Zadej cestu pro adresář, do kterého se program nakopíruje:"_k));
     ReadLine(TargetPath);
     UpperCaseAsciiLetters(TargetPath);
     TargetDrive = DriveOfTarget(TargetPath);
     if (TargetDrive == 1 || TargetDrive == 2) {
-      WriteLine("Program lze nainstalovat na disk C a výše."_k);
+      WriteLine(Tr("Program lze nainstalovat na disk C a výše."_k));
       ExitProgram(0);
     }
     // Drive 0 is no drive letter at all (an empty path), not the current drive.
     const std::int64_t free_bytes = TargetDrive == 0 ? -1 : DiskFree(TargetDrive);
     if (free_bytes >= kMinFreeBytes) return;
-    WriteLine("Na zadaném disku je málo místa. Zkuste zadat jiný disk."_k);
-    WriteLine("Program potřebuje 1.3 MB volného místa."_k);
+    WriteLine(Tr("Na zadaném disku je málo místa. Zkuste zadat jiný disk."_k));
+    WriteLine(Tr("Program potřebuje 1.3 MB volného místa."_k));
   }
 }
 
@@ -102,8 +103,8 @@ void AskForTarget() {
 // is compared with the current directory as the host sees them, whatever its spelling.
 void RefuseTheSourceFolder() {
   if (!SameHostEntry(TargetPath, ".")) return;
-  WriteLine("Program nelze nainstalovat do adresáře, ze kterého se instaluje."_k);
-  WriteLine(kFailedLine);
+  WriteLine(Tr("Program nelze nainstalovat do adresáře, ze kterého se instaluje."_k));
+  WriteLine(Tr(kFailedLine));
   RunTimeError(kDosAccessDenied);
 }
 
@@ -111,7 +112,7 @@ void RefuseTheSourceFolder() {
 // out of it is refused before the folder is made.
 void RefuseAFolderOutsideTheDrive() {
   if (!LeadsOutsideItsDrive(TargetPath)) return;
-  WriteLine("Cílový adresář je odkazem mimo zadaný disk."_k);
+  WriteLine(Tr("Cílový adresář je odkazem mimo zadaný disk."_k));
   WriteLine(kFailedLine);
   RunTimeError(kDosAccessDenied);
 }
@@ -121,16 +122,16 @@ void StartGraphicsOrEnd() {
   int mode = 1;
   InitGraph(driver, mode, SourceDrivePath);
   if (GraphResult() == 0) return;
-  WriteLine("Nenalezen grafický driver."_k);
-  WriteLine("Požádejte firmu o úpravu hry."_k);
+  WriteLine(Tr("Nenalezen grafický driver."_k));
+  WriteLine(Tr("Požádejte firmu o úpravu hry."_k));
   Pause(3500);
   ExitProgram(0);
 }
 
 void WriteClosingHint() {
   EndLine();
-  WriteLine("Instalace úspěšně ukončena."_k);
-  WriteLine("Pro spuštění programu zadej"_k);
+  WriteLine(Tr("Instalace úspěšně ukončena."_k));
+  WriteLine(Tr("Pro spuštění programu zadej"_k));
   WriteLine(TargetPath.view().substr(0, 2));
   ShortString change_directory = "CD "_k;
   change_directory.Append(TargetPath);

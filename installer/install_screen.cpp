@@ -6,6 +6,7 @@
 #include "pictures/palette.h"
 #include "platform/graph.h"
 #include "platform/kamenicky.h"
+#include "platform/translation.h"
 
 namespace bivak {
 namespace {
@@ -45,35 +46,47 @@ void DrawBackgroundAndPanel() {
   Line(584, 66, 584, 425);
 }
 
+// The x that centres `text` where `czech` stands at `czech_x`, in the current text style; the
+// Czech itself stays where it is.
+int CentredLikeCzech(int czech_x, std::string_view czech, std::string_view text) {
+  return czech_x + (TextWidth(czech) - TextWidth(text)) / 2;
+}
+
 void DrawTitleAndLabels() {
   // The title twice: a colour-12 shadow two pixels below and right of the black copy.
-  constexpr std::string_view kTitle = "Instalace programu KVORT,Bivak"_k;
+  constexpr std::string_view kTitle = Mark("Instalace programu KVORT,Bivak"_k);
+  const std::string_view title = Tr(kTitle);
+  // The marks complete the Czech words; a translation is spelt without them.
+  const bool czech = CzechShown();
   SetTextStyle(kTriplexFont, kHorizontalDirection, 4);
+  const int title_x = CentredLikeCzech(65, kTitle, title);
   SetColor(12);
-  OutTextXY(67, 71, kTitle);
-  DrawCaron(432, 76, 12);
-  DrawAcute(527, 82, 12);
+  OutTextXY(title_x + 2, 71, title);
+  if (czech) DrawCaron(432, 76, 12);
+  if (czech) DrawAcute(527, 82, 12);
   SetColor(0);
   SetTextStyle(kTriplexFont, kHorizontalDirection, 4);
-  OutTextXY(65, 69, kTitle);
-  DrawCaron(430, 74, 0);
-  DrawAcute(525, 80, 0);
+  OutTextXY(title_x, 69, title);
+  if (czech) DrawCaron(430, 74, 0);
+  if (czech) DrawAcute(525, 80, 0);
 
-  constexpr std::string_view kHeading = "Kopiruje se na hard disk"_k;
+  constexpr std::string_view kHeading = Mark("Kopiruje se na hard disk"_k);
+  const std::string_view heading = Tr(kHeading);
   SetTextStyle(kSmallFont, kHorizontalDirection, 7);
+  const int heading_x = CentredLikeCzech(165, kHeading, heading);
   SetColor(4);
-  OutTextXY(165, 131, kHeading);
-  TinyAcute(204, 136, 6);
+  OutTextXY(heading_x, 131, heading);
+  if (czech) TinyAcute(204, 136, 6);
   SetColor(9);
-  OutTextXY(165, 130, kHeading);
-  TinyAcute(204, 135, 8);
+  OutTextXY(heading_x, 130, heading);
+  if (czech) TinyAcute(204, 135, 8);
 
   SetColor(15);
   SetTextStyle(kSmallFont, kHorizontalDirection, 6);
-  OutTextXY(105, 195, "Soubor:"_k);
-  OutTextXY(105, 305, "Jiz nainstalovano:"_k);
-  TinyCaron(126, 311, 15);
-  TinyAcute(241, 311, 15);
+  OutTextXY(105, 195, Tr("Soubor:"_k));
+  OutTextXY(105, 305, Tr("Jiz nainstalovano:"_k));
+  if (czech) TinyCaron(126, 311, 15);
+  if (czech) TinyAcute(241, 311, 15);
 }
 
 // Percent labels above a bar whose frame starts at row `label_y` + 32.

@@ -46,6 +46,12 @@ void TypeCaption(int color, int x, int y, int font, int size, std::string_view t
   }
 }
 
+int CentredCaptionX(int font, int size, std::string_view text) {
+  constexpr int kScreenWidth = 640;
+  SetTextStyle(font, kHorizontalDirection, size);
+  return std::max(0, (kScreenWidth - TextWidth(text)) / 2);
+}
+
 void RiseCaption(int x, int y, int color, int font, int size, std::string_view text) {
   text = text.substr(0, std::min<std::size_t>(text.size(), kShortStringCapacity));
   const int last_step = RoundedTenth(y);

@@ -13,6 +13,10 @@ void TypeCaption(int color, int x, int y, int font, int size, std::string_view t
 // the climb early and is used up.
 void RiseCaption(int x, int y, int color, int font, int size, std::string_view text);
 
+// The x at which text in `font` at `size` stands centred on the 640 pixels of the screen (its
+// left edge when wider).
+int CentredCaptionX(int font, int size, std::string_view text);
+
 // The marks; (x, y) is the mark's lowest point. The acute reaches up to row y-5, the caron and
 // the ring to y-4. They click (1000 Hz, 10 ms) while MarksClick is true.
 void DrawAcute(int x, int y, int color);

@@ -5,6 +5,7 @@
 #include "platform/graph.h"
 #include "platform/kamenicky.h"
 #include "platform/program.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -15,7 +16,7 @@ void InitGraphics() {
   int mode = 1;  // of no effect with detection
   InitGraph(driver, mode, DriverPath);
   if (GraphResult() != 0) {
-    WriteLine("Inicializace graf. driveru neúspěšná."_k);
+    WriteLine(Tr("Inicializace graf. driveru neúspěšná."_k));
     ExitProgram(1);
   }
 }

@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/kamenicky.h"
+#include "platform/translation.h"
 #include "platform/vga_bios.h"
 
 namespace bivak {
@@ -39,8 +40,8 @@ void LoadPalette() {
   DosFile file;
   SetBlinking(false);
   if (OpenFileForReading(file, PaletteName, kPaletteRecordSize) != kDosOk) {
-    WriteLine("Nenalezen soubor palety."_k);
-    WriteLine("Požádejte autora o něj."_k);
+    WriteLine(Tr("Nenalezen soubor palety."_k));
+    WriteLine(Tr("Požádejte autora o něj."_k));
     return;
   }
   PaletteFileCloser closer{file};

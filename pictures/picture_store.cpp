@@ -9,6 +9,7 @@
 #include "platform/dos_files.h"
 #include "platform/kamenicky.h"
 #include "platform/program.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -72,9 +73,9 @@ void FindInCatalog() {
     if (read >= whole_entries) break;
   }
   ShortString line = PictureName;
-  line.Append(" nenalezen v katalogu!"_k);
+  line.Append(Tr(" nenalezen v katalogu!"_k));
   WriteLine(line);
-  WriteLine("Požádejte autora o výměnu souboru."_k);
+  WriteLine(Tr("Požádejte autora o výměnu souboru."_k));
   ClosePictureFiles();
   ExitProgram(2);  // graphics mode stays on
 }
@@ -86,18 +87,18 @@ void ShowPicture(std::string_view name) {
 
 void LoadAndDrawPicture() {
   if (OpenFileForReading(PictureStore, StoreName, 1) != kDosOk) {
-    ShortString line("Nenalezen soubor s obrázky: "_k);
+    ShortString line(Tr("Nenalezen soubor s obrázky: "_k));
     line.Append(StoreName);
     WriteLine(line);
-    WriteLine("Požádejte o něj autora."_k);
+    WriteLine(Tr("Požádejte o něj autora."_k));
     ClosePictureFiles();
     return;
   }
   if (OpenFileForReading(PictureCatalog, CatalogName, kCatalogEntrySize) != kDosOk) {
-    ShortString line("Nenalezen katalog názvů obr. "_k);
+    ShortString line(Tr("Nenalezen katalog názvů obr. "_k));
     line.Append(CatalogName);
     WriteLine(line);
-    WriteLine("Požádejte o něj autora."_k);
+    WriteLine(Tr("Požádejte o něj autora."_k));
     ClosePictureFiles();
     return;
   }

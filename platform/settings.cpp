@@ -13,6 +13,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/translation.h"
 #include "platform/utf8.h"
 
 namespace bivak {
@@ -213,6 +214,19 @@ void ReadTerminal(const SettingLookup& lookup, SettingsReading& out) {
   if (cursor.set() && ReadWord(cursor, {"terminal", "drawn"}, index,
                                "terminal (its own cursor, in light grey) or drawn"))
     out.settings.drawn_cursor = index == 1;
+void ReadLanguage(const SettingLookup& lookup, SettingsReading& out) {
+  Reading reading(lookup, "BIVAK_LANGUAGE", out);
+  if (!reading.set()) return;
+  std::string accepted = "cs (Czech, as designed)";
+  for (const Catalogue& catalogue : BuiltInCatalogues()) {
+    if (reading.value() == catalogue.code) {
+      out.settings.language = reading.value();
+      return;
+    }
+    accepted += ", " + std::string(catalogue.code);
+  }
+  if (reading.value() == "cs") return;
+  reading.Fail(reading.value().empty() ? "is empty" : "is not known", accepted);
 }
 
 void ReadDrives(const SettingLookup& lookup, SettingsReading& out) {
@@ -271,6 +285,7 @@ SettingsReading ReadSettings(const SettingLookup& lookup) {
   ReadPace(lookup, out);
   ReadRenderer(lookup, out);
   ReadTerminal(lookup, out);
+  ReadLanguage(lookup, out);
   ReadDrives(lookup, out);
   ReadSnapshotDir(lookup, out);  // last: it makes the folder
   return out;
@@ -282,6 +297,7 @@ const Settings& CurrentSettings() {
 
 void SetCurrentSettings(Settings settings) {
   Current() = std::move(settings);
+  UseLanguage(Current().language);
 }
 
 bool LoadSettings(const SettingLookup& lookup) {

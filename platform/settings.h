@@ -38,6 +38,7 @@ struct Settings {
   TerminalColours terminal_colours = TerminalColours::kDetected;        // BIVAK_TERMINAL_COLOURS
   TerminalBackground terminal_background = TerminalBackground::kAsked;  // BIVAK_TERMINAL_BACKGROUND
   bool drawn_cursor = false;  // BIVAK_TERMINAL_CURSOR (drawn: the program draws it)
+  std::string language = "cs";                        // BIVAK_LANGUAGE: cs, or a catalogue's
   // Host folder of drive A: (0) to Z: (25), from BIVAK_DRIVE_A ... BIVAK_DRIVE_Z; empty when
   // unmapped. Unset, A: and B: are the current directory and C: is HOME.
   std::array<std::string, kDriveCount> drives{".", "."};
@@ -68,7 +69,8 @@ struct SettingsReading {
 // first unusable setting found is reported.
 SettingsReading ReadSettings(const SettingLookup& lookup);
 
-// The settings of this run; the defaults until a reading is put in place.
+// The settings of this run; the defaults until a reading is put in place. Putting settings in
+// place also chooses the language of the shown texts.
 const Settings& CurrentSettings();
 void SetCurrentSettings(Settings settings);
 

@@ -11,6 +11,7 @@
 #include "platform/kamenicky.h"
 #include "platform/speaker.h"
 #include "platform/timer.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -26,11 +27,13 @@ struct RisingCaption {
 };
 
 constexpr std::array<RisingCaption, 5> kRisingCaptions = {{
-    {350, 30, 4, kTriplexFont, 6, "Prepare for"_k},
-    {385, 120, 6, kTriplexFont, 4, "JESTRABWARE's"_k},
-    {430, 160, 7, kSansSerifFont, 6, "game"_k},
-    {408, 230, 13, kTriplexFont, 7, "KVORT"_k},
-    {445, 310, 3, kTriplexFont, 5, "Bivak"_k},
+    // Translators: the five captions read "Prepare for JESTRABWARE's game KVORT Bivak", one a
+    // line in the panel right of the picture; keep each within the screen.
+    {350, 30, 4, kTriplexFont, 6, Mark("Prepare for"_k)},
+    {385, 120, 6, kTriplexFont, 4, Mark("JESTRABWARE's"_k)},
+    {430, 160, 7, kSansSerifFont, 6, Mark("game"_k)},
+    {408, 230, 13, kTriplexFont, 7, Mark("KVORT"_k)},
+    {445, 310, 3, kTriplexFont, 5, Mark("Bivak"_k)},
 }};
 
 // The teaser's marks are silent; it sounds the click itself.
@@ -38,6 +41,17 @@ void Click() {
   SpeakerOn(kClickHz);
   Pause(kClickMs);
   SpeakerOff();
+}
+
+void ShowMarks() {
+  DrawCaron(495, 245, 10);
+  Click();
+  Pause(200);
+  // The acute of Bivák stands on its a; the period screen had it 32 pixels to the left, over
+  // the i and the v, where it reads as no Czech letter at all.
+  DrawAcute(515, 325, 8);
+  Click();
+  Pause(500);
 }
 
 }  // namespace
@@ -65,18 +79,12 @@ void TeaserMain() {
   LoadPalette();
   SetColor(15);
   for (const RisingCaption& caption : kRisingCaptions)
-    RiseCaption(caption.x, caption.y, caption.color, caption.font, caption.size, caption.text);
-  DrawCaron(495, 245, 10);
-  Click();
-  Pause(200);
-  // The acute of Bivák stands on its a; the period screen had it 32 pixels to the left, over
-  // the i and the v, where it reads as no Czech letter at all.
-  DrawAcute(515, 325, 8);
-  Click();
-  Pause(500);
+    RiseCaption(caption.x, caption.y, caption.color, caption.font, caption.size, Tr(caption.text));
+  // The marks complete the Czech names; a translation shows them as its title does, plain.
+  if (CzechShown()) ShowMarks();
   SetColor(8);
   SetTextStyle(kTriplexFont, kHorizontalDirection, 3);
-  OutTextXY(390, 380, "The text adventure."_k);
+  OutTextXY(390, 380, Tr("The text adventure."_k));
   Pause(1000);
   CatalogName = "BIVAK.KTL"_k;
   StoreName = "BIVAK.PIC"_k;

@@ -2,6 +2,7 @@
 # programs and the platform compiled with Emscripten, the web front-end, the page in site/.
 set(BIVAK_HOST_BUILD "" CACHE PATH "A native build of this tree whose tools made the data files")
 if(NOT EXISTS ${BIVAK_HOST_BUILD}/platform/generated/text_glyphs.cpp OR
+   NOT EXISTS ${BIVAK_HOST_BUILD}/platform/generated/catalogues.cpp OR
    NOT EXISTS ${BIVAK_HOST_BUILD}/floppy/INSTALL.LST)
   message(FATAL_ERROR "BIVAK_HOST_BUILD must name a finished native build of this tree "
                       "(its data and floppy folders and generated glyphs); got '${BIVAK_HOST_BUILD}'")

@@ -12,6 +12,7 @@
 #include "platform/kamenicky.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -58,20 +59,29 @@ void ShowTitlePage() {
     ShowPicture(names[i]);
   }
   // Every caption and mark has its shadow in colour 0 first, down and to the right.
-  TypeCaption(0, 147, 2, kTriplexFont, 4, "JESTRABWARE presents"_k);
-  TypeCaption(7, 145, 0, kTriplexFont, 4, "JESTRABWARE presents"_k);
+  // Every caption and mark has its shadow in colour 0 first, down and to the right.
+  TypeCaption(0, 147, 2, kTriplexFont, 4, Tr("JESTRABWARE presents"_k));
+  TypeCaption(7, 145, 0, kTriplexFont, 4, Tr("JESTRABWARE presents"_k));
   Pause(kTitlePauseMs);
-  TypeCaption(0, 242, 52, kTriplexFont, 4, "slide show"_k);
-  TypeCaption(15, 240, 50, kTriplexFont, 4, "slide show"_k);
+  TypeCaption(0, 242, 52, kTriplexFont, 4, Tr("slide show"_k));
+  TypeCaption(15, 240, 50, kTriplexFont, 4, Tr("slide show"_k));
   Pause(kTitlePauseMs);
-  TypeCaption(0, 93, 403, kTriplexFont, 5, "O Jenickovi a Marence"_k);
-  TypeCaption(15, 90, 400, kTriplexFont, 5, "O Jenickovi a Marence"_k);
-  DrawCaron(228, 421, 0);
-  DrawCaron(225, 418, 15);
-  DrawCaron(450, 421, 0);
-  DrawCaron(447, 418, 15);
-  DrawAcute(209, 420, 0);
-  DrawAcute(206, 417, 15);
+  // Translators: the fairy tale's title, centred on the screen.
+  const std::string_view title = Tr("O Jenickovi a Marence"_k);
+  if (!CzechShown()) {
+    const int x = CentredCaptionX(kTriplexFont, 5, title);
+    TypeCaption(0, x + 3, 403, kTriplexFont, 5, title);
+    TypeCaption(15, x, 400, kTriplexFont, 5, title);
+  } else {
+    TypeCaption(0, 93, 403, kTriplexFont, 5, title);
+    TypeCaption(15, 90, 400, kTriplexFont, 5, title);
+    DrawCaron(228, 421, 0);
+    DrawCaron(225, 418, 15);
+    DrawCaron(450, 421, 0);
+    DrawCaron(447, 418, 15);
+    DrawAcute(209, 420, 0);
+    DrawAcute(206, 417, 15);
+  }
   WaitForEnterSilently();
   ClearViewPort();
 }
@@ -87,11 +97,13 @@ void ShowPage(int number, const SlidePage& page) {
     ShowPicture(page.pictures[i].name);
   }
   for (const CaptionLine& line : page.lines) {
-    TypeCaption(line.color, line.x, line.y, line.font, line.size, line.text);
+    TypeCaption(line.color, line.x, line.y, line.font, line.size, TrIn(page.context, line.text));
+    // The marks complete Czech words; a translation is spelt without them.
+    if (!CzechShown()) continue;
     for (int m = 0; m < line.mark_count; ++m)
       DrawMark(line.marks[m].kind, line.marks[m].x, line.marks[m].y, line.color);
   }
-  ShortString footer("Page "_k);
+  ShortString footer(Tr("Page "_k));
   if (number >= 10) footer.Append(std::string_view(&"0123456789"[number / 10], 1));
   footer.Append(std::string_view(&"0123456789"[number % 10], 1));
   footer.Append("/10"_k);
@@ -116,7 +128,7 @@ void RunBonusSlideShow() {
   }
   // The last page stays: the closing word is typed over it.
   Pause(kClosingPauseMs);
-  TypeCaption(8, 140, 300, kSansSerifFont, 10, "KONEC"_k);
+  TypeCaption(8, 140, 300, kSansSerifFont, 10, Tr("KONEC"_k));
   WaitForEnterSilently();
   CloseGraph();
   EndLine();

@@ -41,6 +41,7 @@ struct SlidePage {
   std::uint8_t picture_count;
   std::array<PagePicture, kMaxPicturesPerPage> pictures;
   std::span<const CaptionLine> lines;  // the initial letter first
+  std::string_view context;            // of the captions in the catalogues
 };
 
 // Pages 1 to 10 in order.

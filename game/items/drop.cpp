@@ -16,20 +16,21 @@ namespace {
 
 constexpr std::array<ItemAnswer, 5> kDropAnswers = {{
     {kZdvorak, AnswerOutcome::GameOver,
-     "\"Ale, nech toho. Tu máš,\" řekl Tonda a poslal ti jednu do nosu."_k},
+     Mark("\"Ale, nech toho. Tu máš,\" řekl Tonda a poslal ti jednu do nosu."_k)},
     {kCook, AnswerOutcome::GameOver,
-     "Skočil jsi po kuchařce, ale špatně jsi si to vypočítal a skončil jsi v kotli."_k,
-     "Večer si všichni pochvalovali, že tak dobré maso ještě nejedli."_k},
+     Mark("Skočil jsi po kuchařce, ale špatně jsi si to vypočítal a skončil jsi v kotli."_k),
+     Mark("Večer si všichni pochvalovali, že tak dobré maso ještě nejedli."_k)},
     {kFlagpole, AnswerOutcome::Answered,
-     "Stožár je pevně zapuštěný v zemi. Nepodařilo se ti ho vyvrátit."_k},
-    {kKvido, AnswerOutcome::Answered, "Tak to vám nedovolím. To už je na mně moc."_k},
+     Mark("Stožár je pevně zapuštěný v zemi. Nepodařilo se ti ho vyvrátit."_k)},
+    {kKvido, AnswerOutcome::Answered, Mark("Tak to vám nedovolím. To už je na mně moc."_k)},
     {kDog, AnswerOutcome::GameOver,
-     "Vaše zoofilní choutky mě znechucují. Pejsek Vám ukousl ruku."_k},
+     Mark("Vaše zoofilní choutky mě znechucují. Pejsek Vám ukousl ruku."_k)},
 }};
 
 // The echo of every drop and the answers, before any check.
 AnswerOutcome DropAnswers(std::string_view item) {
-  SayParts({"Polož "_k, item, "."_k});
+  // Translators: an item's name (context "item") stands between the two pieces.
+  SayParts({Tr("Polož "_k), ShownName(item), Tr("."_k)});
   return GiveItemAnswer(kDropAnswers, item);
 }
 
@@ -37,14 +38,17 @@ AnswerOutcome DropAnswers(std::string_view item) {
 void CheckDrop(std::string_view item) {
   DropSlot = NoSlot;
   if (FindSlot(Inventory, item) == NoSlot) {
-    SayRefusal({"Ale "_k, item, " přece u sebe nemáš."_k});
+    // Translators: an item's name (context "item") stands between the two pieces.
+    SayRefusal({Tr("Ale "_k), ShownName(item), Tr(" přece u sebe nemáš."_k)});
   } else {
     DropSlot = FindSlot(Scene(), {});
-    if (DropSlot == NoSlot) SayRefusal({"Zrovna tady není místo pro "_k, item, "."_k});
+    if (DropSlot == NoSlot)
+      // Translators: an item's name (context "item") stands between the two pieces.
+      SayRefusal({Tr("Zrovna tady není místo pro "_k), ShownName(item), Tr("."_k)});
   }
   // Tested after the search: an empty name equals every free slot.
   if (item.empty()) {
-    SayRefusal({"Nezadal jsi předmět, který chceš položit."_k});
+    SayRefusal({Tr("Nezadal jsi předmět, který chceš položit."_k)});
     DropSlot = NoSlot;
   }
 }
@@ -66,7 +70,8 @@ void DropItem(std::string_view item) {
   if (DropSlot == NoSlot) return;
   Scene()[DropSlot].Assign(item);
   RemoveFromInventory(item);
-  SayParts({"Položil jsi "_k, item, "."_k});
+  // Translators: an item's name (context "item") stands between the two pieces.
+  SayParts({Tr("Položil jsi "_k), ShownName(item), Tr("."_k)});
   if (item == kScroll) WorldFlags.ScrollCarried = 0;
   AmbientEvent();
 }

@@ -18,54 +18,55 @@ struct ItemDescription {
 
 // The boat and the scroll have procedures of their own.
 constexpr std::array<ItemDescription, 16> kDescriptions = {{
-    {kFlagpole, "Tento kus dřeva se vyznačuje tím, že je zaražen do země."_k},
-    {kZdvorak, "Zrovna shání někoho, kdo by si s ním zahrál \"pinec\"."_k},
-    {kAxe, "Topůrko z tvrdého dřeva, kalená švédská ocel, pouze 699,- "_k},
-    {kPrimrose, "Normální zelená rostlinka. Nešla by rozložit na Petra a na klíč?"_k},
-    {kMatches, "SAFETY MATCHES. Efektivní podpalovací prostředek, jak jinak také."_k},
-    {kCook, "Paní se zástěrou, avšak do tělocvikářky v KVORT 1 jí hodně chybí. :-)"_k},
-    {kMeat, "Pěkná vepřová kýta. Pěkně sádelnatá."_k},
-    {kBakingPowder, "Složení: pšeničná mouka (eeeeeh), kypřidlo (hooooh). :-o"_k},
-    {kBeer, "Pokud je pivo správně vychlazené, objeví se nápis \"Kupujte raději minerálky\"."_k},
-    {kKvido, "Zjevně se nudí (neopakuji se?)."_k},
-    {kKey, "Těžko říci, ke kterému zámku patří. Doufejme, že k tomu našemu."_k},
-    {kBat, "Je to pálka na ping-pong. UltraSuperMegaHyper model."_k},
-    {kShovel, "Nástroj, o který se nejraději opíráš."_k},
-    {kDog, "Při pohledu na jeho chrup tě napadá, že jeho majitel by měl mít zbrojní pas."_k},
-    {kDiamond, "Nejtvrdší nerost. Copak ale dělá tady?"_k},
-    {kFirewood, "Je z látky hořlavé. Ovšem pálit dříví je neekologické."_k},
+    {kFlagpole, Mark("Tento kus dřeva se vyznačuje tím, že je zaražen do země."_k)},
+    {kZdvorak, Mark("Zrovna shání někoho, kdo by si s ním zahrál \"pinec\"."_k)},
+    {kAxe, Mark("Topůrko z tvrdého dřeva, kalená švédská ocel, pouze 699,- "_k)},
+    {kPrimrose, Mark("Normální zelená rostlinka. Nešla by rozložit na Petra a na klíč?"_k)},
+    {kMatches, Mark("SAFETY MATCHES. Efektivní podpalovací prostředek, jak jinak také."_k)},
+    {kCook, Mark("Paní se zástěrou, avšak do tělocvikářky v KVORT 1 jí hodně chybí. :-)"_k)},
+    {kMeat, Mark("Pěkná vepřová kýta. Pěkně sádelnatá."_k)},
+    {kBakingPowder, Mark("Složení: pšeničná mouka (eeeeeh), kypřidlo (hooooh). :-o"_k)},
+    {kBeer,
+     Mark("Pokud je pivo správně vychlazené, objeví se nápis \"Kupujte raději minerálky\"."_k)},
+    {kKvido, Mark("Zjevně se nudí (neopakuji se?)."_k)},
+    {kKey, Mark("Těžko říci, ke kterému zámku patří. Doufejme, že k tomu našemu."_k)},
+    {kBat, Mark("Je to pálka na ping-pong. UltraSuperMegaHyper model."_k)},
+    {kShovel, Mark("Nástroj, o který se nejraději opíráš."_k)},
+    {kDog, Mark("Při pohledu na jeho chrup tě napadá, že jeho majitel by měl mít zbrojní pas."_k)},
+    {kDiamond, Mark("Nejtvrdší nerost. Copak ale dělá tady?"_k)},
+    {kFirewood, Mark("Je z látky hořlavé. Ovšem pálit dříví je neekologické."_k)},
 }};
 
 constexpr std::string_view kUnknownItem =
-    "Co to sem proboha plašíš. Takový předmět v této hře není. Nespletl ses?"_k;
+    Mark("Co to sem proboha plašíš. Takový předmět v této hře není. Nespletl ses?"_k);
 
 // The first examination finds the scroll, when there is room for it.
 void SearchBoat() {
   if (WorldFlags.BoatSearched == 1) {
-    WriteLine("Na boku člunu jsi objevil nápis Aurora."_k);
+    WriteLine(Tr("Na boku člunu jsi objevil nápis Aurora."_k));
     return;
   }
-  WriteLine("Železný člun připevněný na kladku. Na dně jsi našel listinu."_k);
+  WriteLine(Tr("Železný člun připevněný na kladku. Na dně jsi našel listinu."_k));
   if (FindFreeSceneSlot()) {
     Scene()[FreeSlotIndex].Assign(kScroll);
     WorldFlags.BoatSearched = 1;
   } else {
-    WriteLine("Je tu moc předmětů. Seber nějaký a znovu prozkoumej člun."_k);
+    WriteLine(Tr("Je tu moc předmětů. Seber nějaký a znovu prozkoumej člun."_k));
   }
 }
 
 void ReadScroll() {
   SetTextColor(kLightCyan);
-  WriteLine("Kouzlo Kterak pevný zámek otevříti:"_k);
+  WriteLine(Tr("Kouzlo Kterak pevný zámek otevříti:"_k));
   SetTextColor(kWhite);
-  WriteLine("Na zámek ten nepoddajný třeba položiti petrklíč, prášek určený do"_k);
-  WriteLine("pečiva a diamant vyrvaný z nitra země. Tyto úkony doložiti třeba"_k);
-  WriteLine("kouzelnými to slovy PETKLO UPONRE TEITU pro rostlinu zelenou,"_k);
-  WriteLine("PROZKO WENLA ORGRO pro prášek pečivový a DIMAN USANO KOBOI pro"_k);
-  WriteText("nerost tvrdý."_k);
+  WriteLine(Tr("Na zámek ten nepoddajný třeba položiti petrklíč, prášek určený do"_k));
+  WriteLine(Tr("pečiva a diamant vyrvaný z nitra země. Tyto úkony doložiti třeba"_k));
+  WriteLine(Tr("kouzelnými to slovy PETKLO UPONRE TEITU pro rostlinu zelenou,"_k));
+  WriteLine(Tr("PROZKO WENLA ORGRO pro prášek pečivový a DIMAN USANO KOBOI pro"_k));
+  WriteText(Tr("nerost tvrdý."_k));
   SetTextColor(kDarkGrey);
   WriteText(std::string_view("                                              ", 46));
-  WriteLine("Dozezo"_k);
+  WriteLine(Tr("Dozezo"_k));
   SetTextColor(kLightGrey);
   EndLine();
 }
@@ -75,17 +76,19 @@ void ReadScroll() {
 void ExamineItem(std::string_view item) {
   // An empty name equals a free slot of either table.
   if (FindSlot(Scene(), item) == NoSlot && FindSlot(Inventory, item) == NoSlot) {
-    SayRefusal(
-        {"Nemůžeš "_k, item, " prozkoumat, protože tuto věc/osobu nemáš u sebe, ani tu není."_k});
+    // Translators: an item's name (context "item") stands between the two pieces.
+    SayRefusal({TrIn("examine", "Nemůžeš "_k), ShownName(item),
+                Tr(" prozkoumat, protože tuto věc/osobu nemáš u sebe, ani tu není."_k)});
     return;
   }
-  SayParts({"Prozkoumal jsi "_k, item, "."_k});
+  // Translators: an item's name (context "item") stands between the two pieces.
+  SayParts({Tr("Prozkoumal jsi "_k), ShownName(item), Tr("."_k)});
   if (item == kBoatItem) return SearchBoat();
   if (item == kScroll) return ReadScroll();
   for (const ItemDescription& description : kDescriptions) {
-    if (description.item == item) return WriteLine(description.line);
+    if (description.item == item) return WriteLine(Tr(description.line));
   }
-  WriteLine(kUnknownItem);
+  WriteLine(Tr(kUnknownItem));
 }
 
 }  // namespace bivak

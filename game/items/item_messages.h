@@ -8,6 +8,7 @@
 #include "game/items/item_commands.h"
 #include "game/world/world_state.h"
 #include "platform/console.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -36,8 +37,8 @@ struct ItemAnswer {
 inline AnswerOutcome GiveItemAnswer(std::span<const ItemAnswer> answers, std::string_view item) {
   for (const ItemAnswer& answer : answers) {
     if (answer.item != item) continue;
-    WriteLine(answer.line);
-    if (!answer.second_line.empty()) WriteLine(answer.second_line);
+    WriteLine(Tr(answer.line));
+    if (!answer.second_line.empty()) WriteLine(Tr(answer.second_line));
     return answer.outcome;
   }
   return AnswerOutcome::NoAnswer;

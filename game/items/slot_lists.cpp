@@ -5,6 +5,7 @@
 #include "game/world/world_state.h"
 #include "platform/console.h"
 #include "platform/random.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -23,19 +24,19 @@ void ListTable(std::string_view header, const SlotTable& table) {
   WriteText(header);
   for (int slot = 0; slot < 5; ++slot) {
     if (table[slot].empty()) continue;
-    WriteText(table[slot]);
+    WriteText(ShownName(table[slot]));
     WriteText(", ");
   }
   if (!table[5].empty()) {
-    WriteText(table[5]);
+    WriteText(ShownName(table[5]));
     EndLine();
   }
   for (int slot = 6; slot < kSlotCount; ++slot) {
     if (table[slot].empty()) continue;
-    WriteText(table[slot]);
+    WriteText(ShownName(table[slot]));
     WriteText(", ");
   }
-  WriteText("nic."_k);
+  WriteText(Tr("nic."_k));
   EndLine();
 }
 
@@ -57,20 +58,20 @@ void RemoveFromScene(std::string_view item) {
 }
 
 void ListInventory() {
-  ListTable("Máš u sebe: "_k, Inventory);
+  ListTable(Tr("Máš u sebe: "_k), Inventory);
 }
 
 void ListScene() {
-  ListTable("Vidíš: "_k, Scene());
+  ListTable(Tr("Vidíš: "_k), Scene());
 }
 
 void SayBlockedWay() {
-  SayRefusal({"Tam jít opravdu, ale opravdu nemůžeš."_k});
+  SayRefusal({Tr("Tam jít opravdu, ale opravdu nemůžeš."_k)});
 }
 
 void AmbientEvent() {
   if (RandomBelow(10) >= 8)
-    WriteLine("Kolem tebe proběhlo něco chlupatého. Zřejmě to bude Vevo Vuzavized."_k);
+    WriteLine(Tr("Kolem tebe proběhlo něco chlupatého. Zřejmě to bude Vevo Vuzavized."_k));
 }
 
 }  // namespace bivak

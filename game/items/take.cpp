@@ -14,12 +14,12 @@ int TakeSlot = NoSlot;
 namespace {
 
 constexpr std::array<ItemAnswer, 6> kTakeAnswers = {{
-    {kFlagpole, AnswerOutcome::Answered, "Přece jsem říkal, že je pevně zapuštěný v zemi."_k},
-    {kCook, AnswerOutcome::Answered, "\"Dem si trsnout, ne?\" \"Hlídám tu flákotu masa.\""_k},
-    {kKvido, AnswerOutcome::GameOver, "\"Ty mě zveš do hospody? Tak dem.\" Tak si běžte."_k},
-    {kDog, AnswerOutcome::Answered, "Moc se mu do tancování nechtělo."_k},
-    {kBoatItem, AnswerOutcome::Answered, "S člunem byste byl moc nápadný. Nepovoleno."_k},
-    {kZdvorak, AnswerOutcome::Answered, "Šli jste do hospody na půllitr."_k},
+    {kFlagpole, AnswerOutcome::Answered, Mark("Přece jsem říkal, že je pevně zapuštěný v zemi."_k)},
+    {kCook, AnswerOutcome::Answered, Mark("\"Dem si trsnout, ne?\" \"Hlídám tu flákotu masa.\""_k)},
+    {kKvido, AnswerOutcome::GameOver, Mark("\"Ty mě zveš do hospody? Tak dem.\" Tak si běžte."_k)},
+    {kDog, AnswerOutcome::Answered, Mark("Moc se mu do tancování nechtělo."_k)},
+    {kBoatItem, AnswerOutcome::Answered, Mark("S člunem byste byl moc nápadný. Nepovoleno."_k)},
+    {kZdvorak, AnswerOutcome::Answered, Mark("Šli jste do hospody na půllitr."_k)},
 }};
 
 }  // namespace
@@ -27,20 +27,24 @@ constexpr std::array<ItemAnswer, 6> kTakeAnswers = {{
 void CheckTake(std::string_view item) {
   TakeSlot = NoSlot;
   if (FindSlot(Scene(), item) == NoSlot) {
-    SayRefusal({"Lituji, ale "_k, item, " tu nikde nevidím."_k});
+    // Translators: an item's name (context "item") stands between the two pieces.
+    SayRefusal({Tr("Lituji, ale "_k), ShownName(item), Tr(" tu nikde nevidím."_k)});
   } else {
     TakeSlot = FindSlot(Inventory, {});
-    if (TakeSlot == NoSlot) SayRefusal({"Nemáš u sebe místo, aby sis "_k, item, " uschoval."_k});
+    if (TakeSlot == NoSlot)
+      // Translators: an item's name (context "item") stands between the two pieces.
+      SayRefusal({Tr("Nemáš u sebe místo, aby sis "_k), ShownName(item), Tr(" uschoval."_k)});
   }
   // Tested after the search: an empty name equals every free slot.
   if (item.empty()) {
-    SayRefusal({"Nezadal jsi předmět, který chceš sebrat."_k});
+    SayRefusal({Tr("Nezadal jsi předmět, který chceš sebrat."_k)});
     TakeSlot = NoSlot;
   }
 }
 
 AnswerOutcome TakeAnswers(std::string_view item) {
-  SayParts({"Vezmi "_k, item, "."_k});
+  // Translators: an item's name (context "item") stands between the two pieces.
+  SayParts({Tr("Vezmi "_k), ShownName(item), Tr("."_k)});
   return GiveItemAnswer(kTakeAnswers, item);
 }
 
@@ -48,7 +52,8 @@ void CompleteTake(std::string_view item) {
   if (TakeSlot < 0 || TakeSlot >= kSlotCount) return;  // CheckTake refused
   Inventory[TakeSlot].Assign(item);
   RemoveFromScene(item);
-  SayParts({"Vzal jsi "_k, item, "."_k});
+  // Translators: an item's name (context "item") stands between the two pieces.
+  SayParts({Tr("Vzal jsi "_k), ShownName(item), Tr("."_k)});
   if (item == kScroll) WorldFlags.ScrollCarried = 1;
 }
 

@@ -7,6 +7,7 @@
 #include "game/items/item_messages.h"
 #include "game/world/world_state.h"
 #include "platform/console.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -15,14 +16,15 @@ int UseSlot = NoSlot;
 namespace {
 
 constexpr std::array<ItemAnswer, 6> kUseAnswers = {{
-    {kZdvorak, AnswerOutcome::GameOver, "Vůbec se mu to nelíbilo a tak tě prohodil oknem."_k},
-    {kCook, AnswerOutcome::Answered, "Ještě příliš neojetá. Gumy zimní, sem tam i řetězy."_k},
-    {kKvido, AnswerOutcome::Answered, "A k čemu byste ho chtěl použít?!"_k},
+    {kZdvorak, AnswerOutcome::GameOver, Mark("Vůbec se mu to nelíbilo a tak tě prohodil oknem."_k)},
+    {kCook, AnswerOutcome::Answered, Mark("Ještě příliš neojetá. Gumy zimní, sem tam i řetězy."_k)},
+    {kKvido, AnswerOutcome::Answered, Mark("A k čemu byste ho chtěl použít?!"_k)},
     {kDog, AnswerOutcome::GameOver,
-     "Použil jsi psa na svou nohu (nakopl jsi ho). Ukousl ti palec."_k},
+     Mark("Použil jsi psa na svou nohu (nakopl jsi ho). Ukousl ti palec."_k)},
     {kBoatItem, AnswerOutcome::GameOver,
-     "Se člunem jsi doplul až do Hamburku, kde tě vylovili mexičtí celníci."_k},
-    {kScroll, AnswerOutcome::Answered, "V listině je pouze seznam přísad. Použijte právě je."_k},
+     Mark("Se člunem jsi doplul až do Hamburku, kde tě vylovili mexičtí celníci."_k)},
+    {kScroll, AnswerOutcome::Answered,
+     Mark("V listině je pouze seznam přísad. Použijte právě je."_k)},
 }};
 
 }  // namespace
@@ -35,17 +37,19 @@ void CheckUse(std::string_view item) {
     if (carried != NoSlot) UseSlot = kCarriedSlotBase + carried;
   }
   if (UseSlot == NoSlot)
-    SayRefusal(
-        {"Nemůžeš "_k, item, " použít, protože tuto věc/osobu nemáš u sebe, ani tu není."_k});
+    // Translators: an item's name (context "item") stands between the two pieces.
+    SayRefusal({TrIn("use", "Nemůžeš "_k), ShownName(item),
+                Tr(" použít, protože tuto věc/osobu nemáš u sebe, ani tu není."_k)});
   // Tested after the search: an empty name equals every free slot.
   if (item.empty()) {
-    SayRefusal({"Nezadal jsi předmět, který chceš použít."_k});
+    SayRefusal({Tr("Nezadal jsi předmět, který chceš použít."_k)});
     UseSlot = NoSlot;
   }
 }
 
 AnswerOutcome UseAnswers(std::string_view item) {
-  SayParts({"Použij "_k, item, "."_k});
+  // Translators: an item's name (context "item") stands between the two pieces.
+  SayParts({Tr("Použij "_k), ShownName(item), Tr("."_k)});
   return GiveItemAnswer(kUseAnswers, item);
 }
 

@@ -5,8 +5,9 @@
 namespace bivak {
 
 UseOutcome CampSquareUse(std::string_view item) {
-  if (item == kAxe) return Ending({"Podsekl jsi stožár. Ten na tebe spadl. Odpočívej v pokoji."_k});
-  if (item == kShovel) return Answer({"Pomocí lopaty jsi vyhrabal krtka z jeho doupěte."_k});
+  if (item == kAxe)
+    return Ending({Tr("Podsekl jsi stožár. Ten na tebe spadl. Odpočívej v pokoji."_k)});
+  if (item == kShovel) return Answer({Tr("Pomocí lopaty jsi vyhrabal krtka z jeho doupěte."_k)});
   if (item == kBeer) return UseUp(kBeer, kDrunkLineComma);
   return DefaultUseAnswer();
 }
@@ -15,14 +16,16 @@ UseOutcome PingPongHutUse(std::string_view item) {
   WorldFlagTable& flags = WorldFlags;
   if (item == kAxe) {
     if (flags.RivalGone == 0)
-      return Answer({"\"Nech tu sekeru ležet, nebo tě praštím pálkou.\""_k});
-    return Answer({"Rozštípal jsi stoly a udělal jsi pořádný \"burdel.\" Co s tem budem robit?"_k});
+      return Answer({Tr("\"Nech tu sekeru ležet, nebo tě praštím pálkou.\""_k)});
+    return Answer(
+        {Tr("Rozštípal jsi stoly a udělal jsi pořádný \"burdel.\" Co s tem budem robit?"_k)});
   }
   if (item == kBat) {
-    if (flags.PingPongPlayed != 0) return Answer({"Na zkoušku sis ještě párkrát pinkl o stěnu."_k});
+    if (flags.PingPongPlayed != 0)
+      return Answer({Tr("Na zkoušku sis ještě párkrát pinkl o stěnu."_k)});
     // The beaten player runs off and leaves the axe; the bat stays where it was.
-    SayLines({"Zahrál sis s Tondou ping-pong a totálně jsi ho rozdrtil. Tonda hanbou"_k,
-              "proběhl zdí, zapomněl si tu i svoji sekeru."_k});
+    SayLines({Tr("Zahrál sis s Tondou ping-pong a totálně jsi ho rozdrtil. Tonda hanbou"_k),
+              Tr("proběhl zdí, zapomněl si tu i svoji sekeru."_k)});
     flags.PingPongPlayed = 1;
     flags.RivalGone = 1;
     RemoveFromScene(kZdvorak);
@@ -30,7 +33,7 @@ UseOutcome PingPongHutUse(std::string_view item) {
   }
   if (item == kBeer) {
     if (flags.RivalGone == 0)
-      return UseUp(kBeer, "\"Joj, díky za pivko,\" řekl Tonda a hlasitě si říhnul."_k);
+      return UseUp(kBeer, Mark("\"Joj, díky za pivko,\" řekl Tonda a hlasitě si říhnul."_k));
     return UseUp(kBeer, kDrunkLine);
   }
   return DefaultUseAnswer();
@@ -42,9 +45,9 @@ namespace {
 // and one more piece joins it.
 UseOutcome LayFirewood() {
   WorldFlags.WoodLaid = 1;
-  WriteLine("Do rohu jsi položil dříví. Copak bude dál?"_k);
+  WriteLine(Tr("Do rohu jsi položil dříví. Copak bude dál?"_k));
   if (!PutIntoScene(kFirewood))
-    return Answer({"Je tu moc věcí. Zkuste nějaký předmět sebrat a znovu použijte dříví."_k});
+    return Answer({Tr("Je tu moc věcí. Zkuste nějaký předmět sebrat a znovu použijte dříví."_k)});
   if (UseSlot >= kCarriedSlotBase) RemoveFromInventory(kFirewood);
   return UseOutcome::kNextCommand;
 }
@@ -55,17 +58,18 @@ UseOutcome DiningHallUse(std::string_view item) {
   WorldFlagTable& flags = WorldFlags;
   if (item == kAxe) {
     if (flags.KitchenFire == 0)
-      return Answer({"\"Moc se tu tou sekerou neohánějte. Maso nevydám.\""_k});
+      return Answer({Tr("\"Moc se tu tou sekerou neohánějte. Maso nevydám.\""_k)});
     return Ending(
-        {"Udělal jsi z jídelny kůlničku na dříví. Zavřeli tě za zničení socialistického"_k,
-         "majetku."_k});
+        {Tr("Udělal jsi z jídelny kůlničku na dříví. Zavřeli tě za zničení socialistického"_k),
+         Tr("majetku."_k)});
   }
   if (item == kMatches) {
     if (flags.WoodLaid == 0)
-      return Ending({"Podpálil jsi celou jídelnu, v níž jsi nakonec uhořel. To poslední, co jsi"_k,
-                     "uslyšel, byla slova kuchařky: \"Jako bych to neříkala.\""_k});
-    SayLines({"Podpálil jsi dříví. Kuchařka i uklízečka ihned přispěchaly oheň uhasit."_k,
-              "Sirky jsi radši zahodil, aby tě nakonec ještě nezavřeli."_k});
+      return Ending(
+          {Tr("Podpálil jsi celou jídelnu, v níž jsi nakonec uhořel. To poslední, co jsi"_k),
+           Tr("uslyšel, byla slova kuchařky: \"Jako bych to neříkala.\""_k)});
+    SayLines({Tr("Podpálil jsi dříví. Kuchařka i uklízečka ihned přispěchaly oheň uhasit."_k),
+              Tr("Sirky jsi radši zahodil, aby tě nakonec ještě nezavřeli."_k)});
     RemoveFromScene(kFirewood);
     flags.KitchenFire = 1;
     ConsumeUsedItem(kMatches);
@@ -80,27 +84,29 @@ UseOutcome HutUse(std::string_view item) {
   WorldFlagTable& flags = WorldFlags;
   if (item == kAxe) {
     if (flags.DwellerDrunk == 0)
-      return Ending({"Kvido v klídku vykryl tvůj výpad a bodl tě do břicha. Nakonec byl zproštěn"_k,
-                     "obžaloby."_k});
-    return Answer({"Po tvé akci by chatku nikdo nepoznal."_k});
+      return Ending(
+          {Tr("Kvido v klídku vykryl tvůj výpad a bodl tě do břicha. Nakonec byl zproštěn"_k),
+           Tr("obžaloby."_k)});
+    return Answer({Tr("Po tvé akci by chatku nikdo nepoznal."_k)});
   }
   if (item == kBeer) {
     if (flags.DwellerDrunk != 0) return UseUp(kBeer, kDrunkLine);
     flags.DwellerDrunk = 1;
-    return UseUp(kBeer, "\"Joj, díky za pivko,\" řekl Kvido a hlasitě si říhnul."_k);
+    return UseUp(kBeer, Mark("\"Joj, díky za pivko,\" řekl Kvido a hlasitě si říhnul."_k));
   }
   return DefaultUseAnswer();
 }
 
 UseOutcome EmptyHutUse(std::string_view item) {
-  if (item == kAxe) return Answer({"Snad bys to tu nechtěl posekat. To ti tady nedovolím."_k});
+  if (item == kAxe) return Answer({Tr("Snad bys to tu nechtěl posekat. To ti tady nedovolím."_k)});
   if (item == kBeer) return UseUp(kBeer, kDrunkLine);
   return DefaultUseAnswer();
 }
 
 UseOutcome PitchUse(std::string_view item) {
-  if (item == kAxe) return Answer({"Sekeru tu nevyužiješ. Žádné opravdové dřevo tu nevidím."_k});
-  if (item == kShovel) return Answer({"Rozoral jsi celé hřiště, ale nic jsi nenašel."_k});
+  if (item == kAxe)
+    return Answer({Tr("Sekeru tu nevyužiješ. Žádné opravdové dřevo tu nevidím."_k)});
+  if (item == kShovel) return Answer({Tr("Rozoral jsi celé hřiště, ale nic jsi nenašel."_k)});
   if (item == kBeer) return UseUp(kBeer, kDrunkLine);
   return DefaultUseAnswer();
 }

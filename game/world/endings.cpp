@@ -3,6 +3,7 @@
 #include "game/flow.h"
 #include "game/world/world_state.h"
 #include "platform/console.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -13,8 +14,8 @@ constexpr int kWinColor = kWhite;
 void ShowShortWin() {
   EndLine();
   SetTextColor(kWinColor);  // stays until the prompt sets its own
-  WriteLine("Právě jste tuto textovou adventuru dohrál kratším způsobem. Zkuste zámek"_k);
-  WriteLine("od bazénu odkouzlit a uvidíte malý bonus za Vaši snahu."_k);
+  WriteLine(Tr("Právě jste tuto textovou adventuru dohrál kratším způsobem. Zkuste zámek"_k));
+  WriteLine(Tr("od bazénu odkouzlit a uvidíte malý bonus za Vaši snahu."_k));
   EndLine();
   EndLine();
 }
@@ -22,12 +23,12 @@ void ShowShortWin() {
 void ShowSpellWin() {
   EndLine();
   SetTextColor(kWinColor);
-  WriteLine("Gratuluji. Za Vaši námahu získáváte možnost prohlédnout si po stisknutí"_k);
-  WriteLine("ENTERu bonus hry - cyberpohádku O Jeníčkovi a Mařence. Obrázky odklepávejte."_k);
-  WriteLine("ENTEREm."_k);
+  WriteLine(Tr("Gratuluji. Za Vaši námahu získáváte možnost prohlédnout si po stisknutí"_k));
+  WriteLine(Tr("ENTERu bonus hry - cyberpohádku O Jeníčkovi a Mařence. Obrázky odklepávejte."_k));
+  WriteLine(Tr("ENTEREm."_k));
   EndLine();
-  WriteLine("PS: Až uvidíte úvodní obrázek, zapomeňte okamžitě na to, že takto vypadá"_k);
-  WriteLine("    celý bonus. Další obrázky to ostatně potvrdí."_k);
+  WriteLine(Tr("PS: Až uvidíte úvodní obrázek, zapomeňte okamžitě na to, že takto vypadá"_k));
+  WriteLine(Tr("    celý bonus. Další obrázky to ostatně potvrdí."_k));
   ShortString answer;  // the player only presses ENTER; what was typed is dropped
   ReadLine(answer);
   RunBonusSlideShow();

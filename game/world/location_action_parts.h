@@ -9,15 +9,16 @@
 #include "game/world/world_state.h"
 #include "platform/console.h"
 #include "platform/kamenicky.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
 // The drunk line, with a full stop and (at the camp gate, the pool and the camp square) with a
 // comma after "prase".
 inline constexpr std::string_view kDrunkLine =
-    "Ožral ses jako prase. Trvalo hodiny, než ses vzpamatoval."_k;
+    Mark("Ožral ses jako prase. Trvalo hodiny, než ses vzpamatoval."_k);
 inline constexpr std::string_view kDrunkLineComma =
-    "Ožral ses jako prase, trvalo hodiny, než ses vzpamatoval."_k;
+    Mark("Ožral ses jako prase, trvalo hodiny, než ses vzpamatoval."_k);
 
 // Each line in the current colour, each ended.
 inline void SayLines(std::initializer_list<std::string_view> lines) {
@@ -27,7 +28,7 @@ inline void SayLines(std::initializer_list<std::string_view> lines) {
 // The answer when the location has nothing for the item: light cyan, then light grey again.
 inline UseOutcome DefaultUseAnswer() {
   SetTextColor(kLightCyan);
-  WriteLine("Použití této věci zde nemá smysl."_k);
+  WriteLine(Tr("Použití této věci zde nemá smysl."_k));
   SetTextColor(kLightGrey);
   return UseOutcome::kNextCommand;
 }
@@ -46,7 +47,7 @@ inline UseOutcome Ending(std::initializer_list<std::string_view> lines) {
 
 // Prints the line and uses the item up.
 inline UseOutcome UseUp(std::string_view item, std::string_view line) {
-  WriteLine(line);
+  WriteLine(Tr(line));
   ConsumeUsedItem(item);
   return UseOutcome::kNextCommand;
 }

@@ -21,15 +21,15 @@ struct TakeRefusal {
 
 constexpr std::array<TakeRefusal, 5> kTakeRefusals = {{
     {kMeadow, kShovel, &WorldFlagTable::DogGone,
-     "\"Vrrr, haf, haf!\" Ten pejsek není vůbec mírný."_k},
+     Mark("\"Vrrr, haf, haf!\" Ten pejsek není vůbec mírný."_k)},
     {kPingPongHut, kAxe, &WorldFlagTable::RivalGone,
-     "\"To je moje sekera,\" zvolal Tonda, \"pojď si radši zahrát pinčes.\""_k},
+     Mark("\"To je moje sekera,\" zvolal Tonda, \"pojď si radši zahrát pinčes.\""_k)},
     {kDiningHall, kMeat, &WorldFlagTable::KitchenFire,
-     "\"Nešahejte mi na to člověče. To máte takový hlad?\""_k},
+     Mark("\"Nešahejte mi na to člověče. To máte takový hlad?\""_k)},
     {kDiningHall, kBakingPowder, &WorldFlagTable::KitchenFire,
-     "\"Nešahat. To máte takový hlad? Tohohle se stejně nenajíte.\""_k},
+     Mark("\"Nešahat. To máte takový hlad? Tohohle se stejně nenajíte.\""_k)},
     {kHut, kKey, &WorldFlagTable::DwellerDrunk,
-     "\"Co je, co je,\" ozval se Kvido a ohnal se po tobě nožem."_k},
+     Mark("\"Co je, co je,\" ozval se Kvido a ohnal se po tobě nožem."_k)},
 }};
 
 using UseProcedure = UseOutcome (*)(std::string_view item);
@@ -46,7 +46,7 @@ bool LocationTakeRefusal(LocationId location, std::string_view item) {
   for (const TakeRefusal& refusal : kTakeRefusals) {
     if (refusal.location != location || refusal.item != item) continue;
     if (WorldFlags.*refusal.guard_gone != 0) return false;
-    WriteLine(refusal.line);
+    WriteLine(Tr(refusal.line));
     return true;
   }
   return false;

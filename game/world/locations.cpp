@@ -7,6 +7,7 @@
 #include "game/command_loop.h"
 #include "game/items/item_commands.h"
 #include "platform/console.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -31,103 +32,104 @@ struct LocationRecord {
 constexpr std::array<LocationRecord, kLocationCount> kLocations = {{
     // CampGate (1)
     {nullptr,
-     {"Stojíme před vchodem do tábora. Dvě skupiny skautíků právě táhnou veslici"_k,
-      "s pádly k řece."_k},
+     {Mark("Stojíme před vchodem do tábora. Dvě skupiny skautíků právě táhnou veslici"_k),
+      Mark("s pádly k řece."_k)},
      {},
-     {"Na severu je tábor, na jihu bazén, na západě volejbalové hřiště"_k, "a na východě louka."_k},
-     "Můžeš jít na západ, sever, východ nebo na jih."_k,
+     {Mark("Na severu je tábor, na jihu bazén, na západě volejbalové hřiště"_k),
+      Mark("a na východě louka."_k)},
+     Mark("Můžeš jít na západ, sever, východ nebo na jih."_k),
      {kVolleyballPitch, kCampSquare, kMeadow, kPool}},
     // Pool (2)
     {nullptr,
-     {"Stojíme před bazénem, který je zavřený. Kolem postávají reptající smečky"_k,
-      "táborníků. Rádi by se osvěžili."_k},
+     {Mark("Stojíme před bazénem, který je zavřený. Kolem postávají reptající smečky"_k),
+      Mark("táborníků. Rádi by se osvěžili."_k)},
      {},
      {},
-     "Můžeš jít pouze na sever."_k,
+     Mark("Můžeš jít pouze na sever."_k),
      {kBlocked, kCampGate, kBlocked, kBlocked}},
     // CampSquare (3)
     {nullptr,
-     {"Jsme na prostranství v táboře. Stojíme u stožáru. Na lavičce sedí babky a"_k,
-      "klevetí o ztraceném klíči a vlivu slunečního záření na chování žížaly na"_k,
-      "rybářském háčku."_k},
+     {Mark("Jsme na prostranství v táboře. Stojíme u stožáru. Na lavičce sedí babky a"_k),
+      Mark("klevetí o ztraceném klíči a vlivu slunečního záření na chování žížaly na"_k),
+      Mark("rybářském háčku."_k)},
      {},
-     {"Na severu je ping-pongová chata, na jihu vchod do tábora a na západě jídelna."_k},
-     "Můžeš jít na sever, na jih nebo na západ."_k,
+     {Mark("Na severu je ping-pongová chata, na jihu vchod do tábora a na západě jídelna."_k)},
+     Mark("Můžeš jít na sever, na jih nebo na západ."_k),
      {kDiningHall, kPingPongHut, kBlocked, kCampGate}},
     // PingPongHut (4)
     {&WorldFlagTable::RivalGone,
-     {"Jsme v ping-pongové chatě. Je zvláštní, že tu je pouze Tonda Zdvořák a"_k,
-      "pinká si o stěnu."_k},
-     {"Jsme v ping-pongové chatě. Je tu úplně prázdno. Všude leží poházené pálky."_k,
-      "Ve stěně je díra ve tvaru lidského těla."_k},
+     {Mark("Jsme v ping-pongové chatě. Je zvláštní, že tu je pouze Tonda Zdvořák a"_k),
+      Mark("pinká si o stěnu."_k)},
+     {Mark("Jsme v ping-pongové chatě. Je tu úplně prázdno. Všude leží poházené pálky."_k),
+      Mark("Ve stěně je díra ve tvaru lidského těla."_k)},
      {},
-     "Můžeš jít pouze na jih."_k,
+     Mark("Můžeš jít pouze na jih."_k),
      {kBlocked, kBlocked, kBlocked, kCampSquare}},
     // VolleyballPitch (5)
     {nullptr,
-     {"Jsme na volejbalovém hřišti. Dvě bandy lidí se snaží chytit míč, ale moc"_k,
-      "se jim to nedaří."_k},
+     {Mark("Jsme na volejbalovém hřišti. Dvě bandy lidí se snaží chytit míč, ale moc"_k),
+      Mark("se jim to nedaří."_k)},
      {},
-     {"Na severu je jídelna, na západě fotbalové hřiště a na východě vchod do tábora."_k},
-     "Můžeš jít na sever, na západ nebo na východ."_k,
+     {Mark("Na severu je jídelna, na západě fotbalové hřiště a na východě vchod do tábora."_k)},
+     Mark("Můžeš jít na sever, na západ nebo na východ."_k),
      {kFootballPitch, kDiningHall, kCampGate, kBlocked}},
     // FootballPitch (6)
     {nullptr,
-     {"Jsme na fotbalovém hřišti. Deset bláznů pobíhá za něčím kulatým a další dva"_k,
-      "se na to dívají. Copak to asi dělají?"_k},
+     {Mark("Jsme na fotbalovém hřišti. Deset bláznů pobíhá za něčím kulatým a další dva"_k),
+      Mark("se na to dívají. Copak to asi dělají?"_k)},
      {},
-     {"Na severu je chata a na východě volejbalové hřiště."_k},
-     "Můžeš jít na sever nebo na východ."_k,
+     {Mark("Na severu je chata a na východě volejbalové hřiště."_k)},
+     Mark("Můžeš jít na sever nebo na východ."_k),
      {kBlocked, kHut, kVolleyballPitch, kBlocked}},
     // DiningHall (7)
     {&WorldFlagTable::KitchenFire,
-     {"Nacházíme se v jídelně. Kuchařka právě vaří večeři - momentálně vaří maso a"_k,
-      "buzeruje uklízečku, aby nepodpálila dům."_k},
-     {"Nacházíme se v jídelně. Kuchařka a uklízečka jsou zaměstnané hašením ohně."_k},
-     {"Na západě je chata, na východě tábor a na jihu volejbalové hřiště."_k},
-     "Můžeš jít na západ, na východ nebo na jih."_k,
+     {Mark("Nacházíme se v jídelně. Kuchařka právě vaří večeři - momentálně vaří maso a"_k),
+      Mark("buzeruje uklízečku, aby nepodpálila dům."_k)},
+     {Mark("Nacházíme se v jídelně. Kuchařka a uklízečka jsou zaměstnané hašením ohně."_k)},
+     {Mark("Na západě je chata, na východě tábor a na jihu volejbalové hřiště."_k)},
+     Mark("Můžeš jít na západ, na východ nebo na jih."_k),
      {kHut, kBlocked, kCampSquare, kVolleyballPitch}},
     // Hut (8)
     {&WorldFlagTable::DwellerDrunk,
-     {"Nyní se nacházíme v chatce. Jejím obyvatelem je v tuto chvíli pouze Kvido,"_k,
-      "který nožem ořezává postele."_k},
-     {"Nyní se nacházíme v chatce. Její obyvatel Kvido leží zmoženě na posteli."_k},
-     {"Na západě je další chata, na východě jídelna a na jihu fotbalové hřiště."_k},
-     "Můžeš jít na západ, na východ nebo na jih."_k,
+     {Mark("Nyní se nacházíme v chatce. Jejím obyvatelem je v tuto chvíli pouze Kvido,"_k),
+      Mark("který nožem ořezává postele."_k)},
+     {Mark("Nyní se nacházíme v chatce. Její obyvatel Kvido leží zmoženě na posteli."_k)},
+     {Mark("Na západě je další chata, na východě jídelna a na jihu fotbalové hřiště."_k)},
+     Mark("Můžeš jít na západ, na východ nebo na jih."_k),
      {kEmptyHut, kBlocked, kDiningHall, kFootballPitch}},
     // EmptyHut (9)
     {nullptr,
-     {"Jsme v druhé chatě, která je zcela prázdná. Pavouk tu rozhazuje své sítě,"_k,
-      "červotoč žere dřevo a rez zachvacuje železo."_k},
+     {Mark("Jsme v druhé chatě, která je zcela prázdná. Pavouk tu rozhazuje své sítě,"_k),
+      Mark("červotoč žere dřevo a rez zachvacuje železo."_k)},
      {},
      {},
-     "Můžeš jít pouze na východ."_k,
+     Mark("Můžeš jít pouze na východ."_k),
      {kBlocked, kBlocked, kHut, kBlocked}},
     // Meadow (10)
     {&WorldFlagTable::DogGone,
-     {"Jsme na louce. Kvetou tu pampelišky, občas nějaká kopřiva. V blízké ohradě"_k,
-      "pobíhá pes. Sem a tam, sem a tam, sem a tam..."_k},
-     {"Jsme na louce. Kvetou tu pampelišky, občas nějaká kopřiva. Ohrada zeje"_k,
-      "prázdnotou, nepočítáme-li psí bobky."_k},
-     {"Na jihu je řeka s člunem, na západě vchod do tábora."_k},
-     "Můžeš jít na západ nebo na jih."_k,
+     {Mark("Jsme na louce. Kvetou tu pampelišky, občas nějaká kopřiva. V blízké ohradě"_k),
+      Mark("pobíhá pes. Sem a tam, sem a tam, sem a tam..."_k)},
+     {Mark("Jsme na louce. Kvetou tu pampelišky, občas nějaká kopřiva. Ohrada zeje"_k),
+      Mark("prázdnotou, nepočítáme-li psí bobky."_k)},
+     {Mark("Na jihu je řeka s člunem, na západě vchod do tábora."_k)},
+     Mark("Můžeš jít na západ nebo na jih."_k),
      {kCampGate, kBlocked, kBlocked, kBoat}},
     // Boat (11)
     {nullptr,
-     {"Jsi ve člunu. Slouží pro přepravu nákladu, osob, opilců, turistů a jiných"_k,
-      "člověko-lidí. Pod vodou se občas mihne rybka nebo atomová ponorka."_k},
+     {Mark("Jsi ve člunu. Slouží pro přepravu nákladu, osob, opilců, turistů a jiných"_k),
+      Mark("člověko-lidí. Pod vodou se občas mihne rybka nebo atomová ponorka."_k)},
      {},
-     {"Na severu je břeh, na němž leží tábor, na jihu břeh, na kterém jsi začínal."_k},
-     "Můžeš jít na sever nebo na jih."_k,
+     {Mark("Na severu je břeh, na němž leží tábor, na jihu břeh, na kterém jsi začínal."_k)},
+     Mark("Můžeš jít na sever nebo na jih."_k),
      {kBlocked, kMeadow, kBlocked, kRiverBank}},
     // RiverBank (12)
     {&WorldFlagTable::TreesFelled,
-     {"Stojíš na břehu řeky mezi nádhernými vzrostlými stromy. Na některých visí i"_k,
-      "ptačí budky, občas dokonce i úspěšní podnikatelé."_k},
-     {"Stojíš mezi pahýly exstromů. Nad tebou krouží tlupy vyděšených ptáků, kteří"_k,
-      "pomalu usedají k mrtvolám podnikatelů."_k},
+     {Mark("Stojíš na břehu řeky mezi nádhernými vzrostlými stromy. Na některých visí i"_k),
+      Mark("ptačí budky, občas dokonce i úspěšní podnikatelé."_k)},
+     {Mark("Stojíš mezi pahýly exstromů. Nad tebou krouží tlupy vyděšených ptáků, kteří"_k),
+      Mark("pomalu usedají k mrtvolám podnikatelů."_k)},
      {},
-     "Můžeš jít pouze na sever."_k,
+     Mark("Můžeš jít pouze na sever."_k),
      {kBlocked, kBoat, kBlocked, kBlocked}},
 }};
 
@@ -156,7 +158,7 @@ const LocationRecord& RecordOf(LocationId location) {
 
 void WriteLines(const TextLines& lines) {
   for (std::string_view line : lines)
-    if (!line.empty()) WriteLine(line);
+    if (!line.empty()) WriteLine(Tr(line));
 }
 
 }  // namespace
@@ -171,7 +173,7 @@ void DescribeLocation(LocationId location) {
   WriteLines(changed ? record.changed_description : record.description);
   WriteLines(record.surroundings);
   ListScene();
-  WriteLine(record.exits_line);
+  WriteLine(Tr(record.exits_line));
 }
 
 Destination EnterLocation(LocationId location) {

@@ -8,6 +8,7 @@
 
 #include "platform/kamenicky.h"
 #include "platform/short_string.h"
+#include "platform/translation.h"
 
 namespace bivak {
 
@@ -34,24 +35,31 @@ inline constexpr LocationId kRiverBank = 12;
 inline constexpr int kLocationCount = 12;
 
 // Item names: the accusative forms under which items are stored and printed.
-inline constexpr std::string_view kFlagpole = "stožár"_k;
-inline constexpr std::string_view kZdvorak = "Zdvořáka"_k;
-inline constexpr std::string_view kAxe = "sekeru"_k;
-inline constexpr std::string_view kPrimrose = "petrklíč"_k;
-inline constexpr std::string_view kMatches = "sirky"_k;
-inline constexpr std::string_view kCook = "kuchařku"_k;
-inline constexpr std::string_view kMeat = "maso"_k;
-inline constexpr std::string_view kBakingPowder = "prášek do pečiva"_k;
-inline constexpr std::string_view kBeer = "pivo"_k;
-inline constexpr std::string_view kKvido = "Kvida"_k;
-inline constexpr std::string_view kKey = "klíč"_k;
-inline constexpr std::string_view kBat = "pálku"_k;
-inline constexpr std::string_view kShovel = "lopatu"_k;
-inline constexpr std::string_view kDog = "psa"_k;
-inline constexpr std::string_view kBoatItem = "člun"_k;
-inline constexpr std::string_view kScroll = "listinu"_k;
-inline constexpr std::string_view kDiamond = "diamant"_k;
-inline constexpr std::string_view kFirewood = "dříví"_k;
+// Translators: a name as lists and messages show it ("You see: a key, the dog"); the player
+// types the first three letters of one of its words, and no two items may share them.
+inline constexpr std::string_view kFlagpole = MarkIn("item", "stožár"_k);
+inline constexpr std::string_view kZdvorak = MarkIn("item", "Zdvořáka"_k);
+inline constexpr std::string_view kAxe = MarkIn("item", "sekeru"_k);
+inline constexpr std::string_view kPrimrose = MarkIn("item", "petrklíč"_k);
+inline constexpr std::string_view kMatches = MarkIn("item", "sirky"_k);
+inline constexpr std::string_view kCook = MarkIn("item", "kuchařku"_k);
+inline constexpr std::string_view kMeat = MarkIn("item", "maso"_k);
+inline constexpr std::string_view kBakingPowder = MarkIn("item", "prášek do pečiva"_k);
+inline constexpr std::string_view kBeer = MarkIn("item", "pivo"_k);
+inline constexpr std::string_view kKvido = MarkIn("item", "Kvida"_k);
+inline constexpr std::string_view kKey = MarkIn("item", "klíč"_k);
+inline constexpr std::string_view kBat = MarkIn("item", "pálku"_k);
+inline constexpr std::string_view kShovel = MarkIn("item", "lopatu"_k);
+inline constexpr std::string_view kDog = MarkIn("item", "psa"_k);
+inline constexpr std::string_view kBoatItem = MarkIn("item", "člun"_k);
+inline constexpr std::string_view kScroll = MarkIn("item", "listinu"_k);
+inline constexpr std::string_view kDiamond = MarkIn("item", "diamant"_k);
+inline constexpr std::string_view kFirewood = MarkIn("item", "dříví"_k);
+
+// An item's name as the player reads it in this run's language.
+inline std::string_view ShownName(std::string_view item) {
+  return TrIn("item", item);
+}
 
 // What the player carries.
 extern SlotTable Inventory;

@@ -23,6 +23,7 @@
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "platform/settings.h"
+#include "platform/translation.h"
 #include "platform/utf8.h"
 
 namespace bivak {
@@ -417,7 +418,7 @@ class TerminalFrontend final : public RealTimeFrontend {
     // On the free line under the picture, in the border's colour as the rest of that line.
     const std::string hint = "\x1b[0m" + BorderBackground(Machine(), depth_) + "\x1b[" +
                              std::to_string(LINES) + ";1H\x1b[90m" +
-                             "Konec programu: stiskněte klávesu.\x1b[0m";
+                             TrUtf8("Konec programu: stiskněte klávesu.") + "\x1b[0m";
     FinishPending();
     WriteAll(hint);
     picture_->Invalidate();

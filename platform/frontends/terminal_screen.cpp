@@ -12,6 +12,7 @@
 #include "platform/dos_colors.h"
 #include "platform/frontends/terminal_parts.h"
 #include "platform/kamenicky.h"
+#include "platform/translation.h"
 
 namespace bivak {
 namespace {
@@ -85,13 +86,15 @@ char32_t TextScreenCharacter(std::uint8_t byte) {
 std::string TooSmallMessage(int columns, int rows) {
   char now[32];
   std::snprintf(now, sizeof now, "%d × %d", columns, rows);
+  // Translators: the terminal's last line while it is too small for the screen, from the
+  // longest to the shortest form; the size is set between the first two pieces.
   const std::string texts[] = {
-      std::string(" Terminál je menší než 80 × 25 (nyní ") + now + "): zvětšete jej, prosím. ",
-      std::string(" Terminál je menší než 80 × 25 (nyní ") + now + "). ",
-      " Terminál je menší než 80 × 25. ",
-      " Zvětšete na 80 × 25 ",
-      "Zvětšete na 80 × 25",
-      " Min. 80 × 25 ",
+      TrUtf8(" Terminál je menší než 80 × 25 (nyní ") + now + TrUtf8("): zvětšete jej, prosím. "),
+      TrUtf8(" Terminál je menší než 80 × 25 (nyní ") + now + TrUtf8("). "),
+      TrUtf8(" Terminál je menší než 80 × 25. "),
+      TrUtf8(" Zvětšete na 80 × 25 "),
+      TrUtf8("Zvětšete na 80 × 25"),
+      TrUtf8(" Min. 80 × 25 "),
       "80 × 25",
       "80×25",
   };

@@ -33,6 +33,26 @@ TEST_F(InstallerTest, FullInstallationCopiesEveryFileAndTellsHowToStart) {
       Contains(run.output, "Pro spuštění programu zadej\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"));
 }
 
+// The English edition: the same installation with its own golden transcript, every line
+// within the 80 columns and no Czech word left.
+TEST_F(InstallerTest, InEnglishTheInstallationReadsAsWrittenForIt) {
+  std::filesystem::create_directory(disk.path() / "D/GAMES");
+  const ChildRun run = Install("1D:\\GAMES\\HRA\n", false, {{"BIVAK_LANGUAGE", "en"}});
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  ExpectInstalledIn(disk / "D/GAMES/HRA");
+  ExpectMatchesGolden("full_install_en.txt", run.output);
+  EXPECT_TRUE(
+      Contains(run.output, "To start the program, type\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"));
+  std::size_t start = 0;
+  while (start < run.output.size()) {
+    const std::size_t end = std::min(run.output.find('\n', start), run.output.size());
+    EXPECT_LE(end - start, 80U) << run.output.substr(start, end - start);
+    start = end + 1;
+  }
+  for (const char* czech : {"Instalace", "disk C a", "Zadej", "mechaniky", "zadej", "Chyb"})
+    EXPECT_FALSE(Contains(run.output, czech)) << czech;
+}
+
 TEST_F(InstallerTest, InstallsIntoANewFolderByteForByte) {
   const ChildRun run = Install("2D:\\HRY\n");
   ASSERT_EQ(run.exit_code, 0) << run.errors;

@@ -125,6 +125,24 @@ TEST_F(InstallerScreenTest, BarsFull) {
   ExpectScreenMatchesGolden("screen_full.png");
 }
 
+// In English the title and heading stand centred where the Czech ones are, without marks.
+TEST_F(InstallerScreenTest, InEnglishTheScreenReadsAsWrittenForIt) {
+  settings.Change([](Settings& s) { s.language = "en"; });
+  ClearViewPort();
+  DrawInstallerScreen();
+  DrawFilePanel(0);
+  ShowProgress(200'000, 200'000, 1'100'000, 1'255'394);
+  DrawFilePanel(1);
+  ShowProgress(155'394, 155'394, 1'255'394, 1'255'394);
+  ExpectScreenMatchesGolden("screen_full_en.png");
+  const std::string words = ScreenWords(Machine().screen_texts, Machine().screen_marks);
+  for (const char* english :
+       {"Installing KVORT, Bivak", "Copying to the hard disk", "File:", "Installed so far:"})
+    EXPECT_NE(words.find(english), std::string::npos) << english << " in " << words;
+  for (const char* czech : {"Instalace", "Kopiruje", "Soubor", "nainstalov", "Kopíruje"})
+    EXPECT_EQ(words.find(czech), std::string::npos) << czech << " in " << words;
+}
+
 TEST_F(InstallerScreenTest, TheFileBarStartsEmptyWhileTheOverallBarKeepsItsLength) {
   DrawFilePanel(0);
   ShowProgress(100, 200, 600, 1'000);  // 215 and 258 pixels

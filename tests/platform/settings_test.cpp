@@ -36,6 +36,7 @@ TEST(Settings, UnsetMeansTheDefaults) {
   EXPECT_EQ(s.terminal_colours, TerminalColours::kDetected);
   EXPECT_EQ(s.terminal_background, TerminalBackground::kAsked);
   EXPECT_FALSE(s.drawn_cursor);
+  EXPECT_EQ(s.language, "cs");
   EXPECT_EQ(s.drives[0], ".");
   EXPECT_EQ(s.drives[1], ".");
   EXPECT_EQ(s.drives[2], "/home/somebody");
@@ -107,6 +108,10 @@ TEST(Settings, UsableValuesAreTaken) {
        [](const Settings& s, const TempFolder&) { return s.drawn_cursor; }},
       {"BIVAK_TERMINAL_CURSOR", "terminal",
        [](const Settings& s, const TempFolder&) { return !s.drawn_cursor; }},
+      {"BIVAK_LANGUAGE", "en",
+       [](const Settings& s, const TempFolder&) { return s.language == "en"; }},
+      {"BIVAK_LANGUAGE", "cs",
+       [](const Settings& s, const TempFolder&) { return s.language == "cs"; }},
       {"BIVAK_DRIVE_Z", folder.string(),
        [](const Settings& s, const TempFolder& f) { return s.drives[25] == f.string(); }},
       {"BIVAK_DRIVE_A", "",
@@ -197,6 +202,12 @@ TEST(Settings, UnusableValuesAreRefusedWithOneLine) {
       {"BIVAK_TERMINAL_CURSOR", "Drawn",
        "bivak: BIVAK_TERMINAL_CURSOR=\"Drawn\" is not known; use terminal (its own cursor, in "
        "light grey) or drawn"},
+      {"BIVAK_LANGUAGE", "xx",
+       "bivak: BIVAK_LANGUAGE=\"xx\" is not known; use cs (Czech, as designed), en"},
+      {"BIVAK_LANGUAGE", "EN",
+       "bivak: BIVAK_LANGUAGE=\"EN\" is not known; use cs (Czech, as designed), en"},
+      {"BIVAK_LANGUAGE", "",
+       "bivak: BIVAK_LANGUAGE=\"\" is empty; use cs (Czech, as designed), en"},
       {"BIVAK_DRIVE_D", file,
        "bivak: BIVAK_DRIVE_D=\"" + file +
            "\" is no directory; use an "

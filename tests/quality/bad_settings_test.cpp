@@ -55,6 +55,8 @@ std::vector<BadValue> BadValues(const std::string& folder) {
       {"BIVAK_PACE", "fast", "unknown word"},
       {"BIVAK_RENDERER", "", "empty"},
       {"BIVAK_RENDERER", "opengl", "unknown word"},
+      {"BIVAK_LANGUAGE", "", "empty"},
+      {"BIVAK_LANGUAGE", "xx", "unknown word"},
   };
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::string drive = std::string("BIVAK_DRIVE_") + letter;

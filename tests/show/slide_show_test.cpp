@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,13 @@
 #include "game/bonus/slide_show_pages.h"
 #include "game/flow.h"
 #include "pictures/captions.h"
+#include "platform/graph.h"
 #include "platform/program.h"
 #include "platform/session_records.h"
+#include "platform/stroke_font.h"
+#include "platform/translation.h"
 #include "tests/show/show_test_support.h"
+#include "tests/support/golden.h"
 #include "tests/support/scoped_settings.h"
 
 namespace bivak::testing_show {
@@ -260,6 +266,59 @@ TEST_F(SlideShowTest, GraphicsThatCannotStartEndWithExitCode1) {
   EXPECT_EQ(Run(kElevenEnters), 1);
   EXPECT_EQ(Recorded().text, "Inicializace graf. driveru neúspěšná.\n");
   EXPECT_TRUE(Recorded().tones.empty());
+}
+
+// The English edition: the screens read as their golden file, show no Czech word, and every
+// caption stays on the screen where the Czech one stands, without marks.
+TEST_F(SlideShowTest, InEnglishEveryScreenReadsAsWrittenForIt) {
+  test::ScopedSettings settings;
+  settings.Change([](Settings& s) { s.language = "en"; });
+  ASSERT_EQ(Run(kElevenEnters), -1);
+  std::string screens;
+  for (const std::string& words : Recorded().wait_words) screens += words + "\n\n";
+  const std::string difference =
+      test::CompareWithGolden(std::string(BIVAK_EXPECTED_DIR) + "/show_en/slide_show.txt", screens);
+  EXPECT_TRUE(difference.empty()) << difference;
+  for (const char* czech :
+       {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"})
+    EXPECT_EQ(screens.find(czech), std::string::npos) << czech;
+  // Only the tones of the letters: no mark clicks.
+  ExpectedLog log;
+  for (int i = 0; i < 2; ++i) log.Typed("JESTRABWARE presents");
+  log.Pause(500);
+  for (int i = 0; i < 2; ++i) log.Typed("slide show");
+  log.Pause(500);
+  for (int i = 0; i < 2; ++i) log.Typed("Hansel and Gretel");
+  for (int page = 1; page <= kSlidePageCount; ++page) {
+    for (const CaptionLine& line : SlidePages[page - 1].lines)
+      log.Typed(TrIn(SlidePages[page - 1].context, line.text));
+    log.Typed("Page " + std::to_string(page) + "/10");
+  }
+  log.Pause(500);
+  log.Typed("THE END");
+  EXPECT_EQ(Recorded().tones, log.tones);
+}
+
+TEST_F(SlideShowTest, InEnglishEveryCaptionFitsWhereTheCzechOneStands) {
+  const auto load = [](const char* file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    StrokeFont font;
+    EXPECT_TRUE(ParseStrokeFont(bytes, font)) << file;
+    return font;
+  };
+  const StrokeFont triplex = load("TRIP.FNT");
+  const StrokeFont sans = load("SANS.FNT");
+  UseLanguage("en");
+  for (int page = 1; page <= kSlidePageCount; ++page) {
+    for (const CaptionLine& line : SlidePages[page - 1].lines) {
+      const std::string_view text = TrIn(SlidePages[page - 1].context, line.text);
+      const StrokeFont& font = line.font == kSansSerifFont ? sans : triplex;
+      EXPECT_LE(line.x + StrokeTextWidth(font, line.size, text), 640)
+          << "page " << page << ": " << text;
+    }
+  }
+  UseLanguage("cs");
 }
 
 // Snapshots of the real show, for a person to look at: every page as the player sees it

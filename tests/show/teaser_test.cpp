@@ -12,6 +12,8 @@
 #include "teaser/teaser.h"
 #include "tests/show/show_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/golden.h"
+#include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
 namespace bivak::testing_show {
@@ -73,6 +75,22 @@ TEST_F(TeaserTest, TheLastScreenReadsLineByLineWithItsAccents) {
   EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
   EXPECT_EQ(ScreenWords(Machine().screen_texts, Machine().screen_marks),
             "Prepare for\nJESTRABWARE's\ngame\nKVOŘT\nBivák\nThe text adventure.");
+}
+
+// In English the names stand plain, as in the English title, so neither the marks nor their
+// clicks come; the rest is the script as it is.
+TEST_F(TeaserTest, InEnglishTheScreenReadsAsWrittenForIt) {
+  test::ScopedSettings settings;
+  settings.Change([](Settings& s) { s.language = "en"; });
+  EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
+  const std::string words = ScreenWords(Machine().screen_texts, Machine().screen_marks);
+  const std::string difference = test::CompareWithGolden(
+      std::string(BIVAK_EXPECTED_DIR) + "/show_en/teaser.txt", words + "\n");
+  EXPECT_TRUE(difference.empty()) << difference;
+  ExpectedLog expected = TeaserLog(0);
+  expected.tones.resize(expected.tones.size() - 4);  // the two clicks
+  EXPECT_EQ(Recorded().tones, expected.tones);
+  EXPECT_EQ(Machine().clock_ms, expected.ms - 2 * 10 - 200 - 500);
 }
 
 TEST_F(TeaserTest, EachWaitingKeyCutsOneRiseShort) {

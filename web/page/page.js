@@ -1,10 +1,12 @@
 // The site's one page: the start page, or one program on the canvas (chosen by the address:
-// ?program=game|teaser|installer, &args=-nocensored, &drive=c for the copy installed on C:).
+// ?program=game|teaser|installer, &args=-nocensored, &drive=c for the copy installed on C:,
+// &lang=cs|en for the language of the programs).
 import { muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './audio.js';
 import { blinkCursor } from './blink.js';
 import { Disk } from './disk.js';
 import { drawPrescaled, fitScreen, keysBeside } from './fit.js';
 import { kNamed, kText, translateKey } from './keys.js';
+import { pageMessage, translatePage } from './page_text.js';
 import { Player } from './player.js';
 import { TextView } from './text_view.js';
 import { TypedLine } from './typing.js';
@@ -16,6 +18,8 @@ const testing = params.get('test') === '1';
 const programs = ['game', 'teaser', 'installer'];
 const pacingKey = 'bivak.pacing';
 const viewKey = 'bivak.view';
+const languageKey = 'bivak.language';
+const languages = ['cs', 'en'];
 const disk = new Disk();
 let player = null;
 let screenshots = 0;
@@ -28,6 +32,13 @@ function store(key, value) {
 }
 // Period pacing: on unless switched off on the start page (kept) or by the address (&pace=off).
 function pacing() { return params.get('pace') !== 'off' && stored(pacingKey) !== 'off'; }
+// The programs' language (BIVAK_LANGUAGE): the address's &lang=, else the start page's choice
+// (kept), else Czech.
+function language() {
+  for (const asked of [params.get('lang'), stored(languageKey)])
+    if (languages.includes(asked)) return asked;
+  return 'cs';
+}
 
 // What the address asks for, or null for the start page.
 function requestOf(search) {
@@ -266,7 +277,8 @@ function setUpTyping() {
 const kUnknownFailure = 'prohlížeč mu nepřipravil soubory nebo paměť. Zkuste stránku načíst znovu.';
 
 async function run(request) {
-  document.title = { game: 'Bivak', teaser: 'Bivak – upoutávka', installer: 'Bivak – instalace' }[request.program];
+  document.title = request.program === 'game' ? 'Bivak' : pageMessage(language(), request.program);
+  translatePage(language());
   $('start').hidden = true;
   $('player').hidden = false;
   $('again').hidden = true;
@@ -281,6 +293,7 @@ async function run(request) {
   arrange();
   fit();
   const env = pacing() ? {} : { BIVAK_PACE: 'none' };
+  env.BIVAK_LANGUAGE = language();
   let folder = '/data';
   if (request.program === 'installer') {
     folder = '/floppy';
@@ -320,7 +333,8 @@ async function run(request) {
     onEnd: async code => {
       await disk.save();
       $('again').hidden = false;
-      $('status').textContent = code === 0 ? 'Konec.' : `Konec (kód ${code}). ${errors.join(' ')}`.trim();
+      $('status').textContent = code === 0 ? pageMessage(language(), 'end')
+        : `${pageMessage(language(), 'endCode')(code)} ${errors.join(' ')}`.trim();
       hook?.ended(code);
     },
   });
@@ -362,6 +376,9 @@ async function showStart() {
   $('player').hidden = true;
   $('start').hidden = false;
   $('pacing').checked = pacing();
+  for (const choice of document.querySelectorAll('input[name=language]'))
+    choice.checked = choice.value === language();
+  translatePage(language());
   $('volume').value = volume();
   $('mute').checked = muted();
   $('installed-entry').hidden = !(await disk.hasInstalledGame());
@@ -370,11 +387,17 @@ async function showStart() {
 
 function setUpStart() {
   $('pacing').addEventListener('change', () => store(pacingKey, $('pacing').checked ? 'on' : 'off'));
+  for (const choice of document.querySelectorAll('input[name=language]'))
+    choice.addEventListener('change', () => {
+      if (!choice.checked) return;
+      store(languageKey, choice.value);
+      translatePage(choice.value);
+    });
   $('volume').addEventListener('input', () => setVolume(Number($('volume').value)));
   $('mute').addEventListener('change', () => setMuted($('mute').checked));
   $('empty-disk').addEventListener('click', async () => {
     await disk.empty();
-    $('disk-status').textContent = 'Disk C: je prázdný.';
+    $('disk-status').textContent = pageMessage(language(), 'emptied');
     $('installed-entry').hidden = true;
   });
   for (const link of document.querySelectorAll('.programs a')) {
@@ -395,6 +418,7 @@ function begin() {
   if (testing && params.get('begin') !== '1') return run(request);
   // Reached by its address: the first click or tap on the screen, or key, starts it, and with
   // it the sound. Tab and the modifier keys keep their meaning (to reach the bar's controls).
+  translatePage(language());
   $('start').hidden = true;
   $('player').hidden = false;
   arrange();

@@ -4,7 +4,7 @@
 const cacheName = 'bivak-site';
 const files = [
   './', 'index.html', 'bivak.css', 'page.js', 'player.js', 'keys.js', 'audio.js', 'blink.js', 'disk.js',
-  'fit.js', 'text_view.js', 'typing.js',
+  'page_text.js', 'fit.js', 'text_view.js', 'typing.js',
   'test_hook.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
   'game.js', 'game.wasm', 'game.data', 'teaser.js', 'teaser.wasm', 'teaser.data',
   'installer.js', 'installer.wasm', 'installer.data',

@@ -18,8 +18,8 @@ const afterTitle = lines => `\n\n${lines.map(line => `${line}\n`).join('')}`;
 const floppy = path.join(build, 'pack', 'floppy');
 
 // Runs `program` in the page and natively with the same keys; pictures and sound must agree.
-async function expectSameAsNative({ browser, url, problems }, program, { args = '', keys, pace = true, nativeRun }) {
-  const page = await openPage(browser, programUrl(url, program, { args, keys, pace }), { problems });
+async function expectSameAsNative({ browser, url, problems }, program, { args = '', keys, pace = true, lang = '', nativeRun }) {
+  const page = await openPage(browser, programUrl(url, program, { args, keys, pace, lang }), { problems });
   const web = await waitForEnd(page, 120000);
   await page.close();
   const expected = nativeRun();
@@ -85,6 +85,45 @@ test('the game with -nocensored: the title and a quit as natively', async contex
     nativeRun: () => runNative('game', { args: ['-nocensored'], keys, cwd: path.join(native, 'data') }),
   });
 });
+
+test('the English game, by its address: the title, a few words and a quit as natively', async context => {
+  const keys = afterTitle(['x boat', 'get the scroll', 'n', 'quit']);
+  await expectSameAsNative(context, 'game', {
+    keys, lang: 'en',
+    nativeRun: () => runNative('game', { keys, cwd: path.join(native, 'data'), env: { BIVAK_LANGUAGE: 'en' } }),
+  });
+});
+
+test('the start page offers Czech and English alike and keeps the choice for the programs', async ({ browser, url, problems }) => {
+  const page = await openPage(browser, url, { problems });
+  try {
+    await languageChoiceIsKept(page);
+  } finally {
+    // The choice is kept for the site: the other tests expect the Czech of the address alone.
+    await page.evaluate(() => localStorage.removeItem('bivak.language'));
+    await page.close();
+  }
+});
+
+async function languageChoiceIsKept(page) {
+  const choices = await page.$$eval('input[name=language]', inputs => inputs.map(input => [input.value, input.checked, input.parentElement.textContent.trim()]));
+  assertEqual(choices, [['cs', true, 'Česky'], ['en', false, 'English']], 'the languages offered');
+  await page.click('input[name=language][value=en]');
+  assertEqual(await page.$eval('.programs a[href="?program=teaser"] strong', strong => strong.textContent), 'Teaser',
+              "the page's own words in English at once");
+  await page.reload();
+  assertEqual(await page.$eval('input[name=language][value=en]', input => input.checked), true, 'English after a reload');
+  assertEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('empty-disk').textContent,
+                                         document.getElementById('mute').parentElement.textContent.trim()]),
+              ['en', 'Empty drive C:', 'Mute'], "the page's words after a reload");
+  await page.click('input[name=language][value=cs]');
+  assertEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('empty-disk').textContent]),
+              ['cs', 'Vymazat disk C:'], "the page's words in Czech again");
+  await page.click('input[name=language][value=en]');
+  await page.click('.programs a[href="?program=game"]');
+  await page.keyboard.press('Enter');
+  await waitFor(page, () => document.getElementById('transcript').textContent.includes('PRESS ENTER'), 30000, 'the English title');
+}
 
 test('the teaser as natively', async context => {
   const keys = '\n\n\n\n\n\n';

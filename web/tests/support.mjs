@@ -103,9 +103,10 @@ export async function openPage(browser, url, { viewport = { width: 1400, height:
 }
 
 // The address of a program run with the test hook, its keys typed ahead.
-export function programUrl(base, program, { args = '', keys = '', drive = '', pace = true } = {}) {
+export function programUrl(base, program, { args = '', keys = '', drive = '', pace = true, lang = '' } = {}) {
   const query = new URLSearchParams({ program, test: '1' });
   if (!pace) query.set('pace', 'off');
+  if (lang) query.set('lang', lang);
   if (args) query.set('args', args);
   if (drive) query.set('drive', drive);
   if (keys) query.set('keys', keys);
