@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/dos_identity.h"
+#include "platform/floppy_drive.h"
 #include "platform/kamenicky.h"
 #include "platform/program.h"
 #include "platform/unfinished_file.h"
@@ -92,6 +93,7 @@ void CopyFileWithProgress(int index) {
   bool disk_full = false;
   while (true) {
     const int read = BlockRead(source, CopyBuffer.data(), kCopyBufferSize, read_error);
+    FloppyRead(read);
     const int written = BlockWrite(target, CopyBuffer.data(), read, write_error);
     // What reached the target: on a full disk the bars must not show more than was copied.
     BytesCopiedFile += written;
