@@ -29,6 +29,9 @@ constexpr int kCursorLines = 2;
 // Exit codes when the person ends the program from outside it.
 constexpr int kWindowClosedExitCode = 0;
 constexpr int kInterruptedExitCode = 130;  // 128 + SIGINT, as a shell reports Ctrl+C
+// The class of every program's window: the desktop entry's StartupWMClass (one setting of the
+// build gives both), so that a desktop matches the window to its launcher and icon.
+constexpr const char* kWindowClass = BIVAK_WINDOW_CLASS;
 // How often the window looks for a signal when nothing else wakes its wait for one.
 constexpr std::uint64_t kSignalLookUs = 250'000;
 
@@ -64,6 +67,9 @@ class WindowFrontend final : public RealTimeFrontend {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A program waiting at a prompt is no film: the screen may blank as it would otherwise.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The class that the desktop entry names, unless the person has chosen one.
+    setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     IgnoreWakeUpsOfAGoneWindow();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video_ = true;
@@ -78,6 +84,7 @@ class WindowFrontend final : public RealTimeFrontend {
                                kScreenWidth * scale, kScreenHeight * scale,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) return false;
+    SetWindowIcon(window_);
     const ViewRect minimum = MinimumWindowSize(usable.w, usable.h);
     SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
     canvas_ = MakeWindowCanvas(window_);

@@ -73,6 +73,11 @@ std::unique_ptr<WindowCanvas> MakeWindowCanvas(SDL_Window* window);
 // window was destroyed is dropped rather than ending the process.
 void IgnoreWakeUpsOfAGoneWindow();
 
+// ---- Icon (window_icon.cpp) ----
+
+// Gives `window` the program's icon (nothing when it cannot be decoded).
+void SetWindowIcon(SDL_Window* window);
+
 // ---- Signals (window_signals.cpp) ----
 
 // After SDL's video has started: INT, TERM, HUP and QUIT are heard as requests to end the
