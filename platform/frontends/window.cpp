@@ -266,8 +266,7 @@ class WindowFrontend final : public RealTimeFrontend {
   void WaitForInput(std::uint64_t deadline) override {
     SDL_Event event;
     // Without SDL's handler beneath ours a signal does not end the wait: look now and then.
-    if (!WindowSignalsWakeTheWait())
-      deadline = std::min(deadline, SteadyMicros() + kSignalLookUs);
+    if (!WindowSignalsWakeTheWait()) deadline = std::min(deadline, SteadyMicros() + kSignalLookUs);
     if (deadline == kNoDeadline) {
       if (SDL_WaitEvent(&event)) HandleEvent(event);
       return;

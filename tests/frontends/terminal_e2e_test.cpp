@@ -161,8 +161,8 @@ TEST_F(TerminalTest, TerminationAndHangUpRestoreTheTerminal) {
 std::string InstallerInPane(const TestInstall& install) {
   std::string settings;
   for (const auto& [name, value] : install.Drives(true)) settings += name + "=" + value + " ";
-  return "cd " + install.floppy.string() +
-         " && env BIVAK_DISPLAY=terminal SDL_AUDIODRIVER=dummy " + settings + BIVAK_INSTALLER;
+  return "cd " + install.floppy.string() + " && env BIVAK_DISPLAY=terminal SDL_AUDIODRIVER=dummy " +
+         settings + BIVAK_INSTALLER;
 }
 
 void TypeTheTarget(TmuxPane& pane) {

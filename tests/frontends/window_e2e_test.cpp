@@ -348,10 +348,10 @@ class WindowTest : public ::testing::Test {
   }
 
   // Starts the installer from `install`'s floppy at the period's pace, with its window, and
-  // types the way to C:\\HRY; the window's id (empty when none came, `no_window_` says why).
+  // types the way to C:\HRY; the window's id (empty when none came, `no_window_` says why).
   std::string StartInstall(pid_t& installer, const TestInstall& install) {
     extra_environment_ = install.Drives(true);
-    const std::string window =
+    std::string window =
         StartInWindow(installer, {BIVAK_INSTALLER}, install.floppy.string(), "/dev/null");
     if (window.empty()) return window;
     X("xdotool key 1");
@@ -671,8 +671,7 @@ TEST_F(WindowTest, TheWindowHasTheDesktopEntrysClassAndTheIcon) {
   const std::string entry = ReadWholeFile(BIVAK_DESKTOP_ENTRY);
   const std::size_t at = entry.find("StartupWMClass=");
   ASSERT_NE(at, std::string::npos) << entry;
-  const std::string wm_class =
-      entry.substr(at + 15, entry.find('\n', at) - at - 15);
+  const std::string wm_class = entry.substr(at + 15, entry.find('\n', at) - at - 15);
   for (const char* program : {BIVAK_GAME, BIVAK_TEASER}) {
     SCOPED_TRACE(program);
     pid_t started = -1;
@@ -680,8 +679,7 @@ TEST_F(WindowTest, TheWindowHasTheDesktopEntrysClassAndTheIcon) {
     ASSERT_FALSE(window.empty()) << no_window_;
     EXPECT_EQ(X("xprop -id " + window + " WM_CLASS"),
               "WM_CLASS(STRING) = \"" + wm_class + "\", \"" + wm_class + "\"\n");
-    EXPECT_NE(X("xprop -id " + window + " _NET_WM_ICON").find("Icon (64 x 64)"),
-              std::string::npos);
+    EXPECT_NE(X("xprop -id " + window + " _NET_WM_ICON").find("Icon (64 x 64)"), std::string::npos);
     X("xdotool key ctrl+c");
     EXPECT_EQ(Finish(started, 5000), 130);
   }
