@@ -80,10 +80,20 @@ class XServer {
     if (!number.empty()) display_ = ":" + number;
   }
 
+  // A server that missed its SIGTERM (it can arrive just before the server sleeps for ten
+  // minutes) is killed after some seconds.
   void Stop() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
+      bool ended = false;
+      for (int waited = 0; waited < 5000 && !ended; waited += 50) {
+        ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
+        if (!ended) SleepMs(50);
+      }
+      if (!ended) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+      }
     }
     pid_ = -1;
   }
@@ -628,13 +638,10 @@ TEST_F(WindowTest, AnInstallationEndsAtOnceOnEveryRequestAndLeavesNoFileCutShort
   ASSERT_TRUE(StartWindowManager()) << "the window manager did not start";
   struct Case {
     const char* request;
-    int signal_number;  // 0: the window manager's close
+    int signal_number;  // 0: the window manager's close; -1: Ctrl+C in the window
     int exit_code;
-  } const cases[] = {{"close", 0, 0},
-                     {"INT", SIGINT, 130},
-                     {"TERM", SIGTERM, 143},
-                     {"HUP", SIGHUP, 129},
-                     {"QUIT", SIGQUIT, 131}};
+  } const cases[] = {{"close", 0, 0},        {"Ctrl+C", -1, 130},  {"INT", SIGINT, 130},
+                     {"TERM", SIGTERM, 143}, {"HUP", SIGHUP, 129}, {"QUIT", SIGQUIT, 131}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.request);
     TempFolder folder;
@@ -650,9 +657,10 @@ TEST_F(WindowTest, AnInstallationEndsAtOnceOnEveryRequestAndLeavesNoFileCutShort
     ASSERT_TRUE(std::filesystem::exists(big)) << "the copy did not start";
     SleepMs(1500);  // a block or so into it
     const auto asked = std::chrono::steady_clock::now();
-    if (c.signal_number == 0) {
+    if (c.signal_number <= 0) {
       X("xdotool windowfocus " + window);
-      X("xdotool key ctrl+alt+Escape");  // evilwm asks the window to close
+      // evilwm's close asks the window to close; Ctrl+C is the window's own key.
+      X(c.signal_number == 0 ? "xdotool key ctrl+alt+Escape" : "xdotool key ctrl+c");
     } else {
       kill(installer, c.signal_number);
     }
