@@ -1,21 +1,28 @@
 // Pacing on the real clock: the title's 2,000-step rising tone played through a real front-end
-// (the terminal, or the window with BIVAK_DISPLAY=window), against its nominal 10 s; and how
-// late Pause(1) returns. Needs a terminal or a display: bench/run starts it under a pty or Xvfb.
+// (the terminal, or the window with BIVAK_DISPLAY=window), against its nominal 10 s; how
+// late Pause(1) returns; and the installer's copy against the period floppy drive. Needs a
+// terminal or a display: bench/run starts it under a pty or Xvfb.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "game/flow.h"
+#include "installer/install_copy.h"
+#include "installer/install_state.h"
 #include "platform/frontend.h"
 #include "platform/frontends/frontends.h"
 #include "platform/frontends/period_pacing.h"
 #include "platform/machine.h"
+#include "platform/settings.h"
 #include "platform/timer.h"
+#include "tests/support/temp_folder.h"
 
 namespace bivak {
 namespace {
@@ -28,6 +35,7 @@ class ToneWatch : public Frontend {
  public:
   explicit ToneWatch(std::unique_ptr<Frontend> real) : real_(std::move(real)) {}
   std::uint64_t tone_end_us = 0;
+  long long drawing_units = 0;  // the drawing cost the front-end was charged
 
   void PollKeys() override { real_->PollKeys(); }
   bool WaitForKey() override {
@@ -43,7 +51,11 @@ class ToneWatch : public Frontend {
   bool CanShowGraphics() const override { return real_->CanShowGraphics(); }
   void OnConsoleEvent(const ConsoleEvent& event) override { real_->OnConsoleEvent(event); }
   void OnSpeakerChange(int hz) override { real_->OnSpeakerChange(hz); }
-  void OnDrawing(int units) override { real_->OnDrawing(units); }
+  void OnDrawing(int units) override {
+    drawing_units += units;
+    real_->OnDrawing(units);
+  }
+  void OnFloppyRead(int bytes) override { real_->OnFloppyRead(bytes); }
 
  private:
   std::unique_ptr<Frontend> real_;
@@ -105,6 +117,51 @@ void BM_RealPauseOneOvershoot(benchmark::State& state) {
   state.counters["overshoot_ms"] = overshoot_us / 1000.0;
 }
 BENCHMARK(BM_RealPauseOneOvershoot)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The installer's copy of two files of 150,000 bytes (five blocks each) through the real
+// front-end, against the period PC's time for it: the drive's for the bytes and the drawing's
+// that the copy charged (ratio_to_period); and against the drive's alone (ratio_to_drive).
+void BM_RealFloppyCopy(benchmark::State& state) {
+  ToneWatch* watch = StartWatchedFrontend(state);
+  if (watch == nullptr) return;
+  constexpr int kFiles = 2;
+  constexpr int kFileBytes = 150'000;
+  const test::TempFolder folder;
+  const std::filesystem::path floppy = folder.path() / "floppy";
+  for (int i = 0; i < kFiles; ++i)
+    test::WriteWholeFile((floppy / ("PACE" + std::to_string(i) + ".DAT")).string(),
+                         std::string(kFileBytes, static_cast<char>('a' + i)));
+  std::filesystem::create_directories(folder.path() / "disk" / "HRY");
+  Settings settings = CurrentSettings();
+  settings.drives[3] = (folder.path() / "disk").string();  // D:
+  SetCurrentSettings(settings);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(floppy);  // the installer reads from where it runs
+  for (int i = 0; i < kFiles; ++i)
+    InstallFileList[i] = std::string_view("PACE" + std::to_string(i) + ".DAT");
+  TargetPath = std::string_view("D:\\HRY");
+  ExpectedTotalBytes = static_cast<std::int64_t>(kFiles) * kFileBytes;
+
+  double seconds = 0, drive_seconds = 0, period_seconds = 0;
+  for (auto _ : state) {
+    BytesCopiedTotal = 0;
+    watch->drawing_units = 0;
+    const std::uint64_t start = SteadyMicros();
+    for (int i = 0; i < kFiles; ++i) CopyFileWithProgress(i);
+    watch->Now();  // the last bars' drawing is settled too
+    seconds = static_cast<double>(SteadyMicros() - start) / 1e6;
+    drive_seconds = kFiles * kFileBytes / kFloppyBytesPerSecond;
+    period_seconds =
+        drive_seconds + static_cast<double>(watch->drawing_units) * kMicrosPerDrawingUnit / 1e6;
+  }
+  std::filesystem::current_path(previous);
+  SetCurrentFrontend(nullptr);
+  state.counters["copy_seconds"] = seconds;
+  state.counters["period_seconds"] = period_seconds;
+  state.counters["ratio_to_period"] = seconds / period_seconds;
+  state.counters["ratio_to_drive"] = seconds / drive_seconds;
+}
+BENCHMARK(BM_RealFloppyCopy)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bivak

@@ -133,6 +133,8 @@ endfunction()
 table_to_roff("## Settings" SETTINGS)
 table_to_roff("## Window and terminal" WINDOW_KEYS)
 text_to_roff("## Exit codes" EXIT_CODES)
+# README's sections are the page's sections under their upper-case names.
+string(REPLACE "(see Settings)" "(see ENVIRONMENT)" EXIT_CODES "${EXIT_CODES}")
 foreach(name SETTINGS WINDOW_KEYS EXIT_CODES)
   string(REPLACE "${semicolon}(" "[" ${name} "${${name}}")
   string(REPLACE "${semicolon})" "]" ${name} "${${name}}")

@@ -8,6 +8,7 @@
 #include "platform/dos_files.h"
 #include "platform/dos_identity.h"
 #include "platform/dos_real_place.h"
+#include "platform/floppy_drive.h"
 #include "platform/kamenicky.h"
 #include "platform/program.h"
 #include "platform/translation.h"
@@ -78,6 +79,7 @@ void CopyFileWithProgress(int index) {
   bool disk_full = false;
   while (true) {
     const int read = BlockRead(source, CopyBuffer.data(), kCopyBufferSize, read_error);
+    FloppyRead(read);
     const int written = BlockWrite(target, CopyBuffer.data(), read, write_error);
     // What reached the target: on a full disk the bars must not show more than was copied.
     BytesCopiedFile += written;

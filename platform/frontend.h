@@ -54,6 +54,10 @@ class Frontend {
   // browser edition runs the drawing without the means to suspend it.
   virtual void OnDrawing(int) {}
 
+  // `bytes` were read from the floppy: a paced front-end lets the period drive's time for them
+  // pass (showing the screen, hearing a request to quit); headless nothing happens.
+  virtual void OnFloppyRead(int) {}
+
   // The program has ended with `exit_code`: the last screen may stay until a key or close.
   virtual void OnProgramEnd(int) {}
 };

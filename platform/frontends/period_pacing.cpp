@@ -61,6 +61,13 @@ std::uint64_t RealTimeline::PauseDeadlineUs(int ms) {
   return timeline_us_;
 }
 
+std::uint64_t RealTimeline::FloppyReadDeadlineUs(int bytes) {
+  if (!pacing_) return 0;
+  const double read_us = bytes > 0 ? bytes * 1e6 / kFloppyBytesPerSecond : 0.0;
+  timeline_us_ = SettleDrawing() + static_cast<std::uint64_t>(read_us);
+  return timeline_us_;
+}
+
 std::uint64_t RealTimeline::DrawingDeadlineUs() {
   if (drawing_due_us_ < kSmallestDrawingSleepUs) return 0;
   return SettleDrawing();

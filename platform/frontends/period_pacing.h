@@ -34,6 +34,10 @@ class RealTimeline {
   // from the deadline's instant.
   void Resumed();
 
+  // The deadline to sleep until for reading `bytes` from the floppy, after any drawing cost
+  // still due; 0 when pacing is off.
+  std::uint64_t FloppyReadDeadlineUs(int bytes);
+
   // When enough drawing cost is due to be worth a sleep: its deadline; otherwise 0.
   std::uint64_t DrawingDeadlineUs();
 
@@ -52,5 +56,10 @@ class RealTimeline {
 // on a period VGA PC. A large stroked caption then takes some 10 ms, so the teaser's first
 // caption climbs its 46 steps, drawn and wiped, in about a second.
 inline constexpr double kMicrosPerDrawingUnit = 5.0;
+
+// The period's 1.44 MB drive: 300 turns a minute, 18 sectors of 512 bytes a track side; a
+// cylinder's two sides take two turns, then the head steps to the next and settles (some
+// 18 ms). About 44 KB/s: the installer's 1.26 MB take some 28 s.
+inline constexpr double kFloppyBytesPerSecond = 18.0 * 512 * 2 / (2 * 0.200 + 0.018);
 
 }  // namespace bivak

@@ -38,6 +38,17 @@ void RealTimeFrontend::OnDrawing(int cost_units) {
   timeline_.ChargeDrawing(cost_units);
 }
 
+void RealTimeFrontend::OnFloppyRead(int bytes) {
+  if (const std::uint64_t deadline = timeline_.FloppyReadDeadlineUs(bytes)) {
+    SleepUntil(deadline);
+    return;
+  }
+  CheckQuit();
+  TakeInput();
+  CheckQuit();
+  Present(false);
+}
+
 void RealTimeFrontend::SleepUntil(std::uint64_t deadline) {
   for (;;) {
     CheckQuit();

@@ -24,6 +24,9 @@ class RealTimeFrontend : public Frontend {
   std::uint64_t Now() override;
   void OnSpeakerChange(int hz) override;
   void OnDrawing(int cost_units) override;
+  // The period drive's time passes as a pause does; unpaced, the screen is still shown and a
+  // request to quit heard, so that a long copy shows its progress and can be stopped.
+  void OnFloppyRead(int bytes) override;
 
  protected:
   static constexpr std::uint64_t kNoDeadline = std::numeric_limits<std::uint64_t>::max();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -94,6 +95,9 @@ int RunProgram(int argc, char** argv, ProgramMain program) {
 
 int RunProgram(int argc, char** argv, ProgramMain program, const SettingLookup& settings) {
   HoldClosedStandardStreams();
+  // A record whose reader has gone (a transcript piped into a program that ended) is a write
+  // that fails, reported once as every lost record is, not a death without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   if (!LoadSettings(settings)) return kUnusableSettingExitCode;
   SetProgramArguments(argc, argv);
   ResetMachine();

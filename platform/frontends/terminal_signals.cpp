@@ -16,7 +16,7 @@
 namespace bivak {
 namespace {
 
-constexpr std::array kQuitSignals = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array kQuitSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 volatile sig_atomic_t pending_quit_signal = 0;

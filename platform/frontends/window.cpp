@@ -29,6 +29,11 @@ constexpr int kCursorLines = 2;
 // Exit codes when the person ends the program from outside it.
 constexpr int kWindowClosedExitCode = 0;
 constexpr int kInterruptedExitCode = 130;  // 128 + SIGINT, as a shell reports Ctrl+C
+// The class of every program's window: the desktop entry's StartupWMClass (one setting of the
+// build gives both), so that a desktop matches the window to its launcher and icon.
+constexpr const char* kWindowClass = BIVAK_WINDOW_CLASS;
+// How often the window looks for a signal when nothing else wakes its wait for one.
+constexpr std::uint64_t kSignalLookUs = 250'000;
 
 bool DisplayAvailable() {
   // Without a display server SDL might take over the console itself; leave that to the
@@ -62,10 +67,14 @@ class WindowFrontend final : public RealTimeFrontend {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A program waiting at a prompt is no film: the screen may blank as it would otherwise.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The class that the desktop entry names, unless the person has chosen one.
+    setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     IgnoreWakeUpsOfAGoneWindow();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video_ = true;
     if (!driver_named && UnseenDriverChosen()) return false;
+    InstallWindowSignals();
 
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight + 48};
     SDL_GetDisplayUsableBounds(0, &usable);
@@ -75,6 +84,7 @@ class WindowFrontend final : public RealTimeFrontend {
                                kScreenWidth * scale, kScreenHeight * scale,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) return false;
+    SetWindowIcon(window_);
     const ViewRect minimum = MinimumWindowSize(usable.w, usable.h);
     SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
     canvas_ = MakeWindowCanvas(window_);
@@ -92,6 +102,7 @@ class WindowFrontend final : public RealTimeFrontend {
     if (audio_ && !interrupted_) audio_->Drain();
     audio_.reset();
     canvas_.reset();
+    RemoveWindowSignals();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
@@ -111,7 +122,14 @@ class WindowFrontend final : public RealTimeFrontend {
   }
 
  private:
+  // A signal ends the program with 128 + its number, as a shell reports it.
+  static int SignalExitCode() {
+    const int signal_number = WindowQuitSignal();
+    return signal_number != 0 ? 128 + signal_number : kInterruptedExitCode;
+  }
+
   void CheckQuit() override {
+    if (!quit_requested_ && WindowQuitSignal() != 0) RequestQuit(SignalExitCode());
     if (!quit_requested_) return;
     ExitProgram(exit_code_);
   }
@@ -126,13 +144,14 @@ class WindowFrontend final : public RealTimeFrontend {
   void TakeInput() override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (!quit_requested_ && WindowQuitSignal() != 0) RequestQuit(SignalExitCode());
   }
 
   void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        // The window's close button, or SIGINT / SIGTERM turned into an event by SDL.
-        RequestQuit(window_closed_ ? kWindowClosedExitCode : kInterruptedExitCode);
+        // The window's close button, or a signal turned into an event by SDL.
+        RequestQuit(window_closed_ ? kWindowClosedExitCode : SignalExitCode());
         break;
       case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window);
@@ -246,6 +265,8 @@ class WindowFrontend final : public RealTimeFrontend {
   // Sleeps in SDL's event wait until an event or `deadline`; handles the event.
   void WaitForInput(std::uint64_t deadline) override {
     SDL_Event event;
+    // Without SDL's handler beneath ours a signal does not end the wait: look now and then.
+    if (!WindowSignalsWakeTheWait()) deadline = std::min(deadline, SteadyMicros() + kSignalLookUs);
     if (deadline == kNoDeadline) {
       if (SDL_WaitEvent(&event)) HandleEvent(event);
       return;

@@ -73,6 +73,25 @@ std::unique_ptr<WindowCanvas> MakeWindowCanvas(SDL_Window* window);
 // window was destroyed is dropped rather than ending the process.
 void IgnoreWakeUpsOfAGoneWindow();
 
+// ---- Icon (window_icon.cpp) ----
+
+// Gives `window` the program's icon (nothing when it cannot be decoded).
+void SetWindowIcon(SDL_Window* window);
+
+// ---- Signals (window_signals.cpp) ----
+
+// After SDL's video has started: INT, TERM, HUP and QUIT are heard as requests to end the
+// program. Removed again before SDL shuts down.
+void InstallWindowSignals();
+void RemoveWindowSignals();
+
+// The first of those signals that has arrived, or 0.
+int WindowQuitSignal();
+
+// Whether a signal also wakes SDL's event wait (SDL's own handler is there to do it); if not,
+// the window must not wait long without looking.
+bool WindowSignalsWakeTheWait();
+
 // ---- Screenshots (window_screenshot.cpp) ----
 
 // The folder F12 saves into: $XDG_PICTURES_DIR/Bivak (from the environment or

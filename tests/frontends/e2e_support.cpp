@@ -1,6 +1,8 @@
 // Helpers of the front-end end-to-end tests.
 #include "tests/frontends/e2e_support.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -79,6 +81,51 @@ double ShareAtFrequency(const std::vector<std::int16_t>& samples, int first, int
   // energy of A^2 N / 2, hence the 2 / N.
   const double power = previous * previous + before * before - coefficient * previous * before;
   return 2 * power / (count * energy);
+}
+
+TestInstall::TestInstall(const std::filesystem::path& root, const std::vector<int>& sizes)
+    : floppy(root / "floppy"), disk(root / "c") {
+  std::filesystem::create_directories(floppy);
+  std::filesystem::create_directories(disk);
+  std::string list;
+  for (int i = 0; i < 26; ++i) {
+    const std::string name = "FILE" + std::to_string(i + 1) + ".DAT";
+    std::string bytes(i < static_cast<int>(sizes.size()) ? sizes[i] : 100, '\0');
+    unsigned state = 777u + i;
+    for (char& c : bytes) {
+      state = state * 1103515245u + 12345u;
+      c = static_cast<char>(state >> 16);
+    }
+    test::WriteWholeFile((floppy / name).string(), bytes);
+    list += name + "\r\n";
+  }
+  test::WriteWholeFile((floppy / "INSTALL.LST").string(), list);
+  std::filesystem::copy_file(std::filesystem::path(BIVAK_DATA) / "INSTALL.PAL",
+                             floppy / "INSTALL.PAL");
+}
+
+std::map<std::string, std::string> TestInstall::Drives(bool paced) const {
+  std::map<std::string, std::string> drives = {{"BIVAK_DRIVE_A", BIVAK_DATA},
+                                               {"BIVAK_DRIVE_C", disk.string()}};
+  if (!paced) drives["BIVAK_PACE"] = "none";
+  return drives;
+}
+
+int TestInstall::WholeCopies() const {
+  const std::filesystem::path folder = disk / "HRY";
+  if (!std::filesystem::exists(folder)) return 0;
+  int whole = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::filesystem::path source = floppy / entry.path().filename();
+    if (!std::filesystem::exists(source) ||
+        ReadWholeFile(entry.path().string()) != ReadWholeFile(source.string())) {
+      ADD_FAILURE() << entry.path() << " (" << std::filesystem::file_size(entry.path())
+                    << " bytes) is no whole copy of a file of the floppy";
+      return -1;
+    }
+    ++whole;
+  }
+  return whole;
 }
 
 }  // namespace bivak::e2e

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ namespace bivak::e2e {
 
 using test::HaveTool;
 using test::ReadPng;
+using test::ReadWholeFile;
 using test::RgbImage;
 using test::Shell;
 using test::Spawn;
@@ -43,5 +46,19 @@ std::vector<Stretch> SoundingStretches(const std::vector<std::int16_t>& samples,
 // so a pure sine or square at `hz` gives about 1 or 0.81, other pitches next to 0).
 double ShareAtFrequency(const std::vector<std::int16_t>& samples, int first, int count, int rate,
                         double hz);
+
+// An installer's floppy and hard disk in `root`: `root`/floppy with INSTALL.LST naming 26
+// files FILE1.DAT to FILE26.DAT, of `sizes` bytes (those not given 100 bytes), and INSTALL.PAL;
+// `root`/c for drive C:. The driver and fonts come from the built data (drive A:).
+struct TestInstall {
+  TestInstall(const std::filesystem::path& root, const std::vector<int>& sizes);
+  std::filesystem::path floppy;
+  std::filesystem::path disk;
+  // The settings that map the drives; `paced` false adds BIVAK_PACE=none.
+  std::map<std::string, std::string> Drives(bool paced) const;
+  // The files in C:\HRY, each a whole copy of its source: their number; -1 (with a message of
+  // the test's) when one is not.
+  int WholeCopies() const;
+};
 
 }  // namespace bivak::e2e

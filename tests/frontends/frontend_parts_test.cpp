@@ -500,5 +500,25 @@ TEST(Timeline, PausesKeepTheirCadenceAndChargeDrawing) {
   EXPECT_EQ(unpaced.DrawingDeadlineUs(), 0u);
 }
 
+TEST(Timeline, FloppyReadsTakeTheDrivesTimeAfterTheDrawingDue) {
+  test::ScopedSettings settings;
+  settings.Change([](Settings& s) { s.period_pacing = true; });
+  RealTimeline timeline;
+  // A 1.44 MB drive of the period: some 44 KB a second, so a 61,440-byte block takes 1.39 s.
+  EXPECT_NEAR(kFloppyBytesPerSecond, 44096, 1);
+  const std::uint64_t start = timeline.StampUs();
+  const std::uint64_t block = timeline.FloppyReadDeadlineUs(61440);
+  EXPECT_NEAR(static_cast<double>(block - start), 61440 / kFloppyBytesPerSecond * 1e6, 1);
+  // The bars drawn after it are due first; the next read follows on from them, and the last
+  // read of a file (no bytes) costs nothing of its own.
+  timeline.ChargeDrawing(10000);
+  const std::uint64_t empty = timeline.FloppyReadDeadlineUs(0);
+  EXPECT_EQ(empty - block, static_cast<std::uint64_t>(10000 * kMicrosPerDrawingUnit));
+
+  settings.Change([](Settings& s) { s.period_pacing = false; });  // BIVAK_PACE=none
+  RealTimeline unpaced;
+  EXPECT_EQ(unpaced.FloppyReadDeadlineUs(61440), 0u);
+}
+
 }  // namespace
 }  // namespace bivak

@@ -37,8 +37,8 @@ class TmuxPane {
       : socket_("bivak-test-" + std::to_string(getpid()) + "-" + std::to_string(++count_)),
         folder_(folder) {
     const std::string script = folder + "/run.sh";
-    // The shell outlives a Ctrl+C meant for the program, as an interactive one does.
-    std::ofstream(script) << "trap : INT\n"
+    // The shell outlives a Ctrl+C or Ctrl+\\ meant for the program, as an interactive one does.
+    std::ofstream(script) << "trap : INT QUIT\n"
                           << command << "\ncode=$?\nstty -a > " << folder << "/modes\n"
                           << "echo $code > " << folder << "/exit\nsleep 60\n";
     Tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sh " +
@@ -186,6 +186,74 @@ TEST_F(TerminalTest, TerminationAndHangUpRestoreTheTerminal) {
     Shell("pkill -" + std::string(signal) + " -P " + shell.substr(0, shell.find('\n')));
     EXPECT_EQ(pane.WaitForExit(5000), std::string(signal) == "TERM" ? 143 : 129) << signal;
     ExpectSaneModes(pane.Modes());
+  }
+}
+
+// The installer from a test floppy (drive A: the built data, C: a folder of the test's) in a
+// pane of 100 x 30, at the period's pace; at the target question once it is asked.
+std::string InstallerInPane(const TestInstall& install) {
+  std::string settings;
+  for (const auto& [name, value] : install.Drives(true)) settings += name + "=" + value + " ";
+  return "cd " + install.floppy.string() + " && env BIVAK_DISPLAY=terminal SDL_AUDIODRIVER=dummy " +
+         settings + BIVAK_INSTALLER;
+}
+
+void TypeTheTarget(TmuxPane& pane) {
+  ASSERT_TRUE(pane.WaitForText("disketové mechaniky", 5000)) << pane.Capture(false);
+  pane.Keys("1");
+  ASSERT_TRUE(pane.WaitForText("Zadej cestu", 5000)) << pane.Capture(false);
+  pane.Keys("'c:\\hry' Enter");
+}
+
+// The copying screen is on the terminal while the files are copied, not only after.
+TEST_F(TerminalTest, TheInstallersCopyingScreenIsShownWhileItCopies) {
+  TempFolder root;
+  const TestInstall install(root.path(), {250'000});
+  TmuxPane pane(InstallerInPane(install), 100, 30, folder_.string());
+  TypeTheTarget(pane);
+  ASSERT_TRUE(pane.WaitForText("▀", 10000)) << pane.Capture(false);
+  EXPECT_FALSE(std::filesystem::exists(install.disk / "HRY" / "FILE26.DAT"))
+      << "the picture came only after the copy";
+  EXPECT_TRUE(pane.WaitForText("Instalace úspěšně ukončena.", 30000)) << pane.Capture(false);
+  EXPECT_EQ(pane.WaitForExit(5000), 0);
+  ExpectSaneModes(pane.Modes());
+  EXPECT_EQ(install.WholeCopies(), 26);
+}
+
+// Every request to end stops a copy at once with its exit code, restores the terminal and
+// leaves only whole files.
+TEST_F(TerminalTest, AnInstallationEndsAtOnceOnEveryRequestAndLeavesNoFileCutShort) {
+  struct Case {
+    const char* request;  // keys for tmux, or a signal's name for kill
+    bool keys;
+    int exit_code;
+  } const cases[] = {
+      {"C-c", true, 130}, {"'C-\\'", true, 131}, {"TERM", false, 143}, {"HUP", false, 129}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    TempFolder root;
+    const TestInstall install(root.path(), {100, 100, 100, 1'400'000});
+    TmuxPane pane(InstallerInPane(install), 100, 30, root.string());
+    TypeTheTarget(pane);
+    const std::filesystem::path big = install.disk / "HRY" / "FILE4.DAT";
+    for (int waited = 0; waited < 20000 && !std::filesystem::exists(big); waited += 50) {
+      SleepMs(50);
+    }
+    ASSERT_TRUE(std::filesystem::exists(big)) << "the copy did not start";
+    SleepMs(1500);
+    const auto asked = std::chrono::steady_clock::now();
+    if (c.keys) {
+      pane.Keys(c.request);
+    } else {
+      const std::string shell = pane.Tmux("list-panes -F '#{pane_pid}'");
+      Shell("pkill -" + std::string(c.request) + " -P " + shell.substr(0, shell.find('\n')));
+    }
+    EXPECT_EQ(pane.WaitForExit(5000), c.exit_code);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - asked);
+    EXPECT_LT(took.count(), 1000) << "the installer took that long to end";
+    ExpectSaneModes(pane.Modes());
+    EXPECT_EQ(install.WholeCopies(), 3) << "the three small files whole, the cut one gone";
   }
 }
 

@@ -80,10 +80,20 @@ class XServer {
     if (!number.empty()) display_ = ":" + number;
   }
 
+  // A server that missed its SIGTERM (it can arrive just before the server sleeps for ten
+  // minutes) is killed after some seconds.
   void Stop() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
+      bool ended = false;
+      for (int waited = 0; waited < 5000 && !ended; waited += 50) {
+        ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
+        if (!ended) SleepMs(50);
+      }
+      if (!ended) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+      }
     }
     pid_ = -1;
   }
@@ -146,6 +156,37 @@ std::string DescribeStatus(int status) {
   return "status " + std::to_string(status);
 }
 
+// The window's pixel over the middle of screen pixel (x, y): the view is a 4:3 whole multiple,
+// centred.
+const std::uint8_t* ScreenPixelIn(const RgbImage& window, int x, int y) {
+  const int scale = std::max(1, std::min(window.width / 640, window.height / 480));
+  const int x0 = (window.width - 640 * scale) / 2, y0 = (window.height - 480 * scale) / 2;
+  return window.At(x0 + x * scale + scale / 2, y0 + y * scale + scale / 2);
+}
+
+// What a grab shows of the installer's copying screen: whether it is that screen (the raised
+// panel with its lit bevel), and how many pixels of row 260 (the file bar) and row 370 (the
+// overall bar) from x 100 on have the bars' colour, which is the bevel's.
+struct CopyingScreen {
+  bool shown = false;
+  int file_bar = 0;
+  int overall_bar = 0;
+};
+
+CopyingScreen ReadCopyingScreen(const RgbImage& shot) {
+  CopyingScreen seen;
+  if (shot.width < 640 || shot.height < 480) return seen;
+  auto same = [](const std::uint8_t* a, const std::uint8_t* b) { return std::equal(a, a + 3, b); };
+  auto at = [&](int x, int y) { return ScreenPixelIn(shot, x, y); };
+  const std::uint8_t* panel = at(70, 260);
+  const std::uint8_t* bevel = at(300, 52);
+  seen.shown = !same(panel, bevel) && same(panel, at(560, 300)) && same(bevel, at(42, 200));
+  if (!seen.shown) return seen;
+  for (int x = 100; x <= 530 && same(at(x, 260), bevel); ++x) ++seen.file_bar;
+  for (int x = 100; x <= 530 && same(at(x, 370), bevel); ++x) ++seen.overall_bar;
+  return seen;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -158,11 +199,16 @@ class WindowTest : public ::testing::Test {
   std::string X(const std::string& command) { return OnDisplay(server_->display(), command); }
 
   std::map<std::string, std::string> WindowEnvironment(const std::string& audio_file) {
-    return {{"DISPLAY", server_->display()},
-            {"BIVAK_DISPLAY", "window"},
-            {"SDL_AUDIODRIVER", "disk"},
-            {"SDL_DISKAUDIOFILE", audio_file},
-            {"BIVAK_PACE", "none"}};
+    std::map<std::string, std::string> environment = {{"DISPLAY", server_->display()},
+                                                      {"BIVAK_DISPLAY", "window"},
+                                                      {"SDL_AUDIODRIVER", "disk"},
+                                                      {"SDL_DISKAUDIOFILE", audio_file},
+                                                      {"BIVAK_PACE", "none"}};
+    // A test whose point is the period's pace (extra_environment_ has no BIVAK_PACE) runs
+    // with it.
+    if (!extra_environment_.empty()) environment.erase("BIVAK_PACE");
+    environment.merge(std::map(extra_environment_));
+    return environment;
   }
 
   // The id of the Bivak window of `program`, waiting for it to appear; empty when it does not,
@@ -311,6 +357,21 @@ class WindowTest : public ::testing::Test {
     }
   }
 
+  // Starts the installer from `install`'s floppy at the period's pace, with its window, and
+  // types the way to C:\HRY; the window's id (empty when none came, `no_window_` says why).
+  std::string StartInstall(pid_t& installer, const TestInstall& install) {
+    extra_environment_ = install.Drives(true);
+    std::string window =
+        StartInWindow(installer, {BIVAK_INSTALLER}, install.floppy.string(), "/dev/null");
+    if (window.empty()) return window;
+    X("xdotool key 1");
+    SleepMs(300);
+    X("xdotool type --delay 40 'c:\\hry'");
+    X("xdotool key Return");
+    return window;
+  }
+
+  std::map<std::string, std::string> extra_environment_;  // added to every program's
   std::unique_ptr<XServer> server_;
   std::vector<pid_t> children_;
   std::string no_window_;
@@ -533,6 +594,103 @@ TEST_F(WindowTest, TheSlideShowsTitleMarksClickAt1000Hz) {
   EXPECT_NEAR(TotalMs(stretches), 60, 10) << "six clicks of about 10 ms";
   X("xdotool key ctrl+c");
   EXPECT_EQ(Finish(game, 5000), 130);
+}
+
+// The copy is paced like the period's floppy drive and every step of the bars is shown as it
+// happens: grabs of the window during the copy show the copying screen, its bars part-way and
+// growing from grab to grab.
+TEST_F(WindowTest, TheInstallersCopyingScreenShowsItsBarsGrowing) {
+  TempFolder folder;
+  const TestInstall install(folder.path(), {250'000});  // five blocks: some 6 s of reading
+  pid_t installer = -1;
+  const std::string window = StartInstall(installer, install);
+  ASSERT_FALSE(window.empty()) << no_window_;
+  // Grabs until the big file's bar is full, the first 430 pixels of the way.
+  std::vector<CopyingScreen> seen;
+  for (int attempt = 0; attempt < 150; ++attempt) {
+    const CopyingScreen screen = ReadCopyingScreen(Screenshot(window, folder / "grab.png"));
+    if (screen.shown) seen.push_back(screen);
+    if (screen.file_bar == 431) break;
+    SleepMs(100);
+  }
+  ASSERT_GE(seen.size(), 5u) << "the copying screen was seen on too few grabs";
+  std::vector<int> overall;
+  bool part_way = false;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (i > 0) {
+      EXPECT_GE(seen[i].overall_bar, seen[i - 1].overall_bar) << "grab " << i;
+    }
+    if (overall.empty() || overall.back() != seen[i].overall_bar)
+      overall.push_back(seen[i].overall_bar);
+    if (seen[i].file_bar > 1 && seen[i].file_bar < 431) part_way = true;
+  }
+  EXPECT_GE(overall.size(), 4u) << "the overall bar did not grow from grab to grab";
+  EXPECT_TRUE(part_way) << "the file bar was never seen part-way";
+  X("xdotool key ctrl+c");
+  EXPECT_EQ(Finish(installer, 5000), 130);
+  EXPECT_GE(install.WholeCopies(), 1) << "the big file, whole";
+}
+
+// Closing the window and every signal that asks a program to end stop a copy at once, with
+// their exit codes, and leave only whole files behind.
+TEST_F(WindowTest, AnInstallationEndsAtOnceOnEveryRequestAndLeavesNoFileCutShort) {
+  if (!HaveTool("evilwm")) GTEST_SKIP() << "evilwm is not installed";
+  ASSERT_TRUE(StartWindowManager()) << "the window manager did not start";
+  struct Case {
+    const char* request;
+    int signal_number;  // 0: the window manager's close; -1: Ctrl+C in the window
+    int exit_code;
+  } const cases[] = {{"close", 0, 0},        {"Ctrl+C", -1, 130},  {"INT", SIGINT, 130},
+                     {"TERM", SIGTERM, 143}, {"HUP", SIGHUP, 129}, {"QUIT", SIGQUIT, 131}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    TempFolder folder;
+    // Three small files, then one of half a minute's reading.
+    const TestInstall install(folder.path(), {100, 100, 100, 1'400'000});
+    pid_t installer = -1;
+    const std::string window = StartInstall(installer, install);
+    ASSERT_FALSE(window.empty()) << no_window_;
+    const std::filesystem::path big = install.disk / "HRY" / "FILE4.DAT";
+    for (int waited = 0; waited < 20000 && !std::filesystem::exists(big); waited += 50) {
+      SleepMs(50);
+    }
+    ASSERT_TRUE(std::filesystem::exists(big)) << "the copy did not start";
+    SleepMs(1500);  // a block or so into it
+    const auto asked = std::chrono::steady_clock::now();
+    if (c.signal_number <= 0) {
+      X("xdotool windowfocus " + window);
+      // evilwm's close asks the window to close; Ctrl+C is the window's own key.
+      X(c.signal_number == 0 ? "xdotool key ctrl+alt+Escape" : "xdotool key ctrl+c");
+    } else {
+      kill(installer, c.signal_number);
+    }
+    EXPECT_EQ(Finish(installer, 5000), c.exit_code);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - asked);
+    EXPECT_LT(took.count(), 1000) << "the installer took that long to end";
+    EXPECT_EQ(install.WholeCopies(), 3) << "the three small files whole, the cut one gone";
+  }
+}
+
+// The desktop matches the window to its launcher by the class its entry names, and the window
+// carries the program's icon.
+TEST_F(WindowTest, TheWindowHasTheDesktopEntrysClassAndTheIcon) {
+  if (!HaveTool("xprop")) GTEST_SKIP() << "xprop is not installed";
+  const std::string entry = ReadWholeFile(BIVAK_DESKTOP_ENTRY);
+  const std::size_t at = entry.find("StartupWMClass=");
+  ASSERT_NE(at, std::string::npos) << entry;
+  const std::string wm_class = entry.substr(at + 15, entry.find('\n', at) - at - 15);
+  for (const char* program : {BIVAK_GAME, BIVAK_TEASER}) {
+    SCOPED_TRACE(program);
+    pid_t started = -1;
+    const std::string window = StartInWindow(started, {program}, BIVAK_DATA, "/dev/null");
+    ASSERT_FALSE(window.empty()) << no_window_;
+    EXPECT_EQ(X("xprop -id " + window + " WM_CLASS"),
+              "WM_CLASS(STRING) = \"" + wm_class + "\", \"" + wm_class + "\"\n");
+    EXPECT_NE(X("xprop -id " + window + " _NET_WM_ICON").find("Icon (64 x 64)"), std::string::npos);
+    X("xdotool key ctrl+c");
+    EXPECT_EQ(Finish(started, 5000), 130);
+  }
 }
 
 // A display named but not reachable (a stale DISPLAY, say) is no window: asked for a window,

@@ -29,6 +29,7 @@ struct Launch {
   std::string output_file;  // empty: /dev/null
   std::string errors_file;  // empty: the test's own
   bool close_output = false;
+  bool output_reader_gone = false;
   bool search_path = false;
 };
 
@@ -43,8 +44,16 @@ pid_t Start(const Launch& launch) {
   for (const std::string& argument : launch.argv)
     argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  int gone[2] = {-1, -1};  // a pipe nobody will read
+  if (launch.output_reader_gone && pipe(gone) != 0) return -1;
   const pid_t child = fork();
-  if (child != 0) return child;
+  if (child != 0) {
+    if (launch.output_reader_gone) {
+      close(gone[0]);
+      close(gone[1]);
+    }
+    return child;
+  }
   const int in = launch.input_file.empty() ? open("/dev/null", O_RDONLY)
                                            : open(launch.input_file.c_str(), O_RDONLY);
   const int out = OpenOr(launch.output_file, O_WRONLY, "/dev/null");
@@ -54,6 +63,11 @@ pid_t Start(const Launch& launch) {
   dup2(out, STDOUT_FILENO);
   if (err >= 0) dup2(err, STDERR_FILENO);
   if (launch.close_output) close(STDOUT_FILENO);
+  if (launch.output_reader_gone) {
+    dup2(gone[1], STDOUT_FILENO);
+    close(gone[0]);
+    close(gone[1]);
+  }
   if (!launch.directory.empty() && chdir(launch.directory.c_str()) != 0) _exit(126);
   for (const std::string& name : launch.unset) unsetenv(name.c_str());
   for (const auto& [name, value] : launch.set) setenv(name.c_str(), value.c_str(), 1);
@@ -109,10 +123,12 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
   launch.set.emplace_back("BIVAK_DISPLAY", "headless");
   launch.set.insert(launch.set.end(), environment.begin(), environment.end());
   launch.input_file = files / "input";
-  const bool read_output = options.keep_output && !options.output_file && !options.close_output;
+  const bool read_output = options.keep_output && !options.output_file && !options.close_output &&
+                           !options.output_reader_gone;
   if (read_output) launch.output_file = files / "output";
   if (options.output_file) launch.output_file = options.output_file;
   launch.close_output = options.close_output;
+  launch.output_reader_gone = options.output_reader_gone;
   launch.errors_file = files / "errors";
   WriteWholeFile(launch.input_file, input);
 

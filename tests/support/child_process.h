@@ -24,6 +24,7 @@ struct ChildOptions {
   bool watch_memory = false;          // sample the program's own peak resident memory while it runs
   const char* output_file = nullptr;  // standard output into this file (not read back) instead
   bool close_output = false;          // standard output closed: the program starts without one
+  bool output_reader_gone = false;    // standard output a pipe whose reading end is closed
 };
 
 using Environment = std::vector<std::pair<std::string, std::string>>;

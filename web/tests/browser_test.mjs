@@ -576,6 +576,48 @@ test('after one visit the site starts with no network (service worker)', async (
   await page.close();
 });
 
+// ---- The installer's copy as it is seen ----
+
+// What the canvas shows of the installer's copying screen: whether it is that screen (the
+// raised panel with its lit bevel) and the pixels of the file bar's row 260 and the overall
+// bar's row 370 from x 100 on in the bars' colour, the bevel's.
+function readCopyingScreen() {
+  const canvas = window.bivakTestHook.player.screen.canvas;
+  if (canvas.width !== 640 || canvas.height !== 480) return { shown: false };
+  const pixels = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+  const at = (x, y) => pixels.slice((y * 640 + x) * 4, (y * 640 + x) * 4 + 3).join();
+  const panel = at(70, 260), bevel = at(300, 52);
+  const shown = panel !== bevel && panel === at(560, 300) && bevel === at(42, 200);
+  const length = y => { let n = 0; while (n <= 430 && at(100 + n, y) === bevel) ++n; return n; };
+  return shown ? { shown, fileBar: length(260), overallBar: length(370) } : { shown };
+}
+
+test("the installer's copy is paced like the floppy drive, and the page shows its bars growing", async ({ browser, url, problems }) => {
+  const files = { 'INSTALL.LST': '' };
+  for (let i = 1; i <= 26; ++i) {
+    files[`FILE${i}.DAT`] = String.fromCharCode(96 + (i % 26) + 1).repeat(i === 1 ? 250000 : 100);
+    files['INSTALL.LST'] += `FILE${i}.DAT\r\n`;
+  }
+  const page = await openPage(browser, 'about:blank', { problems });
+  await page.evaluateOnNewDocument(files => { window.bivakTestFiles = files; },
+                                   Object.fromEntries(Object.entries(files).map(([name, text]) => [`/floppy/${name}`, text])));
+  await page.goto(programUrl(url, 'installer', { keys: '1C:\\HRY\n' }));
+  const seen = [];
+  for (let i = 0; i < 300; ++i) {
+    const screen = await page.evaluate(readCopyingScreen);
+    if (screen.shown) seen.push(screen);
+    if (screen.fileBar === 431) break;
+    await sleep(50);
+  }
+  assert(seen.length >= 5, `the copying screen was seen ${seen.length} times`);
+  const overall = [...new Set(seen.map(screen => screen.overallBar))];
+  seen.forEach((screen, i) => assert(i === 0 || screen.overallBar >= seen[i - 1].overallBar, `the overall bar shrank at ${i}`));
+  assert(overall.length >= 4, `the overall bar took only the lengths ${overall}`);
+  assert(seen.some(screen => screen.fileBar > 1 && screen.fileBar < 431), 'the file bar was never seen part-way');
+  assertEqual((await waitForEnd(page)).exitCode, 0, "the installer's exit code");
+  await page.close();
+});
+
 async function main() {
   const server = await serveSite();
   const browser = await launchBrowser();
