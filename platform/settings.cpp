@@ -214,6 +214,8 @@ void ReadTerminal(const SettingLookup& lookup, SettingsReading& out) {
   if (cursor.set() && ReadWord(cursor, {"terminal", "drawn"}, index,
                                "terminal (its own cursor, in light grey) or drawn"))
     out.settings.drawn_cursor = index == 1;
+}
+
 void ReadLanguage(const SettingLookup& lookup, SettingsReading& out) {
   Reading reading(lookup, "BIVAK_LANGUAGE", out);
   if (!reading.set()) return;
