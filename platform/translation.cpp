@@ -2,7 +2,6 @@
 #include "platform/translation.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "platform/kamenicky.h"
 
@@ -33,13 +32,11 @@ std::string_view Tr(std::string_view czech) {
 
 std::string_view TrIn(std::string_view context, std::string_view czech) {
   if (active == nullptr) return czech;
-  const auto key = std::make_tuple(context, czech);
-  const auto found = std::lower_bound(active->entries.begin(), active->entries.end(), key,
-                                      [](const CatalogueEntry& entry, const auto& wanted) {
-                                        return std::make_tuple(entry.context, entry.czech) < wanted;
-                                      });
-  if (found == active->entries.end() || found->context != context || found->czech != czech)
-    return czech;
+  const std::uint64_t key = CatalogueKey(context, czech);
+  const auto found = std::lower_bound(
+      active->entries.begin(), active->entries.end(), key,
+      [](const CatalogueEntry& entry, std::uint64_t wanted) { return entry.key < wanted; });
+  if (found == active->entries.end() || found->key != key) return czech;
   return found->text;
 }
 

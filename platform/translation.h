@@ -1,21 +1,39 @@
 // The shown texts in the language of this run: Czech as written in the code, or a catalogue's.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace bivak {
 
-// One translated text: its context (empty for none), the Czech text and the translation, all in
-// Kamenický bytes.
+// The key of a text in the catalogues: a 64-bit FNV-1a hash of its context (empty for none), a
+// separator and its Czech text, all in Kamenický bytes. The programs carry the key instead of a
+// second copy of the Czech, which keeps the floppy's programs small; the catalogue tool refuses
+// two texts of one key.
+constexpr std::uint64_t CatalogueKey(std::string_view context, std::string_view czech) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  const auto mix = [&hash](std::string_view bytes) {
+    for (const char c : bytes) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 0x100000001b3ULL;
+    }
+  };
+  mix(context);
+  mix("\x04");  // gettext's own separator of context and text
+  mix(czech);
+  return hash;
+}
+
+// One translated text: the key of its context and Czech text, and the translation in Kamenický
+// bytes.
 struct CatalogueEntry {
-  std::string_view context;
-  std::string_view czech;
+  std::uint64_t key;
   std::string_view text;
 };
 
-// One language's catalogue, its entries sorted by context and then by Czech text.
+// One language's catalogue, its entries sorted by key.
 struct Catalogue {
   std::string_view code;  // as BIVAK_LANGUAGE names it: "en"
   std::span<const CatalogueEntry> entries;

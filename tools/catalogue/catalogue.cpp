@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/kamenicky.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -165,9 +166,13 @@ Language ReadCatalogue(const std::string& code, const std::string& file) {
     *field = value;
   }
   finish();
-  std::sort(language.entries.begin(), language.entries.end(), [](const Entry& a, const Entry& b) {
-    return std::tie(a.context, a.czech) < std::tie(b.context, b.czech);
-  });
+  const auto key = [](const Entry& entry) { return bivak::CatalogueKey(entry.context, entry.czech); };
+  std::sort(language.entries.begin(), language.entries.end(),
+            [&key](const Entry& a, const Entry& b) { return key(a) < key(b); });
+  for (std::size_t i = 1; i < language.entries.size(); ++i)
+    if (key(language.entries[i - 1]) == key(language.entries[i]))
+      problems.push_back(file + ": \"" + language.entries[i - 1].czech + "\" and \"" +
+                         language.entries[i].czech + "\" have one key; change one of them");
   return language;
 }
 
@@ -195,7 +200,7 @@ std::string Generate(const std::vector<Language>& languages) {
   for (const Language& language : languages) {
     out << "constexpr CatalogueEntry kEntries_" << language.code << "[] = {\n";
     for (const Entry& entry : language.entries)
-      out << "    {" << Literal(entry.context) << ", " << Literal(entry.czech) << ",\n     "
+      out << "    {" << bivak::CatalogueKey(entry.context, entry.czech) << "ULL, "
           << Literal(entry.text) << "},\n";
     out << "};\n\n";
   }
