@@ -650,11 +650,16 @@ TEST_F(WindowTest, AnInstallationEndsAtOnceOnEveryRequestAndLeavesNoFileCutShort
     pid_t installer = -1;
     const std::string window = StartInstall(installer, install);
     ASSERT_FALSE(window.empty()) << no_window_;
-    const std::filesystem::path big = install.disk / "HRY" / "FILE4.DAT";
-    for (int waited = 0; waited < 20000 && !std::filesystem::exists(big); waited += 50) {
+    // The big file is copied under the temporary name, after the small ones have their own.
+    const std::filesystem::path last_small = install.disk / "HRY" / "FILE3.DAT";
+    const std::filesystem::path copying = install.disk / "HRY" / "~BIVAK-COPY.TMP";
+    const auto started = [&] {
+      return std::filesystem::exists(last_small) && std::filesystem::exists(copying);
+    };
+    for (int waited = 0; waited < 20000 && !started(); waited += 50) {
       SleepMs(50);
     }
-    ASSERT_TRUE(std::filesystem::exists(big)) << "the copy did not start";
+    ASSERT_TRUE(started()) << "the copy did not start";
     SleepMs(1500);  // a block or so into it
     const auto asked = std::chrono::steady_clock::now();
     if (c.signal_number <= 0) {
