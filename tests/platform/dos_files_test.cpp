@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/dos_host_calls.h"
-#include "tests/installer/small_disk.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
