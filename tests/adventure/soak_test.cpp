@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/adventure/game_run.h"
+#include "tests/support/game_run.h"
 #include "tests/adventure/soak_round.h"
 
 namespace bivak {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/adventure/scripted_game.h"
+#include "tests/support/scripted_game.h"
 #include "tests/adventure/spell_win_route.h"
 
 namespace bivak {
