@@ -28,6 +28,9 @@
 namespace bivak {
 namespace {
 
+using test::kSoakRound;
+using test::kSpellWinRoute;
+
 // ENTER ends the title's tone, one more leaves the title.
 constexpr std::string_view kTitle = "\r\r";
 // Quickly dead: the dog is dropped; "a" at the prompt starts again.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace bivak {
+namespace bivak::test {
 
 // From the river bank: the scroll from the boat, the primrose, the matches and the bat, which
 // beats Tonda in the ping-pong hut (and frees his axe); ends there.
@@ -67,4 +67,4 @@ inline const std::vector<std::string> kSpellWinRoute = [] {
   return route;
 }();
 
-}  // namespace bivak
+}  // namespace bivak::test

@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scripted_game.h"
 #include "tests/adventure/spell_win_route.h"
+#include "tests/support/scripted_game.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::Join;
-using test::Lines;
-using test::ScriptedGame;
 
 // Routes from the river bank, where every game starts.
 const Lines kToDiningHall = {"s", "s", "z", "s", "z"};
@@ -135,4 +131,4 @@ TEST_P(TranscriptTest, MatchesGolden) {
 INSTANTIATE_TEST_SUITE_P(Games, TranscriptTest, testing::ValuesIn(Cases()), test::GameTestName);
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace bivak::e2e {
+namespace bivak::test {
 
 std::vector<std::int16_t> ReadSamples(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -81,4 +81,4 @@ double ShareAtFrequency(const std::vector<std::int16_t>& samples, int first, int
   return 2 * power / (count * energy);
 }
 
-}  // namespace bivak::e2e
+}  // namespace bivak::test

@@ -10,15 +10,7 @@
 #include "tests/support/png_image.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak::e2e {
-
-using test::HaveTool;
-using test::ReadPng;
-using test::RgbImage;
-using test::Shell;
-using test::Spawn;
-using test::TempFolder;
-using test::WaitForExit;
+namespace bivak::test {
 
 // 16-bit mono samples of a raw recording.
 std::vector<std::int16_t> ReadSamples(const std::string& path);
@@ -44,4 +36,4 @@ std::vector<Stretch> SoundingStretches(const std::vector<std::int16_t>& samples,
 double ShareAtFrequency(const std::vector<std::int16_t>& samples, int first, int count, int rate,
                         double hz);
 
-}  // namespace bivak::e2e
+}  // namespace bivak::test

@@ -14,7 +14,7 @@
 #include "tests/frontends/e2e_support.h"
 #include "tests/frontends/pty_program.h"
 
-namespace bivak::e2e {
+namespace bivak::test {
 namespace {
 
 void SleepMs(int ms) {
@@ -322,4 +322,4 @@ TEST(TerminalScreenTest, ATerminalThatTakesNothingDoesNotHoldTheProgramUp) {
 }
 
 }  // namespace
-}  // namespace bivak::e2e
+}  // namespace bivak::test

@@ -19,7 +19,7 @@
 #include "e2e_support.h"
 #include "tests/adventure/spell_win_route.h"
 
-namespace bivak::e2e {
+namespace bivak::test {
 namespace {
 
 constexpr int kDiskAudioRate = 64000;  // what the window asks of SDL's disk driver
@@ -567,4 +567,4 @@ TEST(WindowChoiceTest, AnUnreachableDisplayIsNoWindow) {
 }
 
 }  // namespace
-}  // namespace bivak::e2e
+}  // namespace bivak::test

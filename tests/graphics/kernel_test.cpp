@@ -14,7 +14,7 @@
 #include "platform/vga_bios.h"
 #include "tests/graphics/graphics_fixture.h"
 
-namespace bivak::testing_graphics {
+namespace bivak::test {
 namespace {
 
 using Points = std::set<std::pair<int, int>>;
@@ -322,4 +322,4 @@ TEST_F(InitGraphFailureTest, DriverReadFromTheGivenDirectory) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_graphics
+}  // namespace bivak::test

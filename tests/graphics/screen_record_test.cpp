@@ -10,7 +10,7 @@
 #include "platform/screen_words.h"
 #include "tests/graphics/graphics_fixture.h"
 
-namespace bivak::testing_graphics {
+namespace bivak::test {
 namespace {
 
 std::string Words() {
@@ -171,4 +171,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace bivak::testing_graphics
+}  // namespace bivak::test

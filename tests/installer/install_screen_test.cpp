@@ -20,14 +20,8 @@
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::ExpectedPath;
-using test::InstallFakeFrontend;
-using test::ReadPng;
-using test::RgbImage;
-using test::TempFolder;
 
 // The screen as a person sees it, against tests/expected/installer/`name`.
 void ExpectScreenMatchesGolden(const std::string& name) {
@@ -175,4 +169,4 @@ TEST(BarLength, RoundsHalvesAwayFromZero) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scripted_game.h"
 #include "tests/adventure/spell_win_route.h"
+#include "tests/support/scripted_game.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::Join;
-using test::Lines;
-using test::ScriptedGame;
 
 // Everything the pool needs, gathered from the river bank: the scroll, the primrose, the
 // matches, the bat (which frees the axe), firewood, the fire (which frees the powder), the beer
@@ -55,4 +51,4 @@ TEST_P(ItemScriptTest, MatchesGolden) {
 INSTANTIATE_TEST_SUITE_P(Games, ItemScriptTest, testing::ValuesIn(Cases()), test::GameTestName);
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

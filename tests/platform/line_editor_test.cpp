@@ -12,10 +12,8 @@
 #include "platform/screen_render.h"
 #include "tests/support/fake_frontend.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::InstallFakeFrontend;
 
 const std::string kLeft("\0K", 2);
 const std::string kRight("\0M", 2);
@@ -202,4 +200,4 @@ TEST(LineEditor, RandomEditsKeepLineScreenAndTranscriptInStep) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -10,10 +10,8 @@
 #include "platform/timer.h"
 #include "tests/support/fake_frontend.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::InstallFakeFrontend;
 
 bool operator==(Rgb8 a, Rgb8 b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;
@@ -153,4 +151,4 @@ TEST(Glyphs, LettersHaveInkAndTheSpaceHasNone) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
 using Text = MachineState::ScreenText;
@@ -282,4 +282,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WordsCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -15,7 +15,7 @@
 #include "tests/show/show_test_support.h"
 #include "tests/support/scoped_settings.h"
 
-namespace bivak::testing_show {
+namespace bivak::test {
 namespace {
 
 constexpr std::uint8_t kCensoredColor = 1;
@@ -294,4 +294,4 @@ TEST_F(ShowTest, EveryPageOfTheRealDataIsSnapshot) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_show
+}  // namespace bivak::test

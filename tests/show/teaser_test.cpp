@@ -14,7 +14,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak::testing_show {
+namespace bivak::test {
 namespace {
 
 // The y of the five rising captions.
@@ -117,4 +117,4 @@ TEST(TeaserProgram, HeadlessSpeakerLogMatchesTheScript) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_show
+}  // namespace bivak::test
