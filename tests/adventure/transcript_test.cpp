@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/adventure/spell_win_route.h"
+#include "tests/support/routes.h"
 #include "tests/support/scripted_game.h"
 
 namespace bivak::test {
@@ -113,7 +113,7 @@ std::vector<ScriptedGame> Cases() {
                                   "j", "j", "pouzij klic", "f", "n"}})},
       // The long win along the shortest route, looking about after each change of the world;
       // "f" shows the win again; a new game after it no longer knows "f".
-      {"ending_spell_win", Join({kSpellWinRoute,
+      {"ending_spell_win", Join({SpellWinRoute().commands,
                                  kThroughSlideShow,
                                  {"f"},
                                  kThroughSlideShow,
