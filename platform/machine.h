@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dac_color.h"
+
 namespace bivak {
 
 inline constexpr int kTextColumns = 80;
@@ -19,13 +21,6 @@ inline constexpr int kKeyQueueCapacity = 4096;
 struct TextCell {
   std::uint8_t character = ' ';
   std::uint8_t attribute = 7;  // low nibble foreground, bits 4-6 background, bit 7 blink
-};
-
-// A DAC register: 6-bit levels 0..63.
-struct DacColor {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
 };
 
 // Keys typed and not yet read, oldest first. An extended key is two entries: 0, scan code.
