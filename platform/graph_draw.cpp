@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/graph.h"
 #include "platform/graph_state.h"
@@ -150,6 +151,20 @@ int DrawLine(MachineState& machine, int x1, int y1, int x2, int y2, int color) n
   if (OnScreen(x1, y1) && OnScreen(x2, y2)) return WalkLineOnScreen(machine, x1, y1, x2, y2, color);
   return WalkLine(x1, y1, x2, y2,
                   [&machine, color](int x, int y) { PlotClipped(machine, x, y, color); });
+}
+
+void PutPixelRow(MachineState& machine, int x, int y, const std::uint8_t* pixels,
+                 long count) noexcept {
+  if (y < 0 || y >= kScreenHeight || x >= kScreenWidth) return;
+  if (x < 0) {
+    pixels -= x;
+    count += x;
+    x = 0;
+  }
+  count = std::min<long>(count, kScreenWidth - x);
+  if (count <= 0) return;
+  std::memmove(&machine.framebuffer[static_cast<std::size_t>(y) * kScreenWidth + x], pixels,
+               static_cast<std::size_t>(count));
 }
 
 void ClearViewPort() {
