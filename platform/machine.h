@@ -36,6 +36,13 @@ struct KeyQueue {
     if (full()) return;
     keys[(head + count++) % kKeyQueueCapacity] = key;
   }
+  // An extended key, 0 and its scan code: both, or neither when only one would fit, so that a
+  // reader never takes the next key for a scan code.
+  void PushExtended(std::uint8_t scan) {
+    if (count + 2 > kKeyQueueCapacity) return;
+    Push(0);
+    Push(scan);
+  }
   std::uint8_t Pop() {
     const std::uint8_t key = keys[head];
     head = (head + 1) % kKeyQueueCapacity;
