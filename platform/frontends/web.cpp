@@ -188,7 +188,7 @@ class WebFrontend final : public RealTimeFrontend {
   // line.
   void ShowScreenText(const MachineState& machine) {
     std::string text;
-    if (machine.graphics_mode) text = ScreenWords(machine.screen_texts, machine.screen_marks);
+    if (machine.graphics_mode) text = ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
     if (text == shown_text_) return;
     shown_text_ = text;
     bivak_web_screen_text(text.c_str());

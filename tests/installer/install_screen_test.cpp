@@ -92,14 +92,14 @@ class InstallerScreenTest : public ::testing::Test {
 // each file's name in place of the one before.
 TEST_F(InstallerScreenTest, TheScreenReadsTopToBottomWithTheFileBeingCopied) {
   const std::string words = [] {
-    return ScreenWords(Machine().screen_texts, Machine().screen_marks);
+    return ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
   }();
   EXPECT_EQ(words,
             "Instalace programu KVOŘT,Bivák\nKopíruje se na hard disk\nSoubor:\n"
             "Již nainstalováno:");
   for (const char* name : {"BIVAK.PIC", "START.BAT"}) {
     DrawFilePanel(std::string_view(name) == "BIVAK.PIC" ? 0 : 1);
-    EXPECT_EQ(ScreenWords(Machine().screen_texts, Machine().screen_marks),
+    EXPECT_EQ(ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks),
               std::string("Instalace programu KVOŘT,Bivák\nKopíruje se na hard disk\nSoubor: ") +
                   name + "\n0% 50% 100%\nJiž nainstalováno:\n0% 50% 100%");
   }

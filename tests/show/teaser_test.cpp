@@ -71,7 +71,7 @@ TEST_F(TeaserTest, RisesClicksAndPausesAsTheScriptGives) {
 
 TEST_F(TeaserTest, TheLastScreenReadsLineByLineWithItsAccents) {
   EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
-  EXPECT_EQ(ScreenWords(Machine().screen_texts, Machine().screen_marks),
+  EXPECT_EQ(ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks),
             "Prepare for\nJESTRABWARE's\ngame\nKVOŘT\nBivák\nThe text adventure.");
 }
 
