@@ -37,7 +37,7 @@ struct ScreenStroke {
 struct ScreenMark {
   int color = 0;
   int left = 0, top = 0, right = 0, bottom = 0;  // the box of its pixels
-  bool too_big = false;  // grown past a mark's size: a drawing, not a mark
+  bool too_big = false;                          // grown past a mark's size: a drawing, not a mark
   std::vector<ScreenStroke> strokes;
 };
 

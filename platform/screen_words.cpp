@@ -15,7 +15,6 @@ namespace bivak {
 
 namespace {
 
-
 constexpr int kAccentKinds = 3;
 constexpr int kShadowReach = 3;  // a copy this many pixels off another is its shadow
 constexpr int kMarkReach = 6;    // a mark stands at most this far above its letter's ink

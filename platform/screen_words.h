@@ -24,7 +24,6 @@ AccentKind AccentOfMark(const ScreenMark& mark);
 // (one big letter with the first line beside it) is joined to that line, with a space only when the
 // line's ink starts half again a space's width after the capital's or further. Everything else
 // stands on a line of its own: lines are separated by "\n".
-std::string ScreenWords(const std::vector<ScreenText>& texts,
-                        const std::vector<ScreenMark>& marks);
+std::string ScreenWords(const std::vector<ScreenText>& texts, const std::vector<ScreenMark>& marks);
 
 }  // namespace bivak
