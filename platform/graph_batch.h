@@ -66,12 +66,26 @@ inline int DrawHorizontalLine(MachineState& machine, int x1, int x2, int y, int 
 // build a call that might throw past a destructor goes through a JavaScript trampoline.
 int DrawLine(MachineState& machine, int x1, int y1, int x2, int y2, int color) noexcept;
 
+// Copies `count` bytes with the library's copy. Out of line on purpose: where the compiler sees
+// how long a row can be, it inlines the copy as a string move, which costs more to start than a
+// row takes. Noexcept for the reason DrawLine is.
+void CopyPixels(std::uint8_t* to, const std::uint8_t* from, std::size_t count) noexcept;
+
 // Puts `count` pixels of colours 0..15 on row `y` from column `x` on, in one copy; the part
-// beside the screen is left out. Neither inline nor a memcpy: seeing how long a row can be,
-// the compiler makes such a copy a string move, which costs more to start than a row takes.
-// Noexcept for the reason DrawLine is.
-void PutPixelRow(MachineState& machine, int x, int y, const std::uint8_t* pixels,
-                 long count) noexcept;
+// beside the screen is left out.
+inline void PutPixelRow(MachineState& machine, int x, int y, const std::uint8_t* pixels,
+                        long count) {
+  if (y < 0 || y >= kScreenHeight || x >= kScreenWidth) return;
+  if (x < 0) {
+    pixels -= x;
+    count += x;
+    x = 0;
+  }
+  count = std::min<long>(count, kScreenWidth - x);
+  if (count <= 0) return;
+  CopyPixels(&machine.framebuffer[static_cast<std::size_t>(y) * kScreenWidth + x], pixels,
+             static_cast<std::size_t>(count));
+}
 
 // Starts a DrawingBatch: gives the drawing colour set now.
 int BeginDrawingBatch();

@@ -154,18 +154,8 @@ int DrawLine(MachineState& machine, int x1, int y1, int x2, int y2, int color) n
                   [&machine, color](int x, int y) { PlotClipped(machine, x, y, color); });
 }
 
-void PutPixelRow(MachineState& machine, int x, int y, const std::uint8_t* pixels,
-                 long count) noexcept {
-  if (y < 0 || y >= kScreenHeight || x >= kScreenWidth) return;
-  if (x < 0) {
-    pixels -= x;
-    count += x;
-    x = 0;
-  }
-  count = std::min<long>(count, kScreenWidth - x);
-  if (count <= 0) return;
-  std::memmove(&machine.framebuffer[static_cast<std::size_t>(y) * kScreenWidth + x], pixels,
-               static_cast<std::size_t>(count));
+void CopyPixels(std::uint8_t* to, const std::uint8_t* from, std::size_t count) noexcept {
+  std::memcpy(to, from, count);
 }
 
 void ClearViewPort() {
