@@ -22,6 +22,14 @@ def log(text):
     print("bench/run: " + text, file=sys.stderr, flush=True)
 
 
+def route_commands(name):
+    """Every command of tests/routes/NAME.txt in order: one a line; "[leg]" and "#" lines, and
+    blank ones, are no commands."""
+    with open(os.path.join(SOURCE, "tests", "routes", name + ".txt"), encoding="utf-8") as file:
+        lines = (line.rstrip("\r\n") for line in file)
+        return [line for line in lines if line and line[0] not in "#["]
+
+
 def quiet(command, **kwargs):
     result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, **kwargs)
     if result.returncode != 0:
@@ -374,8 +382,7 @@ class Bench:
     # picture of the same screen, and how long that took; `rate`: the bytes per second the
     # terminal takes. (KiB/s, same, seconds) or None.
     def sixel_slide_show(self, pages=2, rate=None):
-        route = os.path.join(SOURCE, "tests", "adventure", "spell_win_route.h")
-        commands = re.findall(r'"([^"]*)"', open(route).read())
+        commands = route_commands("spell_win")
         keys = b"\r\r" + b"".join(c.encode() + b"\r" for c in commands) + b"\r"
         run = PtyProcess([self.game()], cwd=self.data,
                          env={"BIVAK_DISPLAY": "terminal", "SDL_AUDIODRIVER": "dummy"},

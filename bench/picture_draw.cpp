@@ -251,7 +251,7 @@ void BM_ScreenWordsOfAFullPage(benchmark::State& state) {
   }
   std::size_t length = 0;
   for (auto _ : state) {
-    length += ScreenWords(Machine().screen_texts, Machine().screen_marks).size();
+    length += ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks).size();
     benchmark::ClobberMemory();
   }
   benchmark::DoNotOptimize(length);

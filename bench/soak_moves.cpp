@@ -21,6 +21,8 @@
 namespace bivak {
 namespace {
 
+using test::kSoakRound;
+
 // Types the round's commands one line at a time, keys only at waits, throws the output away
 // and watches the stack at every wait.
 class SoakFrontend : public test::FakeFrontend {

@@ -21,12 +21,15 @@
 #include "platform/machine.h"
 #include "platform/program_exit.h"
 #include "tests/adventure/soak_round.h"
-#include "tests/adventure/spell_win_route.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fake_frontend.h"
+#include "tests/support/routes.h"
 
 namespace bivak {
 namespace {
+
+using test::kSoakRound;
+using test::SpellWinRoute;
 
 // ENTER ends the title's tone, one more leaves the title.
 constexpr std::string_view kTitle = "\r\r";
@@ -36,7 +39,7 @@ constexpr std::string_view kShortGame = "s\rprozkoumej clun\rvezmi listinu\rpolo
 // The long win by the spell, through all eleven pages of the slide show and back to the title.
 std::string SpellGameKeys() {
   std::string keys;
-  for (const std::string& command : kSpellWinRoute) keys += command + '\r';
+  for (const std::string& command : SpellWinRoute().commands) keys += command + '\r';
   keys.append(12, '\r');
   return keys + 'a';
 }

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::span<const std::uint8_t> record(data, size);
   DrawOnto(background, drawn, [&] { bivak::DrawRlePicture(x, y, record); });
-  DrawOnto(background, expected, [&] { bivak::DrawRleByKernelCalls(x, y, record); });
+  DrawOnto(background, expected, [&] { bivak::test::DrawRleByKernelCalls(x, y, record); });
   if (drawn != expected) std::abort();
   return 0;
 }

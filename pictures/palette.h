@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/machine.h"
+#include "platform/dac_color.h"
 #include "platform/short_string.h"
 
 namespace bivak {

@@ -1,9 +1,9 @@
 // Drawing run-length pictures: rows of runs (one Line each) and literals (one PutPixel each).
 //
 // The pixels are those the calls would draw, but a row that lies on the screen is decoded in
-// whole 16-byte blocks into a buffer and copied onto the screen at once when the record holds
-// it whole. A row clipped at an edge, or beyond the kernel's 16-bit coordinates, is drawn call
-// by call, as the kernel itself would draw it.
+// whole 16-byte blocks into a buffer and put on the screen in one drawing call when the record
+// holds it whole. A row clipped at an edge, or beyond the kernel's 16-bit coordinates, is drawn
+// call by call, as the kernel itself would draw it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -192,9 +192,7 @@ void DrawRlePicture(int x, int y, std::span<const std::uint8_t> data) {
   if (width == 0) return;  // rows of no pixels draw nothing
   // Rows that lie on the screen in full columns draw the same whether decoded or called.
   const bool columns_on_screen = x >= 0 && x + width <= kScreenWidth;
-  const long room = kScreenWidth - x;
   alignas(64) std::uint8_t line[kRowBuffer];
-  std::uint8_t* const screen = Machine().framebuffer.data();
   std::size_t p = kHeaderSize;
   // A picture is thousands of small calls: drawn at once, told to the front-end once.
   DrawingBatch kernel;
@@ -208,12 +206,10 @@ void DrawRlePicture(int x, int y, std::span<const std::uint8_t> data) {
       // Only a row the record holds whole is drawn (the screen has not been touched yet); the
       // first short one ends the picture.
       if (decoding.cut_short) return;
-      // The row and what its last segment overshoots, clipped at the screen's right edge.
-      std::memcpy(screen + r * kScreenWidth + x, line,
-                  static_cast<std::size_t>(std::min(decoding.covered, room)));
-      // Every Line of the row started on the screen, so each costs all its points.
+      // The row and what its last segment overshoots, clipped at the screen's right edge;
+      // every Line of the row started on the screen, so each costs all its points.
+      kernel.PutRow(x, static_cast<int>(r), line, decoding.covered, decoding.covered);
       if (decoding.last_run_color >= 0) kernel.SetColor(decoding.last_run_color);
-      kernel.Drew(decoding.covered);
     } else {
       WalkRow(decoding, data, width);
       if (decoding.cut_short) return;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/dos_files.h"
 #include "platform/kamenicky.h"
 
 namespace bivak {

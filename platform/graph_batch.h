@@ -1,5 +1,6 @@
-// Drawing many small kernel calls in one go (Line, PutPixel, SetColor), as a run-length picture
-// makes them: inline, with the drawing told to the front-end once when the batch ends.
+// Drawing many small kernel calls in one go (Line, PutPixel, SetColor), and whole decoded rows,
+// as a run-length picture makes them: inline, with the drawing told to the front-end once when
+// the batch ends.
 #pragma once
 
 #include <algorithm>
@@ -65,6 +66,27 @@ inline int DrawHorizontalLine(MachineState& machine, int x1, int x2, int y, int 
 // build a call that might throw past a destructor goes through a JavaScript trampoline.
 int DrawLine(MachineState& machine, int x1, int y1, int x2, int y2, int color) noexcept;
 
+// Copies `count` bytes with the library's copy. Out of line on purpose: where the compiler sees
+// how long a row can be, it inlines the copy as a string move, which costs more to start than a
+// row takes. Noexcept for the reason DrawLine is.
+void CopyPixels(std::uint8_t* to, const std::uint8_t* from, std::size_t count) noexcept;
+
+// Puts `count` pixels of colours 0..15 on row `y` from column `x` on, in one copy; the part
+// beside the screen is left out.
+inline void PutPixelRow(MachineState& machine, int x, int y, const std::uint8_t* pixels,
+                        long count) {
+  if (y < 0 || y >= kScreenHeight || x >= kScreenWidth) return;
+  if (x < 0) {
+    pixels -= x;
+    count += x;
+    x = 0;
+  }
+  count = std::min<long>(count, kScreenWidth - x);
+  if (count <= 0) return;
+  CopyPixels(&machine.framebuffer[static_cast<std::size_t>(y) * kScreenWidth + x], pixels,
+             static_cast<std::size_t>(count));
+}
+
 // Starts a DrawingBatch: gives the drawing colour set now.
 int BeginDrawingBatch();
 
@@ -93,9 +115,11 @@ class DrawingBatch {
     drew_ = true;
   }
 
-  // Pixels the caller put on the screen itself, costed as that many PutPixels.
-  void Drew(long long pixels) {
-    cost_ += pixels;
+  // A row of pixels put on the screen at once (see PutPixelRow), costed as `cost` PutPixels:
+  // the calls the row stands for.
+  void PutRow(int x, int y, const std::uint8_t* pixels, long count, long long cost) {
+    PutPixelRow(machine_, x, y, pixels, count);
+    cost_ += cost;
     drew_ = true;
   }
 

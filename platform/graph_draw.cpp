@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/graph.h"
 #include "platform/graph_state.h"
+#include "platform/screen_record.h"
 
 namespace bivak {
 
@@ -97,7 +99,7 @@ bool OnScreen(int x, int y) {
   return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;
 }
 
-// Keeps the small strokes (MachineState::screen_marks) that may be accents over the screen's
+// Keeps the small strokes (ScreenRecord::marks) that may be accents over the screen's
 // words; a long line is a drawing and is not kept.
 void NoteStroke(int x1, int y1, int x2, int y2, int color) {
   constexpr int kLongestMarkStroke = 8;
@@ -108,7 +110,7 @@ void NoteStroke(int x1, int y1, int x2, int y2, int color) {
       std::abs(y2 - y1) > kLongestMarkStroke) {
     return;
   }
-  auto& marks = Machine().screen_marks;
+  auto& marks = DrawnScreenWords.marks;
   const int left = std::min(x1, x2);
   const int right = std::max(x1, x2);
   const int top = std::min(y1, y2);
@@ -120,7 +122,7 @@ void NoteStroke(int x1, int y1, int x2, int y2, int color) {
     if (marks.size() >= kMostMarks) return;
     marks.push_back({color, left, top, right, bottom, false, {}});
   }
-  MachineState::ScreenMark& mark = marks.back();
+  ScreenMark& mark = marks.back();
   mark.left = std::min(mark.left, left);
   mark.top = std::min(mark.top, top);
   mark.right = std::max(mark.right, right);
@@ -152,10 +154,13 @@ int DrawLine(MachineState& machine, int x1, int y1, int x2, int y2, int color) n
                   [&machine, color](int x, int y) { PlotClipped(machine, x, y, color); });
 }
 
+void CopyPixels(std::uint8_t* to, const std::uint8_t* from, std::size_t count) noexcept {
+  std::memcpy(to, from, count);
+}
+
 void ClearViewPort() {
   Machine().framebuffer.fill(0);
-  Machine().screen_texts.clear();
-  Machine().screen_marks.clear();
+  ForgetScreenWords();
   NoteDrawing(kScreenWidth * kScreenHeight / 8);  // the period cleared planes a byte at a time
 }
 

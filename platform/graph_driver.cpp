@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/machine.h"
+
 namespace bivak {
 
 namespace {

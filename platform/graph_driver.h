@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/dac_color.h"
 
 namespace bivak {
 

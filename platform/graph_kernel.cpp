@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/graph_driver.h"
 #include "platform/graph_state.h"
+#include "platform/screen_record.h"
 
 namespace bivak {
 
@@ -98,8 +99,7 @@ void InitGraph(int& driver, int& mode, std::string_view path) {
   MachineState& machine = Machine();
   machine.graphics_mode = true;
   machine.framebuffer.fill(0);
-  machine.screen_texts.clear();
-  machine.screen_marks.clear();
+  ForgetScreenWords();
   machine.palette_registers = loaded.palette_registers;
   for (int i = 0; i < 256; ++i) {
     machine.dac[i] = i < kDriverDacColors ? loaded.dac[i] : DacColor{};
@@ -118,8 +118,7 @@ void CloseGraph() {
   // Setting the text mode again clears the text screen and reloads the colours, as the BIOS
   // does.
   machine.graphics_mode = false;
-  machine.screen_texts.clear();
-  machine.screen_marks.clear();
+  ForgetScreenWords();
   machine.text.fill(TextCell{});
   machine.cursor_column = 0;
   machine.cursor_row = 0;

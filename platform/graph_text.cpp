@@ -9,6 +9,7 @@
 #include "platform/graph.h"
 #include "platform/graph_batch.h"
 #include "platform/graph_state.h"
+#include "platform/screen_record.h"
 #include "platform/screen_render.h"
 #include "platform/stroke_font.h"
 
@@ -85,7 +86,7 @@ int DrawBitmapText(int x, int y, std::string_view text) {
 // lands and where its ink is, as the stroked font or the bitmap font draws it. The letters of
 // what `noted` held stay measured when the text goes on from it (a caption typed letter by
 // letter), so each step measures only its new letter.
-void MeasureText(const StrokeFont* font, std::string_view text, MachineState::ScreenText& noted) {
+void MeasureText(const StrokeFont* font, std::string_view text, ScreenText& noted) {
   const int x = noted.x;
   const int y = noted.y;
   const int style = font == nullptr ? 0 : Graph().font;
@@ -122,7 +123,7 @@ void MeasureText(const StrokeFont* font, std::string_view text, MachineState::Sc
       pen_units += glyph->advance;
   }
   for (std::size_t i = from; i < text.size(); ++i) {
-    MachineState::ScreenLetter& letter = noted.letters[i];
+    ScreenLetter& letter = noted.letters[i];
     letter = {};
     letter.left = x + ScaleUnits(pen_units, step.x_numerator, step.denominator);
     const StrokeGlyph* glyph = FindGlyph(*font, static_cast<std::uint8_t>(text[i]));
@@ -145,10 +146,10 @@ void MeasureText(const StrokeFont* font, std::string_view text, MachineState::Sc
 }
 
 // The pixels of the screen inside the ink of a measured text, row after row.
-std::vector<std::uint8_t> PixelsUnder(const MachineState::ScreenText& text) {
+std::vector<std::uint8_t> PixelsUnder(const ScreenText& text) {
   std::vector<std::uint8_t> pixels;
   const auto& framebuffer = Machine().framebuffer;
-  for (const MachineState::ScreenLetter& letter : text.letters) {
+  for (const ScreenLetter& letter : text.letters) {
     if (!letter.ink) continue;
     for (int y = std::max(letter.ink_top, 0); y <= std::min(letter.ink_bottom, kScreenHeight - 1);
          ++y) {
@@ -194,13 +195,13 @@ void SetTextStyle(int font, int /*direction: text is always horizontal*/, int si
   x = Coordinate(x);
   y = Coordinate(y);
   const StrokeFont* font = CurrentStrokeFont();
-  // The words of the screen (MachineState::screen_texts) follow what is drawn. A text drawn
+  // The words of the screen (ScreenRecord::texts) follow what is drawn. A text drawn
   // again where it stands, in colour 0 over its colour, is wiped; any other text in colour 0
   // is black ink: where no text stands it is kept only if it shows (on black it is a shadow
   // under nothing).
-  auto& texts = Machine().screen_texts;
+  auto& texts = DrawnScreenWords.texts;
   auto at = std::find_if(texts.begin(), texts.end(),
-                         [&](const MachineState::ScreenText& t) { return t.x == x && t.y == y; });
+                         [&](const ScreenText& t) { return t.x == x && t.y == y; });
   const int color = Graph().color;
   if (at != texts.end()) {
     if (color == 0 && at->text == text && at->color != 0) {
@@ -219,7 +220,7 @@ void SetTextStyle(int font, int /*direction: text is always horizontal*/, int si
     DrawText(font, x, y, text);
     return;
   }
-  MachineState::ScreenText drawn;
+  ScreenText drawn;
   drawn.x = x;
   drawn.y = y;
   drawn.color = color;

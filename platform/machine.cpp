@@ -2,6 +2,7 @@
 #include "platform/machine.h"
 
 #include "platform/dos_colors.h"
+#include "platform/screen_record.h"
 
 namespace bivak {
 
@@ -45,8 +46,7 @@ void ResetMachine() {
   machine.text_attribute = 7;
   machine.graphics_mode = false;
   machine.framebuffer.fill(0);
-  machine.screen_texts.clear();
-  machine.screen_marks.clear();
+  ForgetScreenWords();
   SetVgaPowerOnColors(machine);
   machine.keys = KeyQueue{};
   machine.clock_ms = 0;

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "platform/dac_color.h"
 
 namespace bivak {
 
@@ -21,13 +21,6 @@ struct TextCell {
   std::uint8_t attribute = 7;  // low nibble foreground, bits 4-6 background, bit 7 blink
 };
 
-// A DAC register: 6-bit levels 0..63.
-struct DacColor {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-};
-
 // Keys typed and not yet read, oldest first. An extended key is two entries: 0, scan code.
 struct KeyQueue {
   std::array<std::uint8_t, kKeyQueueCapacity> keys{};
@@ -40,6 +33,13 @@ struct KeyQueue {
   void Push(std::uint8_t key) {
     if (full()) return;
     keys[(head + count++) % kKeyQueueCapacity] = key;
+  }
+  // An extended key, 0 and its scan code: both, or neither when only one would fit, so that a
+  // reader never takes the next key for a scan code.
+  void PushExtended(std::uint8_t scan) {
+    if (count + 2 > kKeyQueueCapacity) return;
+    Push(0);
+    Push(scan);
   }
   std::uint8_t Pop() {
     const std::uint8_t key = keys[head];
@@ -62,42 +62,6 @@ struct MachineState {
   std::array<std::uint8_t, 16> palette_registers{};
   std::array<DacColor, 256> dac{};
   bool blinking = true;  // attribute bit 7 blinks; off means bright backgrounds
-  // The words on the graphics screen, for a front-end that offers them as text: each text
-  // drawn since the screen was last cleared (up to 256), at its place, in the order first drawn.
-  // Drawn again at the same place it replaces what was there (a caption typed letter by letter);
-  // the same text drawn there again in colour 0 over its colour is gone (wiped). Elsewhere a
-  // text in colour 0 is kept only where it changed pixels: black ink on a colour, not a shadow
-  // on black.
-  struct ScreenLetter {
-    int left = 0, right = 0;  // the letter's advance, from its pen position to the next
-    bool ink = false;         // a space has none; then the ink box below is empty
-    int ink_left = 0, ink_top = 0, ink_right = 0, ink_bottom = 0;
-  };
-  struct ScreenText {
-    int x = 0;
-    int y = 0;
-    std::string text;  // Kamenický
-    int color = 0;
-    int font = 0;  // 0 for the bitmap font
-    int size = 1;
-    int space_width = 0;                // the advance of a space in this font and size
-    int line_top = 0, line_bottom = 0;  // the rows of a line of this font and size
-    std::vector<ScreenLetter> letters;  // one per byte of `text`
-  };
-  std::vector<ScreenText> screen_texts;
-  // The small marks drawn with Line and PutPixel since the screen was last cleared (in any
-  // colour but 0; up to 512), for reading accents over the letters of screen_texts: strokes that
-  // touch the stroke before them in the same colour form one mark.
-  struct ScreenStroke {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a pixel has both ends the same
-  };
-  struct ScreenMark {
-    int color = 0;
-    int left = 0, top = 0, right = 0, bottom = 0;  // the box of its pixels
-    bool too_big = false;  // grown past a mark's size: a drawing, not a mark
-    std::vector<ScreenStroke> strokes;
-  };
-  std::vector<ScreenMark> screen_marks;
 
   KeyQueue keys;
   std::uint64_t clock_ms = 0;  // milliseconds since the program started

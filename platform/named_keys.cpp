@@ -14,10 +14,10 @@ void PushNamedKey(NamedKey key, bool shift, bool control, KeyQueue& keys) {
   if (shift) scan = codes.shift_scan;
   if (scan == 0 && control) scan = codes.control_scan;
   if (scan != 0) {
-    keys.Push(0);
-    keys.Push(scan);
+    keys.PushExtended(scan);
+  } else if (codes.plain.extended) {
+    keys.PushExtended(codes.plain.code);
   } else {
-    if (codes.plain.extended) keys.Push(0);
     keys.Push(codes.plain.code);
   }
 }

@@ -2,9 +2,13 @@
 // the program and turns ExitProgram into the process's exit code.
 #pragma once
 
+#include <memory>
+
 #include "platform/settings.h"
 
 namespace bivak {
+
+class Frontend;
 
 using ProgramMain = void (*)();
 
@@ -16,5 +20,9 @@ int RunProgram(int argc, char** argv, ProgramMain program);
 // address). A setting that cannot be used ends it at once, before anything is shown, with its
 // line on standard error and kUnusableSettingExitCode.
 int RunProgram(int argc, char** argv, ProgramMain program, const SettingLookup& settings);
+
+// The front-end the settings ask for, or the best one available; nullptr after a message on
+// standard error. Implemented beside the front-ends, which the program entry does not name.
+std::unique_ptr<Frontend> ChooseFrontend(DisplayChoice display);
 
 }  // namespace bivak

@@ -15,6 +15,9 @@ inline constexpr int kGlyphWidth = 8;
 inline constexpr int kGlyphHeight = 16;
 inline constexpr int kTextScreenWidth = kTextColumns * kGlyphWidth;  // 640
 inline constexpr int kTextScreenHeight = kTextRows * kGlyphHeight;   // 400
+// The text cursor: scan lines 13 and 14 of the 16 of a cell, as the VGA BIOS sets it.
+inline constexpr int kCursorFirstLine = 13;
+inline constexpr int kCursorLines = 2;
 
 // The 16 rows of a character's 8 x 16 glyph; bit 7 of each row is the leftmost pixel.
 std::span<const std::uint8_t, kGlyphHeight> TextGlyph(std::uint8_t character);

@@ -15,10 +15,6 @@ namespace bivak {
 
 namespace {
 
-using ScreenText = MachineState::ScreenText;
-using ScreenLetter = MachineState::ScreenLetter;
-using ScreenMark = MachineState::ScreenMark;
-
 constexpr int kAccentKinds = 3;
 constexpr int kShadowReach = 3;  // a copy this many pixels off another is its shadow
 constexpr int kMarkReach = 6;    // a mark stands at most this far above its letter's ink
@@ -213,12 +209,12 @@ AccentKind AccentOfMark(const ScreenMark& mark) {
   bool falling = false;
   bool level = false;
   std::vector<int> level_rows;
-  for (const MachineState::ScreenStroke& stroke : mark.strokes) {
+  for (const ScreenStroke& stroke : mark.strokes) {
     const int dx = stroke.x2 - stroke.x1;
     const int dy = stroke.y2 - stroke.y1;
     if (dx == 0 && dy == 0) {
       // A pixel: a slope with each pixel diagonally next to it.
-      for (const MachineState::ScreenStroke& other : mark.strokes) {
+      for (const ScreenStroke& other : mark.strokes) {
         if (other.x1 != other.x2 || other.y1 != other.y2) continue;
         const int ox = other.x1 - stroke.x1;
         const int oy = other.y1 - stroke.y1;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/screen_record.h"
 
 namespace bivak {
 
@@ -14,7 +14,7 @@ enum class AccentKind { kNone, kAcute, kCaron, kRing };
 // The accent a mark's strokes draw: strokes rising to the right and falling to the right (a V)
 // a caron, strokes only rising to the right an acute, level strokes on three rows or more a
 // ring; anything else (and a mark grown too big) none.
-AccentKind AccentOfMark(const MachineState::ScreenMark& mark);
+AccentKind AccentOfMark(const ScreenMark& mark);
 
 // The texts in reading order (top to bottom, a line left to right; a text drawn over others
 // last), each with the accents of the marks over its letters, in UTF-8. A shadow or outline (the
@@ -24,7 +24,6 @@ AccentKind AccentOfMark(const MachineState::ScreenMark& mark);
 // (one big letter with the first line beside it) is joined to that line, with a space only when the
 // line's ink starts half again a space's width after the capital's or further. Everything else
 // stands on a line of its own: lines are separated by "\n".
-std::string ScreenWords(const std::vector<MachineState::ScreenText>& texts,
-                        const std::vector<MachineState::ScreenMark>& marks);
+std::string ScreenWords(const std::vector<ScreenText>& texts, const std::vector<ScreenMark>& marks);
 
 }  // namespace bivak

@@ -25,8 +25,7 @@ bool DecodeHeadlessKey(ByteSource& source, KeyQueue& keys) {
   if (code == 0) {
     const int scan = source.Next();
     if (scan < 0) return false;
-    keys.Push(0);
-    keys.Push(static_cast<std::uint8_t>(scan));
+    keys.PushExtended(static_cast<std::uint8_t>(scan));
     return true;
   }
   if (code < 0x80) {

@@ -15,6 +15,7 @@
 #include "platform/frontends/real_time_frontend.h"
 #include "platform/frontends/web_keys.h"
 #include "platform/frontends/web_parts.h"
+#include "platform/frontends/web_protocol.h"
 #include "platform/kamenicky.h"
 #include "platform/machine.h"
 #include "platform/screen_render.h"
@@ -23,14 +24,14 @@
 
 // The page's side: Module.bivakHost, given to the module when the page creates it.
 // clang-format off
-EM_JS(void, bivak_web_start, (const char* named_keys, int volume), {
-  Module.bivakHost.start(UTF8ToString(named_keys), volume);
+EM_JS(void, bivak_web_start, (const char* named_keys, int volume, const char* protocol), {
+  Module.bivakHost.start(UTF8ToString(named_keys), volume, UTF8ToString(protocol));
 });
 EM_JS(void, bivak_web_show, (const std::uint8_t* rgba, int width, int height), {
   Module.bivakHost.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
-EM_JS(void, bivak_web_cursor, (int column, int row, int red, int green, int blue), {
-  Module.bivakHost.cursor(column, row, red, green, blue);
+EM_JS(void, bivak_web_cursor, (int x, int y, int width, int height, int red, int green, int blue), {
+  Module.bivakHost.cursor(x, y, width, height, red, green, blue);
 });
 EM_JS(int, bivak_web_next_key, (char* buffer, int size), {
   return Module.bivakHost.nextKey(function(text) { stringToUTF8(text, buffer, size); });
@@ -58,23 +59,18 @@ namespace {
 
 // A program that runs this long without waiting still lets the page breathe (and paint).
 constexpr std::uint64_t kLongestRunUs = 30'000;
-// The kinds of console events the page hears (ConsoleEventKind in the same order).
-constexpr int kConsoleCharacter = 0;
-
 // Where the page mounts drive C:, kept in the browser's storage.
 constexpr const char* kDiskRoot = "/c";
-
-// The kind of a key event from bivak_web_next_key (its modifier bits above).
-constexpr int kKeyEventText = 1;
-constexpr int kKeyEventNamed = 2;
-constexpr int kKeyEventScanCode = 3;
 
 class WebFrontend final : public RealTimeFrontend {
  public:
   WebFrontend() {
     // The page starts at the settings' volume (BIVAK_VOLUME) until the player sets one.
-    bivak_web_start(WebNamedKeys().c_str(), CurrentSettings().volume);
-    LimitWebDisk(kDiskRoot, static_cast<std::int64_t>(bivak_web_disk_size()));
+    bivak_web_start(WebNamedKeys().c_str(), CurrentSettings().volume, WebProtocolJson().c_str());
+    // The page gives a size only when its address names one.
+    const double disk_bytes = bivak_web_disk_size();
+    LimitWebDisk(kDiskRoot,
+                 disk_bytes >= 0 ? static_cast<std::int64_t>(disk_bytes) : kWebDefaultDiskBytes);
     audio_ = OpenWebSpeakerAudio();
     last_yield_us_ = SteadyMicros();
     Present(true);
@@ -83,7 +79,7 @@ class WebFrontend final : public RealTimeFrontend {
   void OnConsoleEvent(const ConsoleEvent& event) override {
     const int kind = static_cast<int>(event.kind);
     if (event.kind == ConsoleEventKind::kCharacter)
-      bivak_web_console(kConsoleCharacter, static_cast<int>(kKamenickyToUnicode[event.byte]));
+      bivak_web_console(kWebConsoleCharacter, static_cast<int>(kKamenickyToUnicode[event.byte]));
     else if (event.kind == ConsoleEventKind::kColor)
       return;
     else
@@ -133,13 +129,13 @@ class WebFrontend final : public RealTimeFrontend {
     for (;;) {
       const int event = bivak_web_next_key(text.data(), static_cast<int>(text.size()));
       if (event < 0) break;
-      const int kind = event & 3;
-      const int modifiers = event >> 2;
-      if (kind == kKeyEventText)
+      const int kind = event & ((1 << kWebKeyKindBits) - 1);
+      const int modifiers = event >> kWebKeyKindBits;
+      if (kind == kWebKeyText)
         PushWebText(text.data(), typed_);
-      else if (kind == kKeyEventNamed)
+      else if (kind == kWebKeyNamed)
         PushWebNamedKey(text.data(), modifiers, typed_);
-      else if (kind == kKeyEventScanCode)
+      else if (kind == kWebKeyScanCode)
         PushWebScanCode(std::atoi(text.data()), typed_);
     }
     if (WebSpeakerAudio* audio = Audio()) audio->Pump();
@@ -189,28 +185,33 @@ class WebFrontend final : public RealTimeFrontend {
   // line.
   void ShowScreenText(const MachineState& machine) {
     std::string text;
-    if (machine.graphics_mode) text = ScreenWords(machine.screen_texts, machine.screen_marks);
+    if (machine.graphics_mode) text = ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
     if (text == shown_text_) return;
     shown_text_ = text;
     bivak_web_screen_text(text.c_str());
   }
 
   // The cursor is a bar laid over the canvas by the page, so the canvas holds just the screen;
-  // the page blinks it while it has the focus, without waking the program.
+  // the page blinks it while it has the focus, without waking the program. The page gets the
+  // bar's box in screen pixels (x -1 for none) and scales it as it scales the canvas.
   void ShowCursor(const MachineState& machine, bool visible) {
-    int column = -1, row = -1;
-    Rgb8 ink{0, 0, 0};
+    std::array<int, 7> cursor{-1, -1, 0, 0, 0, 0, 0};
     if (visible && machine.cursor_column >= 0 && machine.cursor_column < kTextColumns &&
         machine.cursor_row >= 0 && machine.cursor_row < kTextRows) {
-      column = machine.cursor_column;
-      row = machine.cursor_row;
-      const TextCell& cell = machine.text[row * kTextColumns + column];
-      ink = DacToRgb8(machine.dac[machine.palette_registers[cell.attribute & 15]]);
+      const TextCell& cell =
+          machine.text[machine.cursor_row * kTextColumns + machine.cursor_column];
+      const Rgb8 ink = DacToRgb8(machine.dac[machine.palette_registers[cell.attribute & 15]]);
+      cursor = {machine.cursor_column * kGlyphWidth,
+                machine.cursor_row * kGlyphHeight + kCursorFirstLine,
+                kGlyphWidth,
+                kCursorLines,
+                ink.red,
+                ink.green,
+                ink.blue};
     }
-    const std::array<int, 5> cursor{column, row, ink.red, ink.green, ink.blue};
     if (cursor == shown_cursor_) return;
     shown_cursor_ = cursor;
-    bivak_web_cursor(column, row, ink.red, ink.green, ink.blue);
+    bivak_web_cursor(cursor[0], cursor[1], cursor[2], cursor[3], cursor[4], cursor[5], cursor[6]);
   }
 
   KeyQueue typed_;  // keys from the page the program has not looked for yet
@@ -220,7 +221,7 @@ class WebFrontend final : public RealTimeFrontend {
   std::string shown_text_;
   std::string shown_text_screen_;
   std::string shown_prompt_keys_;
-  std::array<int, 5> shown_cursor_{-2, -2, 0, 0, 0};
+  std::array<int, 7> shown_cursor_{-2, -2, 0, 0, 0, 0, 0};
   std::uint64_t last_yield_us_ = 0;
 };
 

@@ -45,8 +45,7 @@ bool PushWebText(std::string_view utf8, KeyQueue& keys) {
 
 void PushWebScanCode(int scan_code, KeyQueue& keys) {
   if (scan_code <= 0 || scan_code > 255) return;
-  keys.Push(0);
-  keys.Push(static_cast<std::uint8_t>(scan_code));
+  keys.PushExtended(static_cast<std::uint8_t>(scan_code));
 }
 
 std::string WebNamedKeys() {

@@ -4,16 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/frontends/web_protocol.h"
 #include "platform/machine.h"
 
 namespace bivak {
 
-// Modifier bits of a key event, as the page sends them.
-inline constexpr int kWebKeyControl = 1;
-inline constexpr int kWebKeyShift = 2;
-inline constexpr int kWebKeyAlt = 4;
-
-// A key press by its KeyboardEvent.key name ("Enter", "ArrowUp", "F5", ...), with modifiers:
+// A key press by its KeyboardEvent.key name ("Enter", "ArrowUp", "F5", ...), with modifier bits
+// (kWebKeyControl ...):
 // pushes what the PC's keyboard gives for it (0 + scan code for the editing and function keys)
 // and returns true; false for a key the programs never see (the browser keeps it).
 bool PushWebNamedKey(std::string_view name, int modifiers, KeyQueue& keys);

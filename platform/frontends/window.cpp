@@ -21,11 +21,6 @@
 namespace bivak {
 namespace {
 
-// The cursor: scan lines 13 and 14 of the 16 of a cell. It keeps the beat of blinking text (the
-// VGA's is twice as fast), so a prompt wakes the process only four times a second; without the
-// keyboard focus it stands still and the process sleeps.
-constexpr int kCursorFirstLine = 13;
-constexpr int kCursorLines = 2;
 // Exit codes when the person ends the program from outside it.
 constexpr int kWindowClosedExitCode = 0;
 constexpr int kInterruptedExitCode = 130;  // 128 + SIGINT, as a shell reports Ctrl+C
@@ -252,6 +247,9 @@ class WindowFrontend final : public RealTimeFrontend {
     needs_frame_ = true;
   }
 
+  // The cursor keeps the beat of blinking text (the VGA's is twice as fast), so a prompt wakes
+  // the process only four times a second; without the keyboard focus it stands still and the
+  // process sleeps.
   bool CursorBlinks() const { return focused_ && !Machine().graphics_mode; }
 
   // The earliest of `deadline` and the next edge of whatever blinks on the screen.

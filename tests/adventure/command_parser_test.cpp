@@ -7,7 +7,7 @@
 #include "game/command_reader.h"
 #include "platform/kamenicky.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
 struct ParseCase {
@@ -91,4 +91,4 @@ TEST(NormaliseObjectTest, LeavesOtherWordsAlone) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

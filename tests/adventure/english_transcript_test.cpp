@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/adventure/game_run.h"
-#include "tests/adventure/scripted_game.h"
-#include "tests/adventure/spell_win_route.h"
+#include "tests/support/game_run.h"
+#include "tests/support/routes.h"
+#include "tests/support/scripted_game.h"
 #include "tests/support/golden.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
 using test::Join;
@@ -128,7 +128,7 @@ std::vector<ScriptedGame> Cases() {
       {"ending_short_win",
        Join({kToDiningHall, InEnglish({"vezmi pivo", "z", "pouzij pivo", "r", "vezmi klic", "v",
                                        "v", "j", "j", "pouzij klic", "f", "n"})})},
-      {"ending_spell_win", Join({InEnglish(kSpellWinRoute),
+      {"ending_spell_win", Join({InEnglish(SpellWinRoute().commands),
                                  kThroughSlideShow,
                                  {"f"},
                                  kThroughSlideShow,
@@ -195,4 +195,4 @@ INSTANTIATE_TEST_SUITE_P(Games, EnglishTranscriptTest, testing::ValuesIn(Cases()
                          test::GameTestName);
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace bivak {
+namespace bivak::test {
 
 inline constexpr std::array<std::string_view, 16> kSoakRound = {
     "s",                // the boat
@@ -26,4 +26,4 @@ inline constexpr std::array<std::string_view, 16> kSoakRound = {
     "j",                // the river bank
 };
 
-}  // namespace bivak
+}  // namespace bivak::test

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "tests/adventure/game_run.h"
 #include "tests/adventure/soak_round.h"
+#include "tests/support/game_run.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
 std::string Commands(int count) {
@@ -41,4 +41,4 @@ TEST(SoakTest, MillionCommandsInFlatMemory) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/adventure/scripted_game.h"
-#include "tests/adventure/spell_win_route.h"
+#include "tests/support/routes.h"
+#include "tests/support/scripted_game.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::Join;
-using test::Lines;
-using test::ScriptedGame;
 
 // Routes from the river bank, where every game starts.
 const Lines kToDiningHall = {"s", "s", "z", "s", "z"};
@@ -117,7 +113,7 @@ std::vector<ScriptedGame> Cases() {
                                   "j", "j", "pouzij klic", "f", "n"}})},
       // The long win along the shortest route, looking about after each change of the world;
       // "f" shows the win again; a new game after it no longer knows "f".
-      {"ending_spell_win", Join({kSpellWinRoute,
+      {"ending_spell_win", Join({SpellWinRoute().commands,
                                  kThroughSlideShow,
                                  {"f"},
                                  kThroughSlideShow,
@@ -135,4 +131,4 @@ TEST_P(TranscriptTest, MatchesGolden) {
 INSTANTIATE_TEST_SUITE_P(Games, TranscriptTest, testing::ValuesIn(Cases()), test::GameTestName);
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace bivak::art_test {
+namespace bivak::test {
 
 std::vector<std::uint8_t> ReadDataFile(const std::string& name) {
   std::ifstream in(std::string(BIVAK_ART_DATA_DIR) + "/" + name, std::ios::binary);
@@ -39,4 +39,4 @@ bool ReadPalette(const std::string& name, Palette6& palette) {
   return true;
 }
 
-}  // namespace bivak::art_test
+}  // namespace bivak::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace bivak::art_test {
+namespace bivak::test {
 
 // One catalogue entry with its record from the store.
 struct StoredPicture {
@@ -25,4 +25,4 @@ std::vector<StoredPicture> ReadPictureStore();
 using Palette6 = std::array<std::array<int, 3>, 16>;
 bool ReadPalette(const std::string& name, Palette6& palette);
 
-}  // namespace bivak::art_test
+}  // namespace bivak::test

@@ -10,10 +10,8 @@
 
 #include "tests/art/art_files.h"
 
+namespace bivak::test {
 namespace {
-
-using bivak::art_test::Palette6;
-using bivak::art_test::ReadPalette;
 
 // Relative luminance of a colour of 6-bit levels, as the DAC shows it.
 double Luminance(const std::array<int, 3>& c) {
@@ -92,3 +90,4 @@ TEST(ArtPalettes, InstallerHeadingMarksMatchTheirText) {
 }
 
 }  // namespace
+}  // namespace bivak::test

@@ -8,10 +8,8 @@
 
 #include "tests/art/art_files.h"
 
+namespace bivak::test {
 namespace {
-
-using bivak::art_test::ReadPictureStore;
-using bivak::art_test::StoredPicture;
 
 // Where a picture is drawn, the size the layout expects, and the rectangle (inclusive) it
 // must stay strictly inside, so that the backdrop or hatch shows around it.
@@ -143,3 +141,4 @@ TEST(ArtPictures, CensoredTitleDiffersAndTeaserStepsAreCoarser) {
 }
 
 }  // namespace
+}  // namespace bivak::test

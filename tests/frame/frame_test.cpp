@@ -11,10 +11,8 @@
 #include "platform/program_exit.h"
 #include "tests/support/fake_frontend.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::InstallFakeFrontend;
 
 // Runs the whole game with `arguments` on the script; gives the exit code.
 int RunGameWith(std::vector<std::string> arguments, std::string_view script) {
@@ -101,4 +99,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

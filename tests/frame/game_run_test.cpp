@@ -9,14 +9,8 @@
 #include "tests/support/golden.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::ChildRun;
-using test::CompareWithGolden;
-using test::ReadWholeFile;
-using test::RunChild;
-using test::TempFolder;
 
 const std::string kGame = BIVAK_GAME_PROGRAM;
 const std::string kDataDir = BIVAK_GAME_DATA_DIR;
@@ -137,4 +131,4 @@ TEST(GameRun, SnapshotsOfTheTitleAndTheFarewell) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

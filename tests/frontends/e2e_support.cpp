@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace bivak::e2e {
+namespace bivak::test {
 
 std::vector<std::int16_t> ReadSamples(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -128,4 +128,4 @@ int TestInstall::WholeCopies() const {
   return whole;
 }
 
-}  // namespace bivak::e2e
+}  // namespace bivak::test

@@ -12,16 +12,7 @@
 #include "tests/support/png_image.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak::e2e {
-
-using test::HaveTool;
-using test::ReadPng;
-using test::ReadWholeFile;
-using test::RgbImage;
-using test::Shell;
-using test::Spawn;
-using test::TempFolder;
-using test::WaitForExit;
+namespace bivak::test {
 
 // 16-bit mono samples of a raw recording.
 std::vector<std::int16_t> ReadSamples(const std::string& path);
@@ -61,4 +52,4 @@ struct TestInstall {
   int WholeCopies() const;
 };
 
-}  // namespace bivak::e2e
+}  // namespace bivak::test

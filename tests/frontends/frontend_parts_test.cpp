@@ -19,7 +19,7 @@
 #include "platform/named_keys.h"
 #include "tests/support/scoped_settings.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
 std::vector<int> Drain(KeyQueue& keys) {
@@ -521,4 +521,4 @@ TEST(Timeline, FloppyReadsTakeTheDrivesTimeAfterTheDrawingDue) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

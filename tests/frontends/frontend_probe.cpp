@@ -12,7 +12,7 @@
 #include "platform/speaker.h"
 #include "platform/timer.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
 void TextProbe() {
@@ -107,8 +107,8 @@ void Probe() {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test
 
 int main(int argc, char** argv) {
-  return bivak::RunProgram(argc, argv, bivak::Probe);
+  return bivak::RunProgram(argc, argv, bivak::test::Probe);
 }

@@ -12,7 +12,7 @@
 
 #include "tests/support/child_process.h"
 
-namespace bivak::e2e {
+namespace bivak::test {
 
 using Clock = std::chrono::steady_clock;
 
@@ -75,4 +75,4 @@ void PtyProgram::Type(const std::string& bytes) const {
   (void)!write(master_, bytes.data(), bytes.size());
 }
 
-}  // namespace bivak::e2e
+}  // namespace bivak::test

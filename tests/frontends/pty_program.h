@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace bivak::e2e {
+namespace bivak::test {
 
 // A program on a pseudo-terminal of `columns` x `rows` cells, with `environment` added (and
 // no sound device): what it writes is gathered in `output`.
@@ -37,4 +37,4 @@ class PtyProgram {
   int master_ = -1;
 };
 
-}  // namespace bivak::e2e
+}  // namespace bivak::test

@@ -10,7 +10,7 @@
 #include "tests/frontends/e2e_support.h"
 #include "tests/frontends/pty_program.h"
 
-namespace bivak::e2e {
+namespace bivak::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -74,4 +74,4 @@ TEST(SixelTerminalTest, ATerminalThatDoesNotAnswerGetsHalfBlocksSoon) {
 }
 
 }  // namespace
-}  // namespace bivak::e2e
+}  // namespace bivak::test

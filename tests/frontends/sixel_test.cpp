@@ -6,7 +6,7 @@
 #include "platform/frontends/sixel.h"
 #include "platform/frontends/terminal_parts.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
 TEST(SixelTest, EncodesBandsColoursAndRuns) {
@@ -152,4 +152,4 @@ TEST(SixelTest, OnlyTheChangedRowsOfCellsAreSent) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -7,7 +7,7 @@
 
 #include "platform/frontends/speaker_audio_wave.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
 constexpr int kRate = 48000;
@@ -123,4 +123,4 @@ TEST(SpeakerWave, ALateChangeIsPlayedLateNotLost) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -15,7 +15,7 @@
 #include "tests/frontends/e2e_support.h"
 #include "tests/frontends/pty_program.h"
 
-namespace bivak::e2e {
+namespace bivak::test {
 namespace {
 
 void SleepMs(int ms) {
@@ -485,9 +485,9 @@ TEST(TerminalScreenTest, ATerminalThatTakesNothingDoesNotHoldTheProgramUp) {
 }
 
 }  // namespace
-}  // namespace bivak::e2e
+}  // namespace bivak::test
 
-namespace bivak::e2e {
+namespace bivak::test {
 namespace {
 
 // A plain xterm's terminfo says 8 colours; an xterm that tells its colour 255 shows 256, and
@@ -540,4 +540,4 @@ TEST(TerminalScreenTest, TheCursorShowsOnTheBlackCells) {
 }
 
 }  // namespace
-}  // namespace bivak::e2e
+}  // namespace bivak::test

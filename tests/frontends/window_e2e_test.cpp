@@ -17,9 +17,9 @@
 #include <thread>
 
 #include "e2e_support.h"
-#include "tests/adventure/spell_win_route.h"
+#include "tests/support/routes.h"
 
-namespace bivak::e2e {
+namespace bivak::test {
 namespace {
 
 constexpr int kDiskAudioRate = 64000;  // what the window asks of SDL's disk driver
@@ -573,7 +573,7 @@ TEST_F(WindowTest, TheSlideShowsTitleMarksClickAt1000Hz) {
   // window does not know): ENTER stops the title's tone, ENTER leaves the title, the commands
   // of the win, and ENTER after the win's words starts the slide show.
   std::string keys = "xdotool key --delay 4 Return Return";
-  for (const std::string& line : kSpellWinRoute) {
+  for (const std::string& line : SpellWinRoute().commands) {
     for (char c : line) keys += c == ' ' ? std::string(" space") : std::string(" ") + c;
     keys += " Return";
   }
@@ -730,4 +730,4 @@ TEST(WindowChoiceTest, AnUnreachableDisplayIsNoWindow) {
 }
 
 }  // namespace
-}  // namespace bivak::e2e
+}  // namespace bivak::test

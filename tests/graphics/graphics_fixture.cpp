@@ -5,7 +5,7 @@
 
 #include "platform/graph.h"
 
-namespace bivak::testing_graphics {
+namespace bivak::test {
 
 void GraphicsTest::SetUp() {
   frontend_ = &test::InstallFakeFrontend();
@@ -37,4 +37,4 @@ int GraphicsTest::CountPixels(int color) const {
                                      static_cast<std::uint8_t>(color)));
 }
 
-}  // namespace bivak::testing_graphics
+}  // namespace bivak::test

@@ -12,9 +12,7 @@
 #include "tests/support/fake_frontend.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak::testing_graphics {
-
-using test::FakeFrontend;
+namespace bivak::test {
 
 class GraphicsTest : public ::testing::Test {
  protected:
@@ -39,4 +37,4 @@ class GraphicsTest : public ::testing::Test {
   test::TempFolder folder_;
 };
 
-}  // namespace bivak::testing_graphics
+}  // namespace bivak::test

@@ -11,10 +11,11 @@
 
 #include "platform/frontend.h"
 #include "platform/graph.h"
+#include "platform/graph_batch.h"
 #include "platform/vga_bios.h"
 #include "tests/graphics/graphics_fixture.h"
 
-namespace bivak::testing_graphics {
+namespace bivak::test {
 namespace {
 
 using Points = std::set<std::pair<int, int>>;
@@ -144,6 +145,35 @@ TEST_F(KernelTest, CoordinatesAreSigned16Bit) {
 TEST_F(KernelTest, PutPixelTakesColoursModulo16) {
   PutPixel(1, 1, 17);
   EXPECT_EQ(Pixel(1, 1), 1);
+}
+
+// A row put at once keeps to the screen at every edge: the pixels beside it are left out and
+// the rest land at their own columns, read from the right place in the row.
+TEST_F(KernelTest, APutRowIsClippedAtEveryEdge) {
+  std::array<std::uint8_t, kScreenWidth + 40> row{};
+  for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<std::uint8_t>(1 + i % 15);
+  const struct {
+    int x, y;
+    long count;
+  } cases[] = {{-5, 10, 12},  {630, 11, 20}, {-20, 12, kScreenWidth + 40},
+               {-30, 13, 10}, {640, 14, 5},  {3, -1, 5},
+               {3, 480, 5},   {7, 15, 0},    {100, 16, -3}};
+  for (const auto& c : cases) {
+    {
+      DrawingBatch batch;
+      batch.PutRow(c.x, c.y, row.data(), c.count, c.count);
+    }
+    Points expected;
+    for (long i = 0; i < c.count; ++i) {
+      const long x = c.x + i;
+      if (x >= 0 && x < kScreenWidth && c.y >= 0 && c.y < kScreenHeight)
+        expected.insert({static_cast<int>(x), c.y});
+    }
+    EXPECT_EQ(LitPixels(), expected) << c.x << "," << c.y << " x" << c.count;
+    for (const auto& [x, y] : expected)
+      ASSERT_EQ(Pixel(x, y), row[static_cast<std::size_t>(x - c.x)]) << x << "," << y;
+    ClearViewPort();
+  }
 }
 
 struct BarCase {
@@ -322,4 +352,4 @@ TEST_F(InitGraphFailureTest, DriverReadFromTheGivenDirectory) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_graphics
+}  // namespace bivak::test

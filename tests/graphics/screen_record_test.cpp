@@ -10,11 +10,11 @@
 #include "platform/screen_words.h"
 #include "tests/graphics/graphics_fixture.h"
 
-namespace bivak::testing_graphics {
+namespace bivak::test {
 namespace {
 
 std::string Words() {
-  return ScreenWords(Machine().screen_texts, Machine().screen_marks);
+  return ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
 }
 
 void Write(int color, int x, int y, std::string_view text) {
@@ -30,7 +30,7 @@ void Typed(int color, int x, int y, std::string_view text) {
 // A caron in `color` over letter `index` of the text last written at (x, y), as the captions
 // draw it: a V of lines with its tip 2 pixels above the letter's ink.
 void CaronOver(int x, int y, std::size_t index, int color) {
-  const auto& texts = Machine().screen_texts;
+  const auto& texts = DrawnScreenWords.texts;
   const auto text =
       std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.x == x && t.y == y; });
   ASSERT_NE(text, texts.end());
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    // A V whose left arm is one colour and right arm another: the
                                    // left arm alone is no accent, the right arm alone an acute.
                                    Write(11, 40, 50, "dome");
-                                   const auto& e = Machine().screen_texts[0].letters[3];
+                                   const auto& e = DrawnScreenWords.texts[0].letters[3];
                                    const int cx = (e.ink_left + e.ink_right) / 2;
                                    const int cy = e.ink_top - 2;
                                    SetColor(11);
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] {
                                    Write(11, 40, 50, "dome");
                                    SetColor(11);
-                                   const auto& e = Machine().screen_texts[0].letters[3];
+                                   const auto& e = DrawnScreenWords.texts[0].letters[3];
                                    const int cx = (e.ink_left + e.ink_right) / 2;
                                    Line(cx - 20, e.ink_top - 2, cx + 20, e.ink_top - 6);
                                  },
@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    Write(11, 40, 50, "dome");
                                    CaronOver(40, 50, 3, 11);
                                    SetColor(11);
-                                   const int x = Machine().screen_marks.back().right;
-                                   const int y = Machine().screen_marks.back().top;
+                                   const int x = DrawnScreenWords.marks.back().right;
+                                   const int y = DrawnScreenWords.marks.back().top;
                                    for (int k = 0; k < 4; ++k)
                                      Line(x, y - 4 * k, x + 4, y - 4 * k - 4);
                                  },
@@ -171,4 +171,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace bivak::testing_graphics
+}  // namespace bivak::test

@@ -11,7 +11,7 @@
 #include "platform/stroke_font.h"
 #include "tests/graphics/graphics_fixture.h"
 
-namespace bivak::testing_graphics {
+namespace bivak::test {
 namespace {
 
 constexpr std::string_view kSample = "Jakmile deti, \"Escape\" 3D & hry.";
@@ -167,4 +167,4 @@ TEST(StrokeFontFile, DamagedFilesAreRefused) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_graphics
+}  // namespace bivak::test

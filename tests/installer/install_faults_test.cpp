@@ -5,7 +5,7 @@
 #include <csignal>
 
 #include "tests/installer/installer_fixture.h"
-#include "tests/installer/small_disk.h"
+#include "tests/support/small_disk.h"
 
 namespace bivak::test {
 namespace {

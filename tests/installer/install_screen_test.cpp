@@ -20,14 +20,8 @@
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::ExpectedPath;
-using test::InstallFakeFrontend;
-using test::ReadPng;
-using test::RgbImage;
-using test::TempFolder;
 
 // The screen as a person sees it, against tests/expected/installer/`name`.
 void ExpectScreenMatchesGolden(const std::string& name) {
@@ -98,14 +92,14 @@ class InstallerScreenTest : public ::testing::Test {
 // each file's name in place of the one before.
 TEST_F(InstallerScreenTest, TheScreenReadsTopToBottomWithTheFileBeingCopied) {
   const std::string words = [] {
-    return ScreenWords(Machine().screen_texts, Machine().screen_marks);
+    return ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
   }();
   EXPECT_EQ(words,
             "Instalace programu KVOŘT,Bivák\nKopíruje se na hard disk\nSoubor:\n"
             "Již nainstalováno:");
   for (const char* name : {"BIVAK.PIC", "START.BAT"}) {
     DrawFilePanel(std::string_view(name) == "BIVAK.PIC" ? 0 : 1);
-    EXPECT_EQ(ScreenWords(Machine().screen_texts, Machine().screen_marks),
+    EXPECT_EQ(ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks),
               std::string("Instalace programu KVOŘT,Bivák\nKopíruje se na hard disk\nSoubor: ") +
                   name + "\n0% 50% 100%\nJiž nainstalováno:\n0% 50% 100%");
   }
@@ -135,7 +129,7 @@ TEST_F(InstallerScreenTest, InEnglishTheScreenReadsAsWrittenForIt) {
   DrawFilePanel(1);
   ShowProgress(155'394, 155'394, 1'255'394, 1'255'394);
   ExpectScreenMatchesGolden("screen_full_en.png");
-  const std::string words = ScreenWords(Machine().screen_texts, Machine().screen_marks);
+  const std::string words = ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
   for (const char* english :
        {"Installing KVORT, Bivak", "Copying to the hard disk", "File:", "Installed so far:"})
     EXPECT_NE(words.find(english), std::string::npos) << english << " in " << words;
@@ -193,4 +187,4 @@ TEST(BarLength, RoundsHalvesAwayFromZero) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

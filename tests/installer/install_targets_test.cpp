@@ -7,7 +7,7 @@
 #include <map>
 
 #include "tests/installer/installer_fixture.h"
-#include "tests/installer/small_disk.h"
+#include "tests/support/small_disk.h"
 
 namespace bivak::test {
 namespace {

@@ -3,9 +3,10 @@
 //   BIVAK_TEST_FREE_FOLDER, BIVAK_TEST_FREE_BYTES: that folder's file system has that many
 //     bytes free (the others report their own).
 //   BIVAK_TEST_DISK_BYTES: the disk is full once the program has written that many bytes.
-//   BIVAK_TEST_FAIL=open:N, read:N, write:N or close:N: the N-th such call fails (EACCES for
-//     an open, in a folder or not; EIO for the others); at the end, standard error gets "calls: C",
-//     the number of such calls made (N = 0 fails none and just counts).
+//   BIVAK_TEST_FAIL=open:N, read:N, write:N or close:N, optionally :E after it: the N-th such
+//     call fails with errno E (EACCES for an open, EIO for the others when no E is given); a
+//     failing close still closes, as Linux does. At the end, standard error gets "calls: C", the
+//     number of such calls made (N = 0 fails none and just counts).
 //   BIVAK_TEST_END_AT_WRITE=N: the program ends in its N-th write, with exit code 130, as
 //     after a quit (Ctrl+C) in the window or terminal.
 //   BIVAK_TEST_SIGNAL_AT_WRITE=N:S: the process gets signal S in its N-th write, as from a
@@ -36,15 +37,21 @@ int signal_number = 0;
 long writes_seen = 0;
 std::string fail_kind;
 long fail_at = 0;
+int fail_error = 0;  // 0: the usual error of the kind
 long calls_seen = 0;
 
 bool FailsNow(const char* kind) {
   return fail_kind == kind && ++calls_seen == fail_at;
 }
 
+// The errno of a failing call: the one asked for, or `usual`.
+int FailError(int usual) {
+  return fail_error != 0 ? fail_error : usual;
+}
+
 int Open(const char* path, int flags, mode_t mode) {
   if (FailsNow("open")) {
-    errno = EACCES;
+    errno = FailError(EACCES);
     return -1;
   }
   return real.open(path, flags, mode);
@@ -52,7 +59,7 @@ int Open(const char* path, int flags, mode_t mode) {
 
 int OpenAt(int folder, const char* name, int flags, mode_t mode) {
   if (FailsNow("open")) {
-    errno = EACCES;
+    errno = FailError(EACCES);
     return -1;
   }
   return real.open_at(folder, name, flags, mode);
@@ -60,7 +67,7 @@ int OpenAt(int folder, const char* name, int flags, mode_t mode) {
 
 ssize_t Read(int descriptor, void* buffer, std::size_t count) {
   if (FailsNow("read")) {
-    errno = EIO;
+    errno = FailError(EIO);
     return -1;
   }
   return real.read(descriptor, buffer, count);
@@ -70,7 +77,7 @@ ssize_t Write(int descriptor, const void* buffer, std::size_t count) {
   if (++writes_seen == end_at_write) bivak::ExitProgram(130);
   if (writes_seen == signal_at_write) std::raise(signal_number);
   if (FailsNow("write")) {
-    errno = EIO;
+    errno = FailError(EIO);
     return -1;
   }
   if (disk_bytes_left >= 0) {
@@ -88,7 +95,7 @@ ssize_t Write(int descriptor, const void* buffer, std::size_t count) {
 int Close(int descriptor) {
   const int result = real.close(descriptor);
   if (FailsNow("close")) {
-    errno = EIO;
+    errno = FailError(EIO);
     return -1;
   }
   return result;
@@ -122,6 +129,7 @@ void InstallSeamsFromEnvironment() {
     if (colon != nullptr) {
       fail_kind.assign(fail, colon);
       fail_at = std::atol(colon + 1);
+      if (const char* error = std::strchr(colon + 1, ':')) fail_error = std::atoi(error + 1);
     }
   }
   calls.open = Open;

@@ -3,7 +3,7 @@
 
 #include "tests/items/item_test_support.h"
 
-namespace bivak::testing_items {
+namespace bivak::test {
 namespace {
 
 class ExamineTest : public ItemTest, public ::testing::WithParamInterface<CommandCase> {};
@@ -256,4 +256,4 @@ TEST_F(ItemTest, ConsumeUsedItemEmptiesTheTableItWasFoundIn) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_items
+}  // namespace bivak::test

@@ -5,31 +5,30 @@
 #include <string>
 #include <vector>
 
-#include "tests/adventure/scripted_game.h"
-#include "tests/adventure/spell_win_route.h"
+#include "tests/support/routes.h"
+#include "tests/support/scripted_game.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::Join;
-using test::Lines;
-using test::ScriptedGame;
 
 // Everything the pool needs, gathered from the river bank: the scroll, the primrose, the
 // matches, the bat (which frees the axe), firewood, the fire (which frees the powder), the beer
 // given to Kvido and his key; ends at the pool.
-const Lines kGatherForThePool =
-    Join({kToTondaWithTheBat,
-          kAxeFellsTrees,
-          kFireInTheDiningHall,
-          {"vezmi prasek", "vezmi pivo", "z", "pouzij pivo", "vezmi klic", "v", "v", "j", "j"}});
+Lines GatherForThePool() {
+  const Route& win = SpellWinRoute();
+  return Join(
+      {win.Leg("to_tonda_with_the_bat"),
+       win.Leg("axe_fells_trees"),
+       win.Leg("fire_in_the_dining_hall"),
+       {"vezmi prasek", "vezmi pivo", "z", "pouzij pivo", "vezmi klic", "v", "v", "j", "j"}});
+}
 
 std::vector<ScriptedGame> Cases() {
   return {
       // The powder first spoils the spell for good; without the scroll only its line; the key
       // still opens the pool.
       {"pool_spell_out_of_order_then_key",
-       Join({kGatherForThePool,
+       Join({GatherForThePool(),
              {"i", "pouzij prasek", "pouzij petrklic", "poloz listinu", "pouzij petrklic",
               "vezmi listinu", "pouzij petrklic", "pouzij klic", "n"}})},
       // A refused drop of firewood in the dining hall counts as laid wood: the matches then
@@ -55,4 +54,4 @@ TEST_P(ItemScriptTest, MatchesGolden) {
 INSTANTIATE_TEST_SUITE_P(Games, ItemScriptTest, testing::ValuesIn(Cases()), test::GameTestName);
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

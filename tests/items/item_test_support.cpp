@@ -15,7 +15,7 @@
 #include "platform/random.h"
 #include "tests/support/fake_frontend.h"
 
-namespace bivak::testing_items {
+namespace bivak::test {
 
 namespace {
 
@@ -179,4 +179,4 @@ void ItemTest::SetUp() {
   TakePrinted();
 }
 
-}  // namespace bivak::testing_items
+}  // namespace bivak::test

@@ -12,7 +12,7 @@
 #include "game/world/location_actions.h"
 #include "game/world/world_state.h"
 
-namespace bivak::testing_items {
+namespace bivak::test {
 
 // What the console printed since the last Take: UTF-8, "\n" for each line end or wrap,
 // "\f" for a clear, and "{N}" where the colour changed to N.
@@ -79,4 +79,4 @@ class ItemTest : public ::testing::Test {
   void SetUp() override;
 };
 
-}  // namespace bivak::testing_items
+}  // namespace bivak::test

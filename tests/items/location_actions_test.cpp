@@ -4,7 +4,7 @@
 
 #include "tests/items/item_test_support.h"
 
-namespace bivak::testing_items {
+namespace bivak::test {
 namespace {
 
 constexpr std::string_view kDrunk = "Ožral ses jako prase. Trvalo hodiny, než ses vzpamatoval.\n";
@@ -614,4 +614,4 @@ TEST_F(ItemTest, GuardedItemsAreFreeElsewhere) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_items
+}  // namespace bivak::test

@@ -8,7 +8,7 @@
 #include "platform/random.h"
 #include "tests/items/item_test_support.h"
 
-namespace bivak::testing_items {
+namespace bivak::test {
 namespace {
 
 struct ListingCase {
@@ -118,4 +118,4 @@ TEST_F(ItemTest, AmbientEventDrawsExactlyOneNumber) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_items
+}  // namespace bivak::test

@@ -3,7 +3,7 @@
 
 #include "tests/items/item_test_support.h"
 
-namespace bivak::testing_items {
+namespace bivak::test {
 namespace {
 
 constexpr std::string_view kNoScroll =
@@ -135,4 +135,4 @@ TEST_F(ItemTest, SpellItemsLyingAtThePoolAreUsedUpThere) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_items
+}  // namespace bivak::test

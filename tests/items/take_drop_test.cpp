@@ -4,7 +4,7 @@
 #include "platform/random.h"
 #include "tests/items/item_test_support.h"
 
-namespace bivak::testing_items {
+namespace bivak::test {
 namespace {
 
 constexpr std::string_view kNoObjectToTake = "{12}Nezadal jsi předmět, který chceš sebrat.\n{7}";
@@ -297,4 +297,4 @@ TEST_F(ItemTest, WoodNamedInTheDiningHallIsLaidWhateverTheDropDid) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_items
+}  // namespace bivak::test

@@ -10,7 +10,7 @@
 #include "platform/kamenicky.h"
 #include "tests/pictures/picture_test_support.h"
 
-namespace bivak::testing_pictures {
+namespace bivak::test {
 namespace {
 
 using Tones = std::vector<Tone>;
@@ -147,4 +147,4 @@ INSTANTIATE_TEST_SUITE_P(Marks, MarkTest,
                          [](const auto& info) { return std::string(info.param.title); });
 
 }  // namespace
-}  // namespace bivak::testing_pictures
+}  // namespace bivak::test

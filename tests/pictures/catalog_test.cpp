@@ -9,7 +9,7 @@
 #include "platform/program.h"
 #include "tests/pictures/picture_test_support.h"
 
-namespace bivak::testing_pictures {
+namespace bivak::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -175,4 +175,4 @@ TEST_F(PictureTest, PictureEndIsTheSumOfTheSizesUpToTheEntryFound) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_pictures
+}  // namespace bivak::test

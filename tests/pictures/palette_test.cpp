@@ -11,7 +11,7 @@
 #include "platform/vga_bios.h"
 #include "tests/pictures/picture_test_support.h"
 
-namespace bivak::testing_pictures {
+namespace bivak::test {
 namespace {
 
 // 16 distinct colours: index i is (i, 2i + 1, 63 - i).
@@ -95,4 +95,4 @@ TEST_F(PictureTest, AMissingFileWritesTwoLinesAndThePictureAfterItStillDraws) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_pictures
+}  // namespace bivak::test

@@ -18,9 +18,15 @@
 #include "tools/picstore/store_files.h"
 #include "tools/png/png_files.h"
 
-namespace bivak::picstore {
+namespace bivak::test {
 namespace {
 
+using picstore::CatalogRecord;
+using picstore::DecodeRlePicture;
+using picstore::EncodeRlePicture;
+using picstore::EncodeRow;
+using picstore::IndexPicture;
+using picstore::ReadCatalog;
 using tools::IndexedPng;
 using tools::ReadIndexedPng;
 using tools::Rgb8Color;
@@ -91,7 +97,7 @@ TEST(PicstoreCodec, DecodingAShortRecordFails) {
 // Runs a tool; gives its exit status and fills `output` with stdout and stderr.
 int RunTool(const std::string& command, std::string& output) {
   int status = -1;
-  output = test::Shell(command + " 2>&1", &status);
+  output = Shell(command + " 2>&1", &status);
   return status;
 }
 
@@ -109,7 +115,7 @@ class PicstoreToolTest : public ::testing::Test {
     return Path(name);
   }
 
-  test::TempFolder folder_;
+  TempFolder folder_;
 };
 
 const std::string kPicstore = BIVAK_PICSTORE_PATH;
@@ -252,4 +258,4 @@ TEST_F(PicstoreToolTest, PaletteMakeRoundsToSixBitsAndPrints) {
 }
 
 }  // namespace
-}  // namespace bivak::picstore
+}  // namespace bivak::test

@@ -6,7 +6,7 @@
 #include "pictures/captions.h"
 #include "pictures/picture_store.h"
 
-namespace bivak::testing_pictures {
+namespace bivak::test {
 
 namespace {
 FakeFrontend* recorded = nullptr;
@@ -67,4 +67,4 @@ std::vector<std::uint8_t> OnePixelPicture(std::uint8_t color) {
   return {1, 0, 1, 0, 0, /*row*/ 0, 0, 0, 0x81, color};
 }
 
-}  // namespace bivak::testing_pictures
+}  // namespace bivak::test

@@ -14,11 +14,7 @@
 #include "tests/support/fake_frontend.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak::testing_pictures {
-
-using test::ExitCodeOf;
-using test::FakeFrontend;
-using test::Tone;
+namespace bivak::test {
 
 // The fake front-end of the running test: tones, console text, drawing costs.
 FakeFrontend& Recorded();
@@ -51,4 +47,4 @@ std::vector<std::uint8_t> CatalogEntryBytes(std::string_view name, std::uint16_t
 // A 1 x 1 picture record of one colour (a run of one pixel).
 std::vector<std::uint8_t> OnePixelPicture(std::uint8_t color);
 
-}  // namespace bivak::testing_pictures
+}  // namespace bivak::test

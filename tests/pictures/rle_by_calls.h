@@ -8,7 +8,7 @@
 
 #include "platform/graph.h"
 
-namespace bivak {
+namespace bivak::test {
 
 // The drawing step by step through the kernel's own calls: one Line a run, one PutPixel a
 // literal pixel, each row only when the record holds it whole, and no Line for a run of no
@@ -47,4 +47,4 @@ inline void DrawRleByKernelCalls(int x, int y, std::span<const std::uint8_t> dat
   }
 }
 
-}  // namespace bivak
+}  // namespace bivak::test

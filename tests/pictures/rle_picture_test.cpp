@@ -14,7 +14,7 @@
 #include "tests/pictures/picture_test_support.h"
 #include "tests/pictures/rle_by_calls.h"
 
-namespace bivak::testing_pictures {
+namespace bivak::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -197,4 +197,4 @@ TEST_F(PictureTest, DrawsExactlyWhatTheKernelsCallsDraw) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_pictures
+}  // namespace bivak::test

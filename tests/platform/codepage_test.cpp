@@ -6,7 +6,7 @@
 
 #include "platform/kamenicky.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
 // Bytes 80h-FFh, sixteen to a row, as a DOS machine with the Kamenický font shows them.
@@ -55,4 +55,4 @@ TEST(CodePage, LiteralsAndConversionsAgree) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

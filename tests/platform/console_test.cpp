@@ -11,10 +11,8 @@
 #include "platform/screen_render.h"
 #include "tests/support/fake_frontend.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::InstallFakeFrontend;
 
 char CellAt(int column, int row) {
   return static_cast<char>(Machine().text[row * kTextColumns + column].character);
@@ -160,4 +158,4 @@ TEST(Console, TextInGraphicsModeIsDrawnOnTheFramebuffer) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

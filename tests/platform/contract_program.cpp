@@ -10,7 +10,7 @@
 #include "platform/speaker.h"
 #include "platform/timer.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
 void EchoLines() {  // each line read is written back in light red until "quit"
@@ -77,8 +77,8 @@ void Program() {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test
 
 int main(int argc, char** argv) {
-  return bivak::RunProgram(argc, argv, bivak::Program);
+  return bivak::RunProgram(argc, argv, bivak::test::Program);
 }

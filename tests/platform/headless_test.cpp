@@ -13,13 +13,8 @@
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::ChildRun;
-using test::ReadWholeFile;
-using test::RunChild;
-using test::TempFolder;
 
 const std::string kProgram = BIVAK_CONTRACT_PROGRAM;
 
@@ -223,4 +218,4 @@ TEST(Headless, RandomBytesNeverCrashTheLineReader) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

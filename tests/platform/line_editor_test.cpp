@@ -12,10 +12,8 @@
 #include "platform/screen_render.h"
 #include "tests/support/fake_frontend.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::InstallFakeFrontend;
 
 const std::string kLeft("\0K", 2);
 const std::string kRight("\0M", 2);
@@ -129,6 +127,18 @@ TEST(LineEditor, UpReplacesTheWholeLineWhereverTheCursorIs) {
   EXPECT_EQ(ScreenRows(1), "jih");
 }
 
+// Up reaches back 32 lines and no further: after 40 lines, 33 Ups stop at the 32nd newest.
+TEST(LineEditor, TheHistoryKeepsTheLast32Lines) {
+  std::string keys;
+  for (int i = 1; i <= 40; ++i) keys += "h" + std::to_string(i) + "\r";
+  for (int i = 0; i < 33; ++i) keys += kUp;
+  InstallFakeFrontend(keys + "\r");
+  ShortString line;
+  for (int i = 1; i <= 40; ++i) ReadLine(line);
+  ReadLine(line);
+  EXPECT_EQ(line, std::string_view("h9"));
+}
+
 TEST(LineEditor, EditsInGraphicsModeRedrawTheGlyphs) {
   InstallFakeFrontend("ab" + kLeft + "X\r");
   Machine().graphics_mode = true;
@@ -202,4 +212,4 @@ TEST(LineEditor, RandomEditsKeepLineScreenAndTranscriptInStep) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

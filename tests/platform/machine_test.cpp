@@ -10,10 +10,8 @@
 #include "platform/timer.h"
 #include "tests/support/fake_frontend.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::InstallFakeFrontend;
 
 bool operator==(Rgb8 a, Rgb8 b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;
@@ -60,6 +58,34 @@ TEST(Machine, TheColourTableIsWhatTheVgaShowsAtPowerOn) {
   EXPECT_EQ(AnsiForeground(kLightRed), 91);
   EXPECT_EQ(AnsiForeground(kBrown), 33);
   EXPECT_EQ(AnsiBackground(kBlue), 44);
+}
+
+// The queue holds 4096 entries in the order typed and drops what comes while it is full.
+TEST(KeyQueue, Holds4096KeysAndDropsTheRest) {
+  KeyQueue queue;
+  for (int i = 0; i < 4096 + 10; ++i) queue.Push(static_cast<std::uint8_t>(1 + i % 200));
+  ASSERT_EQ(queue.count, 4096);
+  for (int i = 0; i < 4096; ++i) ASSERT_EQ(queue.Pop(), 1 + i % 200) << i;
+  EXPECT_TRUE(queue.empty());
+}
+
+// An extended key is two entries: with room for one only it is dropped whole, and it is kept
+// whole across the end of the ring.
+TEST(KeyQueue, AnExtendedKeyIsKeptWholeOrNotAtAll) {
+  KeyQueue queue;
+  for (int i = 0; i < 4095; ++i) queue.Push('a');
+  queue.PushExtended(72);
+  ASSERT_EQ(queue.count, 4095);
+  queue.Push('b');
+  queue.Pop();
+  queue.Pop();
+  queue.PushExtended(72);
+  ASSERT_EQ(queue.count, 4096);
+  for (int i = 0; i < 4093; ++i) queue.Pop();
+  EXPECT_EQ(queue.Pop(), 'b');
+  EXPECT_EQ(queue.Pop(), 0);
+  EXPECT_EQ(queue.Pop(), 72);
+  EXPECT_TRUE(queue.empty());
 }
 
 TEST(Random, FirstDrawsFromTheZeroState) {
@@ -153,4 +179,4 @@ TEST(Glyphs, LettersHaveInkAndTheSpaceHasNone) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
-using Text = MachineState::ScreenText;
-using Mark = MachineState::ScreenMark;
-using Stroke = MachineState::ScreenStroke;
+using Text = ScreenText;
+using Mark = ScreenMark;
+using Stroke = ScreenStroke;
 
 constexpr int kFont = 1;
 constexpr int kOtherFont = 2;
@@ -37,7 +37,7 @@ Text MakeText(int x, int y, std::string_view text, int font = kFont, int size = 
   made.line_bottom = y + height + height / 5;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int left = x + static_cast<int>(i) * advance;
-    MachineState::ScreenLetter letter{left, left + advance};
+    ScreenLetter letter{left, left + advance};
     if (text[i] != ' ') {
       const bool tall = std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZbdfhklt").find(text[i]) !=
                         std::string_view::npos;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A mark of `make` over letter `index` of `text`, its lowest point `above` pixels over the
 // letter's ink.
 Mark Over(const Text& text, std::size_t index, Mark (*make)(int, int), int above = 2) {
-  const MachineState::ScreenLetter& letter = text.letters[index];
+  const ScreenLetter& letter = text.letters[index];
   // Over a space: the middle of its advance, at a small letter's height.
   const int centre =
       letter.ink ? (letter.ink_left + letter.ink_right) / 2 : (letter.left + letter.right) / 2;
@@ -282,4 +282,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WordsCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -11,12 +11,8 @@
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::ReadWholeFile;
-using test::TempFolder;
-using test::WriteWholeFile;
 
 SettingsReading Read(std::map<std::string, std::string> values) {
   return ReadSettings(MapLookup(std::move(values)));
@@ -291,4 +287,4 @@ TEST(Settings, DriveFoldersFollowTheCurrentSettings) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -8,7 +8,7 @@
 
 #include "platform/frontends/headless_keys.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
 
 std::vector<char32_t> DecodeAll(std::string_view text) {
@@ -130,4 +130,4 @@ TEST(Utf8, HeadlessKeysComeFromTheSameDecoder) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

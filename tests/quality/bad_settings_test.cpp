@@ -11,12 +11,8 @@
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::ChildRun;
-using test::RunChild;
-using test::TempFolder;
 
 struct BadValue {
   std::string variable;
@@ -124,4 +120,4 @@ TEST(BadSettings, TheMessageShowsWhatIsAccepted) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

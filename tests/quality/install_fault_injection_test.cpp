@@ -1,5 +1,5 @@
-// Fault injection into the real installer: every open, read, write and close of the floppy's
-// and the disk's files fails in turn, through an LD_PRELOAD library (fail_calls.c), with the
+// Fault injection into the installer: every open, read, write and close of the floppy's and the
+// disk's files fails in turn, through the host-call seams of installer_with_seams, with the
 // host errors a disk gives. Each failure is reported with the DOS error number of that error,
 // or with the installer's own line for it; nothing outside the target folder is touched; a
 // run that says it succeeded installed every file whole, and no run leaves a file cut short.
@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -104,34 +105,26 @@ class InstallFaultTest : public ::testing::Test {
         {"BIVAK_DRIVE_B", floppy_.string()},
         {"BIVAK_DRIVE_C", (root_ / "disk" / "C").string()},
         {"BIVAK_DRIVE_D", (root_ / "disk" / "D").string()},
-        {"LD_PRELOAD", BIVAK_TEST_FAIL_CALLS},
-        {"BIVAK_FAIL_PATHS", root_.string()},
-        {"BIVAK_FAIL_COUNTS", counts / "counts"},
-        {"BIVAK_FAIL", fail}};
-    // In a sanitizer build the interposer comes before the sanitizer's runtime, on purpose.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    settings.emplace_back("ASAN_OPTIONS",
-                          std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0");
-    return RunChild(BIVAK_TEST_INSTALLER, {}, "1D:\\HRY\n", settings, floppy_.string());
+        {"BIVAK_TEST_FAIL", fail}};
+    return RunChild(BIVAK_TEST_INSTALLER_WITH_SEAMS, {}, "1D:\\HRY\n", settings, floppy_.string());
   }
 
   // The calls of each kind a whole installation makes on the floppy's and disk's files.
   std::map<std::string, int> CountCalls() {
-    const ChildRun run = Install("none:0");
-    EXPECT_EQ(run.exit_code, 0) << run.output << run.errors;
-    EXPECT_NE(run.output.find(kSuccessLine), std::string::npos) << run.output;
-    std::istringstream line(ReadWholeFile(counts / "counts"));
     std::map<std::string, int> calls;
-    std::string kind;
-    int count = 0;
-    while (line >> kind >> count) calls[kind] = count;
+    for (const char* kind : {"open", "read", "write", "close"}) {
+      const ChildRun run = Install(std::string(kind) + ":0");
+      EXPECT_EQ(run.exit_code, 0) << run.output << run.errors;
+      EXPECT_NE(run.output.find(kSuccessLine), std::string::npos) << run.output;
+      const std::size_t at = run.errors.rfind("calls: ");
+      if (at != std::string::npos) calls[kind] = std::atoi(run.errors.c_str() + at + 7);
+    }
     return calls;
   }
 
   fs::path Target() const { return root_ / "disk" / "D" / "HRY"; }
 
   TempFolder root;
-  TempFolder counts;
   fs::path root_;
   fs::path floppy_;
 };

@@ -6,7 +6,7 @@
 #include "tools/picstore/rle_codec.h"
 #include "tools/picstore/store_files.h"
 
-namespace bivak::testing_show {
+namespace bivak::test {
 
 namespace {
 FakeFrontend* recorded = nullptr;
@@ -110,4 +110,4 @@ void ShowTest::Remove(const std::string& name) {
   std::filesystem::remove(name);
 }
 
-}  // namespace bivak::testing_show
+}  // namespace bivak::test

@@ -15,11 +15,8 @@
 #include "tests/support/fake_frontend.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak::testing_show {
+namespace bivak::test {
 
-using test::ExitCodeOf;
-using test::FakeFrontend;
-using test::Tone;
 using Screen = test::WaitScreen;
 
 // The fake front-end of the running test: it hands a key over at each wait only and keeps the
@@ -63,4 +60,4 @@ class ShowTest : public ::testing::Test {
   test::TempFolder folder_;
 };
 
-}  // namespace bivak::testing_show
+}  // namespace bivak::test

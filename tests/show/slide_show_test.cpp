@@ -21,7 +21,7 @@
 #include "tests/support/golden.h"
 #include "tests/support/scoped_settings.h"
 
-namespace bivak::testing_show {
+namespace bivak::test {
 namespace {
 
 constexpr std::uint8_t kCensoredColor = 1;
@@ -353,4 +353,4 @@ TEST_F(ShowTest, EveryPageOfTheRealDataIsSnapshot) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_show
+}  // namespace bivak::test

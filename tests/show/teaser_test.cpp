@@ -16,7 +16,7 @@
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak::testing_show {
+namespace bivak::test {
 namespace {
 
 // The y of the five rising captions.
@@ -73,7 +73,7 @@ TEST_F(TeaserTest, RisesClicksAndPausesAsTheScriptGives) {
 
 TEST_F(TeaserTest, TheLastScreenReadsLineByLineWithItsAccents) {
   EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
-  EXPECT_EQ(ScreenWords(Machine().screen_texts, Machine().screen_marks),
+  EXPECT_EQ(ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks),
             "Prepare for\nJESTRABWARE's\ngame\nKVOŘT\nBivák\nThe text adventure.");
 }
 
@@ -83,7 +83,7 @@ TEST_F(TeaserTest, InEnglishTheScreenReadsAsWrittenForIt) {
   test::ScopedSettings settings;
   settings.Change([](Settings& s) { s.language = "en"; });
   EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
-  const std::string words = ScreenWords(Machine().screen_texts, Machine().screen_marks);
+  const std::string words = ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
   const std::string difference = test::CompareWithGolden(
       std::string(BIVAK_EXPECTED_DIR) + "/show_en/teaser.txt", words + "\n");
   EXPECT_TRUE(difference.empty()) << difference;
@@ -135,4 +135,4 @@ TEST(TeaserProgram, HeadlessSpeakerLogMatchesTheScript) {
 }
 
 }  // namespace
-}  // namespace bivak::testing_show
+}  // namespace bivak::test

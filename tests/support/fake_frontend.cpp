@@ -31,7 +31,7 @@ bool FakeFrontend::WaitForKey() {
   if (keep_wait_screens && recording) {
     const MachineState& machine = Machine();
     wait_screens.push_back({machine.framebuffer, machine.dac, machine.palette_registers});
-    wait_words.push_back(ScreenWords(machine.screen_texts, machine.screen_marks));
+    wait_words.push_back(ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks));
   }
   if (Machine().keys.empty() && keys.empty() && !MoreKeys()) return false;
   HandOver(true);

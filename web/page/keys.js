@@ -1,12 +1,12 @@
 // The keyboard of the page: key events become the program's key events (text, or a named key
-// with its modifiers). Only keys the program takes lose the browser's own meaning.
-export const kText = 1;
-export const kNamed = 2;
-export const kScanCode = 3;
-const kControl = 1, kShift = 2, kAlt = 4;
+// with its modifiers). Only keys the program takes lose the browser's own meaning. Kinds and
+// modifiers go by name; the numbers for them are the program's, handed over when it starts.
+export const kText = 'text';
+export const kNamed = 'named';
+export const kScanCode = 'scanCode';
 
 export function modifiersOf(event) {
-  return (event.ctrlKey ? kControl : 0) | (event.shiftKey ? kShift : 0) | (event.altKey ? kAlt : 0);
+  return { control: event.ctrlKey, shift: event.shiftKey, alt: event.altKey };
 }
 
 // One character (a letter may be two UTF-16 units).
@@ -29,7 +29,7 @@ export function translateKey(event, namedKeys) {
       return { kind: kNamed, text: event.key, modifiers: modifiersOf(event) };
     return null;
   }
-  if (isCharacter(event.key)) return { kind: kText, text: event.key, modifiers: 0 };
+  if (isCharacter(event.key)) return { kind: kText, text: event.key, modifiers: {} };
   if (namedKeys.has(event.key)) return { kind: kNamed, text: event.key, modifiers: modifiersOf(event) };
   return null;
 }

@@ -49,10 +49,10 @@ function requestOf(search) {
   return { program, args, drive: query.get('drive') === 'c' ? 'c' : '' };
 }
 
-// The size of drive C:, 64 MB unless the address gives one in bytes (&disk=).
+// The size of drive C: that the address gives in bytes (&disk=), or -1 for the program's own.
 function diskSize() {
   const bytes = Number(params.get('disk'));
-  return Number.isSafeInteger(bytes) && bytes >= 0 && params.has('disk') ? bytes : 64 * 1024 * 1024;
+  return Number.isSafeInteger(bytes) && bytes >= 0 && params.has('disk') ? bytes : -1;
 }
 
 // ---- Fitting the canvas: 4:3, the largest whole multiple of 640 x 480 in device pixels ----
@@ -138,15 +138,16 @@ function setUpView() {
 
 function placeCursor() {
   const cursor = $('cursor');
-  const [column, row] = player ? player.cursorCell : [-1, -1];
-  textView.place(column, row);
-  if (column < 0) { cursor.style.display = 'none'; restartBlink(); return; }
+  const [left, top, width, height] = player ? player.cursorBox : [-1, -1, 0, 0];
+  // The text view marks the cursor's cell; a text screen's cells are 8 by 16 of its pixels.
+  textView.place(left < 0 ? -1 : Math.floor(left / 8), left < 0 ? -1 : Math.floor(top / 16));
+  if (left < 0) { cursor.style.display = 'none'; restartBlink(); return; }
+  // The box is in the screen's pixels, which the canvas holds one to one.
   const canvas = $('canvas');
-  const x = canvas.offsetLeft, y = canvas.offsetTop;
-  const cellWidth = canvas.clientWidth / 80, lineHeight = canvas.clientHeight / 400;
+  const scaleX = canvas.clientWidth / canvas.width, scaleY = canvas.clientHeight / canvas.height;
   Object.assign(cursor.style, {
-    display: 'block', left: `${x + column * cellWidth}px`, top: `${y + (row * 16 + 13) * lineHeight}px`,
-    width: `${cellWidth}px`, height: `${2 * lineHeight}px`,
+    display: 'block', left: `${canvas.offsetLeft + left * scaleX}px`,
+    top: `${canvas.offsetTop + top * scaleY}px`, width: `${width * scaleX}px`, height: `${height * scaleY}px`,
   });
   restartBlink();
 }

@@ -24,15 +24,16 @@ function loadScript(program) {
   return loaded[program];
 }
 
-// Console text kept as text: each finished line goes to the live region.
+// Console text kept as text: each finished line goes to the live region. `kinds`: the
+// program's numbers of its console events, from its protocol.
 class Transcript {
-  constructor(region) { this.region = region; this.line = ''; }
+  constructor(region) { this.region = region; this.line = ''; this.kinds = {}; }
   event(kind, codePoint) {
     switch (kind) {
-      case 0: this.line += String.fromCodePoint(codePoint); break;
-      case 1: this.flush(); break;
-      case 2: this.flush(); break;
-      case 4: this.line = this.line.slice(0, -1); break;
+      case this.kinds.character: this.line += String.fromCodePoint(codePoint); break;
+      case this.kinds.lineEnd: this.flush(); break;
+      case this.kinds.clear: this.flush(); break;
+      case this.kinds.backspace: this.line = this.line.slice(0, -1); break;
     }
   }
   flush() {
@@ -103,7 +104,7 @@ export class Player {
     screen.canvas.setAttribute('aria-label', kScreenLabel);
     this.context2d = screen.canvas.getContext('2d', { alpha: false,
                                                       willReadFrequently: !!options.hook });
-    this.cursorCell = [-1, -1];
+    this.cursorBox = [-1, -1, 0, 0];
     this.busyMs = 0;  // time spent running the program (not waiting)
     this.resumedAt = 0;
   }
@@ -125,13 +126,13 @@ export class Player {
   }
 
   // A key event from the page.
-  push(kind, text, modifiers = 0) {
+  push(kind, text, modifiers = {}) {
     if (this.ended) return;
     this.keys.push({ kind, text, modifiers });
     this.wake();
   }
   pushText(text) { for (const character of text) this.push(kText, character); }
-  pushNamed(name, modifiers = 0) { this.push(kNamed, name, modifiers); }
+  pushNamed(name, modifiers = {}) { this.push(kNamed, name, modifiers); }
   // An extended key by its scan code (0 first, then the code), as the PC's keyboard gives it.
   pushScanCode(code) { this.push(kScanCode, String(code)); }
   usesKey(name) { return this.namedKeys.has(name); }
@@ -161,16 +162,20 @@ export class Player {
     const player = this;
     return {
       ...audioHost,
-      start(namedKeys, volume) {
+      // `protocol`: the numbers of the program's events, as JSON.
+      start(namedKeys, volume, protocol) {
         player.namedKeys = new Set(namedKeys.split(','));
+        player.protocol = JSON.parse(protocol);
+        player.transcript.kinds = player.protocol.consoleKinds;
         setDefaultVolume(volume);
       },
       show(rgba, width, height) {
         player.show(rgba, width, height);
         player.options.onFrame?.(rgba);
       },
-      cursor(column, row, red, green, blue) {
-        player.cursorCell = [column, row];
+      // The cursor's bar in screen pixels; x is -1 without one.
+      cursor(x, y, width, height, red, green, blue) {
+        player.cursorBox = [x, y, width, height];
         player.screen.cursor.style.background = `rgb(${red},${green},${blue})`;
         player.options.onCursor?.();
       },
@@ -178,7 +183,10 @@ export class Player {
         const event = player.keys.shift();
         if (!event) return -1;
         write(event.text);
-        return event.kind | (event.modifiers << 2);
+        const { keyKinds, keyKindBits, modifierBits } = player.protocol;
+        let modifiers = 0;
+        for (const name of Object.keys(modifierBits)) if (event.modifiers[name]) modifiers |= modifierBits[name];
+        return keyKinds[event.kind] | (modifiers << keyKindBits);
       },
       wait(deadlineMs, wake) {
         // The time the program ran since it was last woken: its computation.
@@ -202,7 +210,8 @@ export class Player {
       },
       promptKeys(keys) { player.options.onPromptKeys?.([...keys]); },
       console(kind, codePoint) { player.transcript.event(kind, codePoint); },
-      diskSize() { return player.options.diskSize ?? 64 * 1024 * 1024; },
+      // Drive C:'s size in bytes, or -1 for the program's own.
+      diskSize() { return player.options.diskSize ?? -1; },
       keyRead(byte) { player.options.onKeyRead?.(byte); },
       speaker(ms, hz) { player.options.onSpeaker?.(ms, hz); },
       snapshot(path, rgba, width, height) {

@@ -1,12 +1,14 @@
-// The long win along the shortest route to the slide show (the native tests' spell win): the
-// scroll, primrose, matches and bat; the axe felling trees; the fire in the dining hall; the
-// meat for the dog, the diamond and the spell at the pool; "r" looks about after each change.
-export const spellWinRoute = [
-  's', 'prozkoumej clun', 'vezmi listinu', 's', 'z', 'z', 'vezmi petrklic', 'z', 'vezmi sirky', 's',
-  'z', 'vezmi palku', 'v', 'v', 'v', 's', 'pouzij palku', 'r',
-  'vezmi sekeru', 'j', 'j', 'v', 'j', 'j', 'pouzij sekeru', 'r',
-  'vezmi drivi', 's', 's', 'z', 's', 'z', 'pouzij drivi', 'pouzij sirky', 'r',
-  'vezmi maso', 'vezmi prasek', 'v', 'j', 'v', 'pouzij maso', 'r', 'vezmi lopatu', 'j', 'j',
-  'pouzij lopatu', 'vezmi diamant', 's', 's', 'z', 'j', 'pouzij petrklic', 'pouzij prasek',
-  'pouzij diamant',
-];
+// The winning routes of tests/routes/, the data file the native tests and the benchmarks play
+// too: one command a line; "[leg]" lines, "#" comment lines and blank lines are no commands.
+import fs from 'node:fs';
+import path from 'node:path';
+import { source } from './support.mjs';
+
+function readRoute(name) {
+  return fs.readFileSync(path.join(source, 'tests', 'routes', `${name}.txt`), 'utf8')
+    .split('\n').map(line => line.replace(/\r$/, ''))
+    .filter(line => line !== '' && !line.startsWith('#') && !line.startsWith('['));
+}
+
+// The long win along the shortest route to the slide show.
+export const spellWinRoute = readRoute('spell_win');

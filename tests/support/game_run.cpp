@@ -1,5 +1,5 @@
 // Runs the real game program headless, as a child with its keys on standard input.
-#include "tests/adventure/game_run.h"
+#include "tests/support/game_run.h"
 
 namespace bivak::test {
 

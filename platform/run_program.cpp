@@ -9,10 +9,9 @@
 #include <csignal>
 #include <cstdio>
 #include <new>
-#include <string>
 
 #include "platform/console.h"
-#include "platform/frontends/frontends.h"
+#include "platform/frontend.h"
 #include "platform/machine.h"
 #include "platform/program.h"
 #include "platform/program_exit.h"
@@ -23,40 +22,6 @@
 namespace bivak {
 
 namespace {
-
-// The front-end the settings ask for, or the best one available; nullptr after a message.
-std::unique_ptr<Frontend> ChooseFrontend(DisplayChoice display) {
-  std::unique_ptr<Frontend> chosen;
-  std::string why;
-  switch (display) {
-    case DisplayChoice::kAutomatic:
-      if (auto window = MakeWindowFrontend()) return window;
-      if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-        std::string refusal;
-        if (auto terminal = MakeTerminalFrontend(&refusal)) return terminal;
-        if (!refusal.empty()) {
-          std::fprintf(stderr, "bivak: %s\n", refusal.c_str());
-          return nullptr;
-        }
-      }
-      return MakeHeadlessFrontend();
-    case DisplayChoice::kWindow:
-      chosen = MakeWindowFrontend();
-      if (!chosen)
-        std::fprintf(stderr,
-                     "bivak: BIVAK_DISPLAY=window, but no graphical display can be "
-                     "opened\n");
-      return chosen;
-    case DisplayChoice::kTerminal:
-      chosen = MakeTerminalFrontend(&why);
-      if (why.empty()) why = "standard input and output are not a usable terminal";
-      if (!chosen) std::fprintf(stderr, "bivak: BIVAK_DISPLAY=terminal, but %s\n", why.c_str());
-      return chosen;
-    case DisplayChoice::kHeadless:
-      return MakeHeadlessFrontend();
-  }
-  return chosen;
-}
 
 // A standard stream that was closed at start-up gets a stand-in that refuses what it was not
 // opened for, as the closed stream did, so that no file opened later (a speaker log, a

@@ -12,17 +12,12 @@
 #include <string>
 
 #include "platform/dos_host_calls.h"
-#include "tests/installer/small_disk.h"
 #include "tests/support/scoped_settings.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::ReadWholeFile;
-using test::SmallDisk;
-using test::TempFolder;
-using test::WriteWholeFile;
 
 class DosFilesTest : public ::testing::Test {
  protected:
@@ -240,4 +235,4 @@ TEST_F(DosFilesTest, FailingHostCallsGiveDosErrors) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -8,11 +8,8 @@
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
-namespace bivak {
+namespace bivak::test {
 namespace {
-
-using test::TempFolder;
-using test::WriteWholeFile;
 
 class DosPathTest : public ::testing::Test {
  protected:
@@ -99,4 +96,4 @@ TEST(DosPath, NamesCompareIgnoringCase) {
 }
 
 }  // namespace
-}  // namespace bivak
+}  // namespace bivak::test

@@ -1,7 +1,7 @@
 // Scripted games through the real program, checked against golden transcripts.
-#include "tests/adventure/scripted_game.h"
+#include "tests/support/scripted_game.h"
 
-#include "tests/adventure/game_run.h"
+#include "tests/support/game_run.h"
 #include "tests/support/golden.h"
 
 namespace bivak::test {
