@@ -75,6 +75,7 @@ class WebFrontend final : public RealTimeFrontend {
     // The page starts at the settings' volume (BIVAK_VOLUME) until the player sets one.
     bivak_web_start(WebNamedKeys().c_str(), CurrentSettings().volume);
     LimitWebDisk(kDiskRoot, static_cast<std::int64_t>(bivak_web_disk_size()));
+    AwaitArrivingFiles();
     audio_ = OpenWebSpeakerAudio();
     last_yield_us_ = SteadyMicros();
     Present(true);

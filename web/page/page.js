@@ -2,10 +2,9 @@
 // ?program=game|teaser|installer, &args=-nocensored, &drive=c for the copy installed on C:).
 import { muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './audio.js';
 import { blinkCursor } from './blink.js';
-import { Disk } from './disk.js';
+import { Disk, storageKept } from './disk.js';
 import { translateKey } from './keys.js';
-import { Player } from './player.js';
-import { installTestHook } from './test_hook.js';
+import { Player, preload } from './player.js';
 
 const $ = id => document.getElementById(id);
 const params = new URLSearchParams(location.search);
@@ -154,6 +153,13 @@ function setUpTyping() {
 
 // ---- Running a program ----
 
+// The files of the game's and the teaser's data folder that they start without, fetched while
+// the first screen shows (the build leaves them out of the programs' .data: web/CMakeLists.txt).
+const arrivingFiles = ['BIVAK.PIC', 'TRIP.FNT', 'SANS.FNT', 'LITT.FNT'];
+const noStorageNote = 'Tento prohlížeč stránce neukládá žádné soubory: co se zapíše na disk C:, ' +
+                      'zmizí se zavřením stránky.';
+const notKeptNote = 'Prohlížeč odmítl uložit, co program zapsal na disk C: (nemá pro stránku místo).';
+
 async function run(request) {
   document.title = { game: 'Bivak', teaser: 'Bivak – upoutávka', installer: 'Bivak – instalace' }[request.program];
   $('start').hidden = true;
@@ -165,6 +171,8 @@ async function run(request) {
   fit();
   const env = pacing() ? {} : { BIVAK_PACE: 'none' };
   let folder = '/data';
+  // C: only for the programs that use it: the game and the teaser need no storage at all.
+  const usesDisk = request.program === 'installer' || request.drive === 'c';
   if (request.program === 'installer') {
     folder = '/floppy';
     Object.assign(env, { BIVAK_DRIVE_A: '/floppy', BIVAK_DRIVE_B: '/floppy', BIVAK_DRIVE_C: '/c' });
@@ -172,13 +180,16 @@ async function run(request) {
     folder = await disk.installedGameFolder();
     env.BIVAK_DRIVE_C = '/c';
   }
+  const storageNote = usesDisk && !(await storageKept()) ? noStorageNote : '';
+  $('status').textContent = storageNote;
   const hook = testing ? window.bivakTestHook : null;
   const errors = [];
+  let capacity = diskSize();
   player = new Player({ canvas: $('canvas'), cursor: $('cursor'), transcript: $('transcript') }, {
     program: request.program, args: request.args, env: { ...env, ...(hook?.env ?? {}) },
     hook,
     prepare: async module => {
-      await disk.mount(module);
+      if (usesDisk) capacity = await disk.mount(module, capacity);
       hook?.addFiles(module.FS);
       if (!module.FS.analyzePath(folder).exists) throw new Error(`${folder} is missing`);
       module.FS.chdir(folder);
@@ -192,13 +203,17 @@ async function run(request) {
     onKeyRead: hook ? byte => hook.keysRead.push(byte) : null,
     onFrame: hook ? rgba => hook.frame(rgba) : null,
     onIdle: registerServiceWorker,
-    diskSize: diskSize(),
+    // The pictures arrive while the title shows (the installed game has its own on C:).
+    arriving: folder === '/data' ? Object.fromEntries(arrivingFiles.map(name => [`/data/${name}`, name])) : {},
+    diskSize: () => capacity,
+    keepDisk: () => disk.save(),
     // What the program writes on standard error (a setting it cannot use, a run-time error).
     onError: text => { errors.push(text); },
     onEnd: async code => {
-      await disk.save();
+      const kept = !usesDisk || await disk.save().then(() => true, () => false);
       $('again').hidden = false;
-      $('status').textContent = code === 0 ? 'Konec.' : `Konec (kód ${code}). ${errors.join(' ')}`.trim();
+      $('status').textContent = [code === 0 ? 'Konec.' : `Konec (kód ${code}).`, ...errors,
+                                 kept ? '' : notKeptNote, storageNote].join(' ').replace(/\s+/g, ' ').trim();
       hook?.ended(code);
     },
   });
@@ -242,6 +257,7 @@ async function showStart() {
   $('volume').value = volume();
   $('mute').checked = muted();
   $('installed-entry').hidden = !(await disk.hasInstalledGame());
+  if (!(await storageKept())) $('disk-status').textContent = noStorageNote;
   registerServiceWorker();
 }
 
@@ -250,7 +266,10 @@ function setUpStart() {
   $('volume').addEventListener('input', () => setVolume(Number($('volume').value)));
   $('mute').addEventListener('change', () => setMuted($('mute').checked));
   $('empty-disk').addEventListener('click', async () => {
-    await disk.empty();
+    if (await disk.empty() === 'in use') {
+      $('disk-status').textContent = 'Disk C: teď používá program v jiné kartě; po jeho zavření to zkuste znovu.';
+      return;
+    }
     $('disk-status').textContent = 'Disk C: je prázdný.';
     $('installed-entry').hidden = true;
   });
@@ -301,5 +320,11 @@ $('full-screen').addEventListener('click', () => { toggleFullScreen(); $('full-s
 $('again').addEventListener('click', () => { unlockAudio(); run(requestOf(location.search)); });
 setUpTyping();
 setUpStart();
-if (testing) installTestHook();
-begin();
+// The test hook is fetched only for a test's visit, beside the program's files.
+if (testing) {
+  const request = requestOf(location.search);
+  if (request) preload(request.program);
+  import('./test_hook.js').then(({ installTestHook }) => { installTestHook(); begin(); });
+} else {
+  begin();
+}
