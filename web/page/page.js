@@ -2,7 +2,6 @@
 // ?program=game|teaser|installer, &args=-nocensored, &drive=c for the copy installed on C:).
 import { muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './audio.js';
 import { blinkCursor } from './blink.js';
-import { Disk, storageKept } from './disk.js';
 import { translateKey } from './keys.js';
 import { Player, preload } from './player.js';
 
@@ -11,7 +10,13 @@ const params = new URLSearchParams(location.search);
 const testing = params.get('test') === '1';
 const programs = ['game', 'teaser', 'installer'];
 const pacingKey = 'bivak.pacing';
-const disk = new Disk();
+// Drive C:'s code, fetched only where C: is used: the installer, the installed game, the start
+// page.
+let diskCode = null;
+function diskOf() {
+  diskCode ??= import('./disk.js').then(({ Disk, storageKept }) => ({ disk: new Disk(), storageKept }));
+  return diskCode;
+}
 let player = null;
 let screenshots = 0;
 
@@ -173,6 +178,7 @@ async function run(request) {
   let folder = '/data';
   // C: only for the programs that use it: the game and the teaser need no storage at all.
   const usesDisk = request.program === 'installer' || request.drive === 'c';
+  const { disk, storageKept } = usesDisk ? await diskOf() : {};
   if (request.program === 'installer') {
     folder = '/floppy';
     Object.assign(env, { BIVAK_DRIVE_A: '/floppy', BIVAK_DRIVE_B: '/floppy', BIVAK_DRIVE_C: '/c' });
@@ -180,7 +186,7 @@ async function run(request) {
     folder = await disk.installedGameFolder();
     env.BIVAK_DRIVE_C = '/c';
   }
-  const storageNote = usesDisk && !(await storageKept()) ? noStorageNote : '';
+  const storageNote = storageKept && !(await storageKept()) ? noStorageNote : '';
   $('status').textContent = storageNote;
   const hook = testing ? window.bivakTestHook : null;
   const errors = [];
@@ -206,7 +212,7 @@ async function run(request) {
     // The pictures arrive while the title shows (the installed game has its own on C:).
     arriving: folder === '/data' ? Object.fromEntries(arrivingFiles.map(name => [`/data/${name}`, name])) : {},
     diskSize: () => capacity,
-    keepDisk: () => disk.save(),
+    keepDisk: disk && (() => disk.save()),
     // What the program writes on standard error (a setting it cannot use, a run-time error).
     onError: text => { errors.push(text); },
     onEnd: async code => {
@@ -256,6 +262,7 @@ async function showStart() {
   $('pacing').checked = pacing();
   $('volume').value = volume();
   $('mute').checked = muted();
+  const { disk, storageKept } = await diskOf();
   $('installed-entry').hidden = !(await disk.hasInstalledGame());
   if (!(await storageKept())) $('disk-status').textContent = noStorageNote;
   registerServiceWorker();
@@ -266,6 +273,7 @@ function setUpStart() {
   $('volume').addEventListener('input', () => setVolume(Number($('volume').value)));
   $('mute').addEventListener('change', () => setMuted($('mute').checked));
   $('empty-disk').addEventListener('click', async () => {
+    const { disk } = await diskOf();
     if (await disk.empty() === 'in use') {
       $('disk-status').textContent = 'Disk C: teď používá program v jiné kartě; po jeho zavření to zkuste znovu.';
       return;
