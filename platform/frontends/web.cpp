@@ -45,6 +45,7 @@ EM_JS(void, bivak_web_console, (int kind, int code_point), {
 EM_JS(void, bivak_web_speaker, (double ms, int hz), { Module.bivakHost.speaker(ms, hz); });
 EM_JS(void, bivak_web_ended, (int code), { Module.bivakHost.ended(code); });
 EM_JS(double, bivak_web_disk_size, (), { return Module.bivakHost.diskSize(); });
+EM_JS(double, bivak_web_disk_room, (), { return Module.bivakHost.diskRoom(); });
 EM_JS(void, bivak_web_screen_text, (const char* text), {
   Module.bivakHost.screenText(UTF8ToString(text));
 });
@@ -67,10 +68,13 @@ class WebFrontend final : public RealTimeFrontend {
   WebFrontend() {
     // The page starts at the settings' volume (BIVAK_VOLUME) until the player sets one.
     bivak_web_start(WebNamedKeys().c_str(), CurrentSettings().volume, WebProtocolJson().c_str());
-    // The page gives a size only when its address names one.
-    const double disk_bytes = bivak_web_disk_size();
-    LimitWebDisk(kDiskRoot,
-                 disk_bytes >= 0 ? static_cast<std::int64_t>(disk_bytes) : kWebDefaultDiskBytes);
+    // The page gives a size only when its address names one; the browser may keep less.
+    const double asked = bivak_web_disk_size();
+    const double room = bivak_web_disk_room();
+    std::int64_t disk_bytes = asked >= 0 ? static_cast<std::int64_t>(asked) : kWebDefaultDiskBytes;
+    if (room >= 0) disk_bytes = std::min(disk_bytes, static_cast<std::int64_t>(room));
+    LimitWebDisk(kDiskRoot, disk_bytes);
+    AwaitArrivingFiles();
     audio_ = OpenWebSpeakerAudio();
     last_yield_us_ = SteadyMicros();
     Present(true);

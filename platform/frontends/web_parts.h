@@ -35,10 +35,16 @@ class WebSpeakerAudio : public SpeakerAudio {
 
 std::unique_ptr<WebSpeakerAudio> OpenWebSpeakerAudio();
 
+// ---- Files still arriving (web_arrival.cpp) ----
+
+// From now on, opening a file the page is still fetching waits until it has arrived.
+void AwaitArrivingFiles();
+
 // ---- Drive C: (web_disk.cpp) ----
 
 // Gives the disk under `root` a size of `bytes`: its free space is what its files leave of
-// that, and a write that would need more fails as on a full disk (ENOSPC).
+// that, and a write that would need more fails as on a full disk (ENOSPC); so does the close
+// of a written file that the browser will not keep.
 void LimitWebDisk(const std::string& root, std::int64_t bytes);
 
 }  // namespace bivak

@@ -6,13 +6,16 @@ const halfPeriodMs = 16000 / 70;
 
 export function blinkCursor(cursor) {
   let timer = 0;
+  // Its own layer, shown and hidden by opacity: each edge is then only composited again, with
+  // nothing of the page under it painted anew.
+  cursor.style.willChange = 'opacity';
   const update = () => {
     clearTimeout(timer);
     timer = 0;
     const blinking = document.hasFocus() && !document.hidden && cursor.style.display === 'block';
     const now = performance.now();
     const shown = !blinking || Math.floor(now / halfPeriodMs) % 2 === 0;
-    cursor.style.visibility = shown ? 'visible' : 'hidden';
+    cursor.style.opacity = shown ? '1' : '0';
     if (blinking) timer = setTimeout(update, halfPeriodMs - (now % halfPeriodMs) + 1);
   };
   window.addEventListener('focus', update);

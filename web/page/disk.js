@@ -1,25 +1,154 @@
-// Drive C: of the browser edition: a folder /c in each program's file system, kept in the
-// browser's IndexedDB between visits. The installer writes it; the game can run from it.
+// Drive C: of the browser edition: a folder /c in the file system of the installer and of the
+// installed game, kept in the browser's IndexedDB between visits. Where the browser keeps no
+// files (no IndexedDB, or none allowed), C: lives in memory for one run.
 const database = '/c';  // IDBFS names its database after the mount point
+const lockName = 'bivak-disk-c';
+// IndexedDB's own bookkeeping beside the files, kept out of C:'s free space.
+const storageReserve = 64 * 1024;
+// How long the page waits for the browser's storage to answer a question.
+const answerMs = 5000;
+
+// The browser's IndexedDB, or null where there is none or the page may not use it (a getter
+// that throws SecurityError, as in some private windows).
+function indexedDbFactory() {
+  try { return globalThis.indexedDB ?? null; } catch { return null; }
+}
+
+let keptAnswer = null;
+// Whether the browser keeps C:'s files: an open of its database that is either there or could
+// be made (the making is aborted, so a visit that installs nothing leaves nothing behind).
+export function storageKept() {
+  keptAnswer ??= new Promise(resolve => {
+    setTimeout(() => resolve(false), answerMs);  // a browser that never answers keeps nothing
+    const factory = indexedDbFactory();
+    if (!factory) return resolve(false);
+    let request;
+    try { request = factory.open(database); } catch { return resolve(false); }
+    request.onupgradeneeded = () => request.transaction.abort();
+    request.onsuccess = () => { request.result.close(); resolve(true); };
+    request.onerror = event => {
+      event.preventDefault?.();
+      resolve(request.error?.name === 'AbortError');
+    };
+  });
+  return keptAnswer;
+}
+
+// Bytes that no storage can keep in less room than their length (zeros could be compressed).
+function incompressible(bytes) {
+  const data = new Uint8Array(bytes);
+  for (let at = 0; at < bytes; at += 65536) crypto.getRandomValues(data.subarray(at, at + 65536));
+  return data;
+}
+
+// Whether the browser keeps `bytes` more for the site: a record of that size is stored in a
+// database of its own and taken away again.
+function keepsMore(bytes) {
+  return new Promise(resolve => {
+    setTimeout(() => resolve(false), answerMs);  // a browser that never answers keeps nothing
+    let request;
+    try { request = indexedDbFactory().open('bivak-room'); } catch { return resolve(false); }
+    request.onupgradeneeded = () => request.result.createObjectStore('probe');
+    request.onerror = event => { event.preventDefault?.(); resolve(false); };
+    request.onsuccess = () => {
+      const db = request.result;
+      const done = kept => { db.close(); resolve(kept); };
+      const put = db.transaction('probe', 'readwrite');
+      put.objectStore('probe').put(incompressible(bytes), 'room');
+      put.onabort = () => done(false);
+      put.oncomplete = () => {
+        const remove = db.transaction('probe', 'readwrite');
+        remove.objectStore('probe').delete('room');
+        remove.oncomplete = remove.onabort = () => done(true);
+      };
+    };
+  });
+}
+
+// Room the browser will keep for C: beyond its files, at most `wanted` bytes. Its estimate may
+// promise more than it keeps (a private window's does, and so does a quota set for the site), so
+// up to `probeLimit` of it is tried, halving until the browser keeps it.
+const probeLimit = 8 * 1024 * 1024, probeLeast = 16 * 1024;
+async function storageRoom(wanted) {
+  let room = wanted;
+  try {
+    const { quota, usage } = await navigator.storage.estimate();
+    if (Number.isFinite(quota) && Number.isFinite(usage)) room = Math.min(room, quota - usage - storageReserve);
+  } catch { /* no estimate offered */ }
+  for (let probe = Math.min(room, probeLimit); ; probe = Math.floor(probe / 2)) {
+    if (probe < probeLeast) return 0;
+    if (await keepsMore(probe)) return probe < probeLimit ? probe : room;
+  }
+}
+
+// Bytes held by the files under `folder` of a program's file system.
+function usedBytes(FS, folder) {
+  let bytes = 0;
+  for (const name of FS.readdir(folder)) {
+    if (name === '.' || name === '..') continue;
+    const path = `${folder}/${name}`;
+    const { mode, size } = FS.stat(path);
+    if (FS.isDir(mode)) bytes += usedBytes(FS, path);
+    else if (FS.isFile(mode)) bytes += size;
+  }
+  return bytes;
+}
 
 export class Disk {
-  // Mounts C: into a program's file system and loads what the browser kept.
-  async mount(module) {
+  constructor() { this.module = null; this.kept = false; }
+
+  // Mounts C: into a program's file system and loads what the browser kept. Gives the most C:
+  // may hold in this browser, the files on it and the room left, at most `size` bytes when the
+  // address asks for a size (`size` -1: the program's own); -1 when the browser sets no limit.
+  async mount(module, size) {
     const { FS } = module;
     this.module = module;
+    this.kept = await storageKept();
     FS.mkdir('/c');
+    if (!this.kept) {
+      FS.mount(FS.filesystems.MEMFS, {}, '/c');
+      return -1;
+    }
+    await holdDisk();
     FS.mount(FS.filesystems.IDBFS, {}, '/c');
     await this.sync(true);
+    const used = usedBytes(FS, '/c');
+    const most = used + await storageRoom(size < 0 ? Infinity : Math.max(0, size - used));
+    return Number.isFinite(most) ? most : -1;
   }
 
-  // Writes what the program changed on C: back into the browser's storage.
+  // Writes what the program changed on C: back into the browser's storage; rejects when the
+  // browser refuses it (its storage full, say).
   async save() {
-    if (this.module) await this.sync(false);
+    if (this.module && this.kept) await this.sync(false);
   }
 
   sync(load) {
     return new Promise((resolve, reject) => {
-      this.module.FS.syncfs(load, error => (error ? reject(new Error(String(error))) : resolve()));
+      let finished = false, restore = () => {};
+      const finish = error => {
+        if (finished) return;
+        finished = true;
+        restore();
+        if (error) reject(new Error(String(error?.name ?? error)));
+        else resolve();
+      };
+      // A write the browser refuses at its commit (its storage full) aborts the transaction with
+      // no error event, which IDBFS does not hear: its callback would never come.
+      const db = this.module.FS.filesystems.IDBFS.dbs?.[database];
+      if (db) {
+        const open = db.transaction;
+        db.transaction = (...args) => {
+          const transaction = open.apply(db, args);
+          transaction.addEventListener('abort', () => {
+            --this.module.FS.syncFSRequests;  // the request ends here, not in IDBFS
+            finish(transaction.error ?? 'AbortError');
+          });
+          return transaction;
+        };
+        restore = () => { db.transaction = open; };
+      }
+      this.module.FS.syncfs(load, finish);
     });
   }
 
@@ -37,25 +166,34 @@ export class Disk {
 
   async hasInstalledGame() { return (await this.installedGameFolder()) !== ''; }
 
-  // Empties C: (the browser's copy of it).
+  // Empties C: (the browser's copy of it): 'emptied', or 'in use' while a program of another
+  // tab has C: (nothing is then deleted, and nothing waits for that tab).
   async empty() {
-    await new Promise(resolve => {
-      const request = indexedDB.deleteDatabase(database);
-      request.onsuccess = request.onerror = request.onblocked = () => resolve();
+    const factory = indexedDbFactory();
+    if (!factory) return 'emptied';
+    const remove = () => new Promise(resolve => {
+      const request = factory.deleteDatabase(database);
+      request.onsuccess = request.onerror = () => resolve('emptied');
+      // Only where no lock tells of the other tab: its open database keeps the delete queued.
+      request.onblocked = () => resolve('in use');
     });
+    if (!navigator.locks) return remove();
+    return navigator.locks.request(lockName, { mode: 'exclusive', ifAvailable: true },
+                                   lock => (lock ? remove() : 'in use'));
   }
 
   // Every path IDBFS keeps, straight from its database (no program needs to run for this).
   records() {
     return new Promise(resolve => {
       const paths = new Map();
+      const factory = indexedDbFactory();
       let request;
-      try { request = indexedDB.open(database); } catch { return resolve(paths); }
+      try { request = factory.open(database); } catch { return resolve(paths); }
       request.onupgradeneeded = () => {
         // No database yet: nothing was ever installed. Leave none behind.
         request.transaction.abort();
       };
-      request.onerror = () => resolve(paths);
+      request.onerror = event => { event.preventDefault?.(); resolve(paths); };
       request.onsuccess = () => {
         const db = request.result;
         if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); return resolve(paths); }
@@ -70,4 +208,18 @@ export class Disk {
       };
     });
   }
+}
+
+// A program that has C: holds it (shared) until its page goes, so that emptying C: from another
+// tab can tell and leave it be. The lock is granted at once unless C: is being emptied.
+let held = null;
+function holdDisk() {
+  if (!navigator.locks) return Promise.resolve();
+  held ??= new Promise(granted => {
+    navigator.locks.request(lockName, { mode: 'shared' }, () => {
+      granted();
+      return new Promise(() => {});  // released with the page
+    }).catch(() => granted());
+  });
+  return held;
 }

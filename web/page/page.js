@@ -3,14 +3,12 @@
 // &lang=cs|en for the language of the programs).
 import { muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './audio.js';
 import { blinkCursor } from './blink.js';
-import { Disk } from './disk.js';
 import { drawPrescaled, fitScreen, keysBeside } from './fit.js';
 import { kNamed, kText, translateKey } from './keys.js';
 import { pageMessage, translatePage } from './page_text.js';
-import { Player } from './player.js';
+import { Player, preload } from './player.js';
 import { TextView } from './text_view.js';
 import { TypedLine } from './typing.js';
-import { installTestHook } from './test_hook.js';
 
 const $ = id => document.getElementById(id);
 const params = new URLSearchParams(location.search);
@@ -20,7 +18,13 @@ const pacingKey = 'bivak.pacing';
 const viewKey = 'bivak.view';
 const languageKey = 'bivak.language';
 const languages = ['cs', 'en'];
-const disk = new Disk();
+// Drive C:'s code, fetched only where C: is used: the installer, the installed game, the start
+// page.
+let diskCode = null;
+function diskOf() {
+  diskCode ??= import('./disk.js').then(({ Disk, storageKept }) => ({ disk: new Disk(), storageKept }));
+  return diskCode;
+}
 let player = null;
 let screenshots = 0;
 
@@ -276,6 +280,12 @@ function setUpTyping() {
 // ---- Running a program ----
 
 const kUnknownFailure = 'prohlížeč mu nepřipravil soubory nebo paměť. Zkuste stránku načíst znovu.';
+// The files of the game's and the teaser's data folder that they start without, fetched while
+// the first screen shows (the build leaves them out of the programs' .data: web/CMakeLists.txt).
+const arrivingFiles = ['BIVAK.PIC', 'TRIP.FNT', 'SANS.FNT', 'LITT.FNT'];
+const noStorageNote = 'Tento prohlížeč stránce neukládá žádné soubory: co se zapíše na disk C:, ' +
+                      'zmizí se zavřením stránky.';
+const notKeptNote = 'Prohlížeč odmítl uložit, co program zapsal na disk C: (nemá pro stránku místo).';
 
 async function run(request) {
   document.title = request.program === 'game' ? 'Bivak' : pageMessage(language(), request.program);
@@ -296,6 +306,9 @@ async function run(request) {
   const env = pacing() ? {} : { BIVAK_PACE: 'none' };
   env.BIVAK_LANGUAGE = language();
   let folder = '/data';
+  // C: only for the programs that use it: the game and the teaser need no storage at all.
+  const usesDisk = request.program === 'installer' || request.drive === 'c';
+  const { disk, storageKept } = usesDisk ? await diskOf() : {};
   if (request.program === 'installer') {
     folder = '/floppy';
     Object.assign(env, { BIVAK_DRIVE_A: '/floppy', BIVAK_DRIVE_B: '/floppy', BIVAK_DRIVE_C: '/c' });
@@ -303,13 +316,16 @@ async function run(request) {
     folder = await disk.installedGameFolder();
     env.BIVAK_DRIVE_C = '/c';
   }
+  const storageNote = storageKept && !(await storageKept()) ? noStorageNote : '';
+  $('status').textContent = storageNote;
   const hook = testing ? window.bivakTestHook : null;
   const errors = [];
+  let room = -1;  // what the browser keeps for C:, -1 for no limit of its own
   player = new Player({ canvas: $('canvas'), cursor: $('cursor'), transcript: $('transcript'), announce: $('announce') }, {
     program: request.program, args: request.args, env: { ...env, ...(hook?.env ?? {}) },
     hook,
     prepare: async module => {
-      await disk.mount(module);
+      if (usesDisk) room = await disk.mount(module, diskSize());
       hook?.addFiles(module.FS);
       if (!module.FS.analyzePath(folder).exists) {
         throw Object.assign(new Error(`${folder} is missing`),
@@ -328,14 +344,18 @@ async function run(request) {
     onKeyRead: hook ? byte => hook.keysRead.push(byte) : null,
     onFrame: hook ? rgba => hook.frame(rgba) : null,
     onIdle: registerServiceWorker,
+    // The pictures arrive while the title shows (the installed game has its own on C:).
+    arriving: folder === '/data' ? Object.fromEntries(arrivingFiles.map(name => [`/data/${name}`, name])) : {},
     diskSize: diskSize(),
+    diskRoom: () => room,
+    keepDisk: disk && (() => disk.save()),
     // What the program writes on standard error (a setting it cannot use, a run-time error).
     onError: text => { errors.push(text); },
     onEnd: async code => {
-      await disk.save();
+      const kept = !usesDisk || await disk.save().then(() => true, () => false);
       $('again').hidden = false;
-      $('status').textContent = code === 0 ? pageMessage(language(), 'end')
-        : `${pageMessage(language(), 'endCode')(code)} ${errors.join(' ')}`.trim();
+      $('status').textContent = [code === 0 ? pageMessage(language(), 'end') : pageMessage(language(), 'endCode')(code),
+                                 ...errors, kept ? '' : notKeptNote, storageNote].join(' ').replace(/\s+/g, ' ').trim();
       hook?.ended(code);
     },
   });
@@ -382,7 +402,9 @@ async function showStart() {
   translatePage(language());
   $('volume').value = volume();
   $('mute').checked = muted();
+  const { disk, storageKept } = await diskOf();
   $('installed-entry').hidden = !(await disk.hasInstalledGame());
+  if (!(await storageKept())) $('disk-status').textContent = noStorageNote;
   registerServiceWorker();
 }
 
@@ -397,7 +419,11 @@ function setUpStart() {
   $('volume').addEventListener('input', () => setVolume(Number($('volume').value)));
   $('mute').addEventListener('change', () => setMuted($('mute').checked));
   $('empty-disk').addEventListener('click', async () => {
-    await disk.empty();
+    const { disk } = await diskOf();
+    if (await disk.empty() === 'in use') {
+      $('disk-status').textContent = 'Disk C: teď používá program v jiné kartě; po jeho zavření to zkuste znovu.';
+      return;
+    }
     $('disk-status').textContent = pageMessage(language(), 'emptied');
     $('installed-entry').hidden = true;
   });
@@ -463,5 +489,11 @@ $('again').addEventListener('click', () => { unlockAudio(); run(requestOf(locati
 setUpTyping();
 setUpView();
 setUpStart();
-if (testing) installTestHook();
-begin();
+// The test hook is fetched only for a test's visit, beside the program's files.
+if (testing) {
+  const request = requestOf(location.search);
+  if (request) preload(request.program);
+  import('./test_hook.js').then(({ installTestHook }) => { installTestHook(); begin(); });
+} else {
+  begin();
+}

@@ -7,21 +7,55 @@ const kScreenLabel = 'Obrazovka';
 const factories = { game: 'BivakGame', teaser: 'BivakTeaser', installer: 'BivakInstaller' };
 const loaded = {};
 
+// A file of this build: they all sit beside this one, never another build's.
+const buildFile = name => new URL(name, import.meta.url).href;
+
+// A file of this build that did not arrive: the page says so rather than run anything else.
+function missing(name) {
+  const czech = `soubor ${name} tohoto vydání stránky se nepodařilo načíst; načtěte stránku znovu.`;
+  return Object.assign(new Error(`${name} could not be loaded`), { czech });
+}
+
 function loadScript(program) {
   if (!loaded[program]) {
     loaded[program] = new Promise((resolve, reject) => {
       const script = document.createElement('script');
-      script.src = `${program}.js`;
-      script.onload = () => resolve(window[factories[program]]);
-      script.onerror = () => {
-        delete loaded[program];  // another start tries again
-        reject(Object.assign(new Error(`${program}.js could not be loaded`),
-                             { czech: 'jeho soubory se nepodařilo načíst. Je prohlížeč připojen k síti?' }));
-      };
+      script.src = buildFile(`${program}.js`);
+      script.onload = () => (window[factories[program]] ? resolve(window[factories[program]])
+                                                        : reject(missing(`${program}.js`)));
+      script.onerror = () => { delete loaded[program]; script.remove(); reject(missing(`${program}.js`)); };
       document.head.append(script);
     });
   }
   return loaded[program];
+}
+
+// A file of this build fetched by the page, so that one that fails is told.
+async function loadData(program) { return fetchFile(`${program}.data`); }
+async function fetchFile(name) {
+  try {
+    const response = await fetch(buildFile(name));
+    if (response.ok) return await response.arrayBuffer();
+  } catch { /* said below */ }
+  throw missing(name);
+}
+
+// A program's three files, asked for at once (its code is compiled as it arrives), and asked
+// for once: a page may ask early, before it is ready to start the program.
+const fetched = {};
+export function preload(program) {
+  if (!fetched[program]) {
+    const wasmName = `${program}.wasm`;
+    const wasm = fetch(buildFile(wasmName)).then(response => {
+      if (!response.ok) throw missing(wasmName);
+      return response;
+    }, () => { throw missing(wasmName); });
+    wasm.catch(() => {});  // told when the program starts
+    fetched[program] = { wasm, data: loadData(program), factory: loadScript(program) };
+    fetched[program].data.catch(() => {});
+    fetched[program].factory.catch(() => {});
+  }
+  return fetched[program];
 }
 
 // Console text kept as text: each finished line goes to the live region. `kinds`: the
@@ -105,22 +139,46 @@ export class Player {
     this.context2d = screen.canvas.getContext('2d', { alpha: false,
                                                       willReadFrequently: !!options.hook });
     this.cursorBox = [-1, -1, 0, 0];
+    this.arriving = new Map();  // path in the program's file system -> file of this build
+    this.arrivals = null;
     this.busyMs = 0;  // time spent running the program (not waiting)
     this.resumedAt = 0;
   }
 
   async start() {
     const { program, args = [], env = {}, prepare } = this.options;
-    const factory = await loadScript(program);
+    const files = preload(program);
+    delete fetched[program];  // a body is read once: a run after this one asks again
+    const { wasm } = files;
+    const [factory, data] = await Promise.all([files.factory, files.data]);
     const player = this;
-    this.module = await factory({
-      bivakHost: this.host(),
-      noInitialRun: true,
-      print: () => {},
-      printErr: text => { player.options.onError?.(text); },
-      preRun: [module => { Object.assign(module.ENV, env); }],
-    });
+    let compileFailed;
+    const compiled = new Promise((_, reject) => { compileFailed = reject; });
+    try {
+      this.module = await Promise.race([compiled, factory({
+        bivakHost: this.host(),
+        noInitialRun: true,
+        // The program's files are this build's, beside this file; its .data is fetched already.
+        locateFile: name => buildFile(name),
+        getPreloadedPackage: () => data,
+        instantiateWasm(imports, receive) {
+          // A host that sends it under another type than application/wasm: compiled whole.
+          wasm.then(response => {
+            const copy = response.clone();
+            return WebAssembly.instantiateStreaming(response, imports)
+              .catch(() => copy.arrayBuffer().then(bytes => WebAssembly.instantiate(bytes, imports)));
+          }).then(result => receive(result.instance, result.module), () => compileFailed());
+          return {};
+        },
+        print: () => {},
+        printErr: text => { player.options.onError?.(text); },
+        preRun: [module => { Object.assign(module.ENV, env); }],
+      })]);
+    } catch {
+      throw missing(`${program}.wasm`);
+    }
     if (prepare) await prepare(this.module);
+    this.arriving = new Map(Object.entries(this.options.arriving ?? {}));
     this.resumedAt = performance.now();
     this.module.callMain(args);
   }
@@ -144,6 +202,24 @@ export class Player {
     this.waker = null;
     clearTimeout(this.timer);
     soon(() => { player.resumedAt = performance.now(); waker(); });
+  }
+
+  // The files the program starts without, fetched once it first waits (its first screen is up):
+  // each becomes a promise that ends when the file is in its file system or has failed.
+  fetchArriving() {
+    if (this.arrivals) return;
+    this.arrivals = new Map();
+    for (const [path, name] of this.arriving) {
+      this.arrivals.set(path, fetchFile(name).then(
+        bytes => { this.module.FS.writeFile(path, new Uint8Array(bytes)); },
+        error => { this.options.onError?.(error.message); }).finally(() => this.arriving.delete(path)));
+    }
+  }
+
+  // The absolute path of a path the program opens (relative to its current folder).
+  fullPath(path) {
+    const full = path.startsWith('/') ? path : `${this.module.FS.cwd()}/${path}`;
+    return full.replace(/\/(\.\/)+/g, '/').replace(/\/{2,}/g, '/');
   }
 
   // The canvas shows exactly the screen's pixels; CSS scales it.
@@ -188,14 +264,21 @@ export class Player {
         for (const name of Object.keys(modifierBits)) if (event.modifiers[name]) modifiers |= modifierBits[name];
         return keyKinds[event.kind] | (modifiers << keyKindBits);
       },
+      arriving(path) { return player.arriving.has(player.fullPath(path)); },
+      awaitArrival(path, wake) {
+        player.fetchArriving();
+        const arrival = player.arrivals.get(player.fullPath(path));
+        if (arrival) arrival.then(() => wake(), () => wake());
+        else wake();
+      },
       wait(deadlineMs, wake) {
+        player.fetchArriving();
         // The time the program ran since it was last woken: its computation.
         player.busyMs += performance.now() - player.resumedAt;
         player.waker = wake;
         if (player.keys.length > 0) return player.wake();
         if (deadlineMs < 0) {
           player.words.settle();
-          player.transcript.flushPending?.();
           player.options.onIdle?.();
           return;
         }
@@ -210,8 +293,16 @@ export class Player {
       },
       promptKeys(keys) { player.options.onPromptKeys?.([...keys]); },
       console(kind, codePoint) { player.transcript.event(kind, codePoint); },
-      // Drive C:'s size in bytes, or -1 for the program's own.
+      // Drive C:'s size in bytes that the address asks for, or -1 for the program's own.
       diskSize() { return player.options.diskSize ?? -1; },
+      // The most C: may hold in this browser, or -1 where it sets no limit.
+      diskRoom() { return player.options.diskRoom?.() ?? -1; },
+      // What the program wrote on its disk, into the browser's storage: 0 when it is kept.
+      keepDisk(done) {
+        const keep = player.options.keepDisk;
+        if (!keep) return done(0);
+        keep().then(() => done(0), () => done(1));
+      },
       keyRead(byte) { player.options.onKeyRead?.(byte); },
       speaker(ms, hz) { player.options.onSpeaker?.(ms, hz); },
       snapshot(path, rgba, width, height) {

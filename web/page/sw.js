@@ -1,32 +1,60 @@
-// The service worker: the site's files are kept in a cache, so that after the first visit the
-// page starts with no network. The network is asked first (a new build shows at once); the
-// cache answers when it fails.
-const cacheName = 'bivak-site';
-const files = [
-  './', 'index.html', 'bivak.css', 'page.js', 'player.js', 'keys.js', 'audio.js', 'blink.js', 'disk.js',
-  'page_text.js', 'fit.js', 'text_view.js', 'typing.js',
-  'test_hook.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
-  'game.js', 'game.wasm', 'game.data', 'teaser.js', 'teaser.wasm', 'teaser.data',
-  'installer.js', 'installer.wasm', 'installer.data',
-  'pictures/begin.png', 'pictures/beginc.png', 'pictures/figur.png', 'pictures/window2.png',
-];
+// The service worker: one build's files are kept in a cache named after the build, all of them
+// before it serves any, so that after the first visit the page starts with no network and never
+// mixes two builds. A build's files sit in a folder named after it (b/BUILD/): once cached they
+// never change. The page's address and the few files beside it are asked of the network first,
+// past the browser's HTTP cache (a plain static host sends no cache headers, and the browser
+// would otherwise guess from the file's date that its old copy is fresh).
+const build = '@BUILD@';
+const cacheName = `bivak-${build}`;
+const buildFiles = [@BUILD_FILES@];
+const rootFiles = ['./', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+const buildsFolder = new URL('b/', self.registration.scope).pathname;
+const buildFolder = `${buildsFolder}${build}/`;
 
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(cacheName).then(cache => cache.addAll(files)).then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const cache = await caches.open(cacheName);
+    try {
+      await cache.addAll([...rootFiles, ...buildFiles.map(name => `b/${build}/${name}`)]
+        .map(url => new Request(url, { cache: 'no-store' })));
+    } catch (error) {
+      await caches.delete(cacheName);  // never half a build
+      throw error;
+    }
+    await self.skipWaiting();
+  })());
 });
 
-self.addEventListener('activate', event => { event.waitUntil(self.clients.claim()); });
+self.addEventListener('activate', event => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys())
+      if (name.startsWith('bivak-') && name !== cacheName) await caches.delete(name);
+    await self.clients.claim();
+  })());
+});
 
 self.addEventListener('fetch', event => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
-  event.respondWith((async () => {
-    const cache = await caches.open(cacheName);
-    try {
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== location.origin) return;
+  if (url.pathname.startsWith(buildFolder)) {
+    // This build's files: the cache's copy, or the network's (a file fetched only for tests).
+    event.respondWith((async () => {
+      const cache = await caches.open(cacheName);
+      const kept = await cache.match(request, { ignoreSearch: true });
+      if (kept) return kept;
       const response = await fetch(request);
-      if (response.ok) cache.put(request, response.clone());
+      if (response.ok) await cache.put(request, response.clone());
       return response;
+    })());
+    return;
+  }
+  if (url.pathname.startsWith(buildsFolder)) return;  // another build's: the network's, never ours
+  event.respondWith((async () => {
+    try {
+      return await fetch(request, { cache: 'no-store' });
     } catch (error) {
+      const cache = await caches.open(cacheName);
       const kept = await cache.match(request, { ignoreSearch: true });
       if (kept) return kept;
       throw error;

@@ -235,7 +235,7 @@ test("the page's own message is Czech when a program's files cannot be loaded", 
   await page.goto(programUrl(url, 'teaser'));
   await waitFor(page, () => window.bivakTestHook.failure !== null, 10000, 'the failure');
   const status = await page.$eval('#status', status => status.textContent);
-  assertEqual(status, 'Program nejde spustit: jeho soubory se nepodařilo načíst. Je prohlížeč připojen k síti?', 'the message');
+  assertEqual(status, 'Program nejde spustit: soubor teaser.js tohoto vydání stránky se nepodařilo načíst; načtěte stránku znovu.', 'the message');
   // The refused file is this test's own doing.
   problems.splice(0, problems.length, ...problems.filter(problem => !problem.includes('teaser.js') && !problem.includes('404')));
   await page.close();

@@ -1,5 +1,5 @@
 // Figures of the browser edition for bench/run, printed as one JSON object: bytes before the
-// title, time to the title and the processor time of an idle tab at the prompt (medians of
+// title, time to the title (also under a phone's throttling) and the processor time of an idle tab at the prompt (medians of
 // BIVAK_WEB_ROUNDS rounds), the slide show's computation against native (below).
 import fs from 'node:fs';
 import path from 'node:path';
@@ -20,18 +20,32 @@ function compressedSize(url) {
   return fs.existsSync(file) ? zlib.gzipSync(fs.readFileSync(file), { level: 6 }).length : 0;
 }
 
+// Lighthouse's mobile throttling: a slow 4G network (150 ms round trip, 1.6 Mbit/s down,
+// 750 kbit/s up) and a processor four times slower.
+async function throttle(page) {
+  const session = await page.createCDPSession();
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 150, downloadThroughput: 1.6 * 1024 * 1024 / 8, uploadThroughput: 750 * 1024 / 8,
+  });
+  await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+}
+
 // A fresh visit to the game: the files fetched until the title is on the canvas, and when.
-async function toTitle(browser, url) {
+async function toTitle(browser, url, throttled = false) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  if (throttled) await throttle(page);
   const fetched = [];
   page.on('response', response => fetched.push({ url: response.url(), at: Date.now() }));
   const started = Date.now();
   await page.goto(programUrl(url, 'game'));
-  await waitFor(page, () => window.bivakTestHook?.firstFrameMs !== null, 20000, 'the title');
+  await waitFor(page, () => window.bivakTestHook && window.bivakTestHook.firstFrameMs !== null, 20000, 'the title');
   const titleMs = await page.evaluate(() => window.bivakTestHook.firstFrameMs);
   const titleAt = started + titleMs;
-  const bytes = fetched.filter(entry => entry.at <= titleAt).reduce((sum, entry) => sum + compressedSize(entry.url), 0);
+  // The test hook is fetched only by a test's visit, never a player's.
+  const bytes = fetched.filter(entry => entry.at <= titleAt && !entry.url.endsWith('/test_hook.js'))
+    .reduce((sum, entry) => sum + compressedSize(entry.url), 0);
   await context.close();
   return { titleMs, bytes };
 }
@@ -121,7 +135,8 @@ async function idleShares(browser, url) {
   const page = await context.newPage();
   await page.goto(programUrl(url, 'game', { keys: '\n\n' }));
   await waitFor(page, () => document.getElementById('transcript').textContent.includes('Můžeš jít'), 30000, 'the prompt');
-  await sleep(2000);
+  await page.click('#screen');  // a player's click: the page then has its audio context
+  await sleep(3000);
   const blinking = await shareOver10s(browser);
   await empty.bringToFront();
   // The switch itself keeps the browser busy for several seconds, with any page behind (a
@@ -142,11 +157,14 @@ try {
   const visits = [];
   for (let i = 0; i <= rounds; ++i) visits.push(await toTitle(browser, server.url));
   visits.shift();  // the first warms the server's and the disk's caches
+  const slowVisits = [];
+  for (let i = 0; i < rounds; ++i) slowVisits.push(await toTitle(browser, server.url, true));
   const idle = [];
   for (let i = 0; i < Math.min(rounds, 3); ++i) idle.push(await idleShares(browser, server.url));
   console.log(JSON.stringify({
     bytes_before_title: median(visits.map(visit => visit.bytes)),
     seconds_to_title: median(visits.map(visit => visit.titleMs)) / 1000,
+    seconds_to_title_throttled: median(slowVisits.map(visit => visit.titleMs)) / 1000,
     slide_show_wasm_seconds: web.next,
     slide_show_native_seconds: ours.next,
     slide_show_median_wasm_seconds: web.nextMedian,

@@ -559,11 +559,15 @@ test('the disk filling up part-way through the copy: the same lines and end as n
 });
 
 test('after one visit the site starts with no network (service worker)', async ({ browser, url, problems }) => {
-  const page = await openPage(browser, url, { problems });
+  // A test's visit: the test hook, fetched only then, is kept as well.
+  const page = await openPage(browser, programUrl(url, 'game', { keys: '\n\nquit\n' }), { problems });
+  await waitForEnd(page);
+  await page.goto(url);
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     for (let i = 0; i < 200; ++i) {
-      const cache = await caches.open('bivak-site');
+      const [name] = await caches.keys();
+      const cache = await caches.open(name ?? 'none');
       if ((await cache.keys()).length >= 20) return;
       await new Promise(resolve => setTimeout(resolve, 50));
     }

@@ -29,7 +29,7 @@ async function freePort() {
 
 export async function serveSite() {
   const port = await freePort();
-  const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', site, String(port)],
+  const server = spawn('python3', [path.join(source, 'web', 'serve.py'), String(port), site],
                        { stdio: ['ignore', 'ignore', 'ignore'] });
   const url = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; ++i) {
