@@ -586,7 +586,9 @@ test('after one visit the site starts with no network (service worker)', async (
 // raised panel with its lit bevel) and the pixels of the file bar's row 260 and the overall
 // bar's row 370 from x 100 on in the bars' colour, the bevel's.
 function readCopyingScreen() {
-  const canvas = window.bivakTestHook.player.screen.canvas;
+  const player = window.bivakTestHook?.player;
+  if (!player) return { shown: false };  // the page is still starting it
+  const canvas = player.screen.canvas;
   if (canvas.width !== 640 || canvas.height !== 480) return { shown: false };
   const pixels = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
   const at = (x, y) => pixels.slice((y * 640 + x) * 4, (y * 640 + x) * 4 + 3).join();

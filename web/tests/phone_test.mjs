@@ -1,6 +1,7 @@
 // The browser edition on phones (puppeteer's phone descriptors, upright and sideways): the screen
 // fills the width, or most of the height with the key row beside it; sharp between whole
 // multiples; the text view of a text screen, chosen, kept, and changed with the keyboard up.
+import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
@@ -15,7 +16,9 @@ const test = (name, body) => runner.test(name, async context => {
 });
 
 runner.test('the fitting rule at its edges: two whole multiples and more, just below, one, below one; the keys beside only where that gains room', async () => {
-  const { fitScreen, keysBeside } = await import(pathToFileURL(path.join(site, 'fit.js')).href);
+  // The page's files sit in the folder of their build.
+  const build = fs.readFileSync(path.join(site, 'build.txt'), 'utf8').trim();
+  const { fitScreen, keysBeside } = await import(pathToFileURL(path.join(site, 'b', build, 'fit.js')).href);
   const cases = [
     // room (CSS px), device pixel ratio: device width, whole multiple drawn before smoothing
     [[1280, 960, 1], { deviceWidth: 1280, prescale: 0 }],
