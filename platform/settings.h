@@ -37,8 +37,8 @@ struct Settings {
   bool accelerated_renderer = false;                  // BIVAK_RENDERER (accelerated: on)
   TerminalColours terminal_colours = TerminalColours::kDetected;        // BIVAK_TERMINAL_COLOURS
   TerminalBackground terminal_background = TerminalBackground::kAsked;  // BIVAK_TERMINAL_BACKGROUND
-  bool drawn_cursor = false;  // BIVAK_TERMINAL_CURSOR (drawn: the program draws it)
-  std::string language = "cs";                        // BIVAK_LANGUAGE: cs, or a catalogue's
+  bool drawn_cursor = false;    // BIVAK_TERMINAL_CURSOR (drawn: the program draws it)
+  std::string language = "cs";  // BIVAK_LANGUAGE: cs, or a catalogue's
   // Host folder of drive A: (0) to Z: (25), from BIVAK_DRIVE_A ... BIVAK_DRIVE_Z; empty when
   // unmapped. Unset, A: and B: are the current directory and C: is HOME.
   std::array<std::string, kDriveCount> drives{".", "."};

@@ -23,11 +23,8 @@ file(COPY ${FILES_DIR}/ DESTINATION ${SITE}/b/${BUILD})
 # What the service worker keeps: every file of the build but the test hook, which only a test
 # fetches.
 list(REMOVE_ITEM names test_hook.js)
-set(BUILD_FILES "")
-foreach(name ${names})
-  string(APPEND BUILD_FILES "${separator}'${name}'")
-  set(separator ", ")
-endforeach()
+# Names separated by spaces, inside a string of the worker's (which stays plain JavaScript).
+list(JOIN names " " BUILD_FILES)
 configure_file(${PAGE}/index.html ${SITE}/index.html @ONLY)
 configure_file(${PAGE}/sw.js ${SITE}/sw.js @ONLY)
 configure_file(${PAGE}/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)

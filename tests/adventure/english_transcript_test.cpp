@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "tests/support/game_run.h"
+#include "tests/support/golden.h"
 #include "tests/support/routes.h"
 #include "tests/support/scripted_game.h"
-#include "tests/support/golden.h"
 
 namespace bivak::test {
 namespace {

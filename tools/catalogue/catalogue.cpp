@@ -166,7 +166,9 @@ Language ReadCatalogue(const std::string& code, const std::string& file) {
     *field = value;
   }
   finish();
-  const auto key = [](const Entry& entry) { return bivak::CatalogueKey(entry.context, entry.czech); };
+  const auto key = [](const Entry& entry) {
+    return bivak::CatalogueKey(entry.context, entry.czech);
+  };
   std::sort(language.entries.begin(), language.entries.end(),
             [&key](const Entry& a, const Entry& b) { return key(a) < key(b); });
   for (std::size_t i = 1; i < language.entries.size(); ++i)

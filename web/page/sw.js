@@ -6,7 +6,7 @@
 // would otherwise guess from the file's date that its old copy is fresh).
 const build = '@BUILD@';
 const cacheName = `bivak-${build}`;
-const buildFiles = [@BUILD_FILES@];
+const buildFiles = '@BUILD_FILES@'.split(' ');  // filled in by the build
 const rootFiles = ['./', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 const buildsFolder = new URL('b/', self.registration.scope).pathname;
 const buildFolder = `${buildsFolder}${build}/`;

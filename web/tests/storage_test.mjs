@@ -41,7 +41,7 @@ for (const [how, setUp] of Object.entries(withoutIndexedDb)) {
       assert(!(await text(page, 'status')).includes(noStorage), `${program} needs no storage, yet the page says it has none`);
       await page.close();
     }
-    const installer = await openWith(browser, problems, setUp, programUrl(url, 'installer', { keys: installKeys }));
+    const installer = await openWith(browser, problems, setUp, programUrl(url, 'installer', { keys: installKeys, pace: false }));
     assert((await text(installer, 'status')).includes(noStorage), "the installer's page does not say that nothing is kept");
     assertEqual((await waitForEnd(installer)).exitCode, 0, "the installer's exit code (C: in memory)");
     assert((await text(installer, 'status')).includes(noStorage), 'at the end the page no longer says that nothing is kept');
@@ -70,7 +70,7 @@ const quotaCdpOnly = 'a quota is set for the site over CDP only';
 test("a nearly full browser: C:'s free space is the room left, and the installer says there is too little", async ({ browser, url, problems, supports }) => {
   if (!supports('Storage.overrideQuotaForOrigin', quotaCdpOnly)) return;
   const page = await openWithQuota(browser, problems, url, 1024 * 1024);
-  await page.goto(programUrl(url, 'installer', { keys: '\n\x1bx1C:\\HRY\n' }));
+  await page.goto(programUrl(url, 'installer', { keys: '\n\x1bx1C:\\HRY\n', pace: false }));
   await waitFor(page, () => document.getElementById('transcript').textContent.includes('málo místa'), 15000,
                 'the message of a full disk');
   await page.close();
@@ -100,7 +100,7 @@ function fillStorage(page) {
 test('a write the browser refuses after the installer counted on the room is a failed copy, never a success; nothing is offered', async ({ browser, url, problems, supports }) => {
   if (!supports('Storage.overrideQuotaForOrigin', quotaCdpOnly)) return;
   const page = await openWithQuota(browser, problems, url, 4 * 1024 * 1024);  // room for the game
-  await page.goto(programUrl(url, 'installer', { keys: '\n\x1bx1C:\\HRY' }));
+  await page.goto(programUrl(url, 'installer', { keys: '\n\x1bx1C:\\HRY', pace: false }));
   await waitFor(page, () => window.bivakTestHook?.player?.waker && window.bivakTestHook.player.keys.length === 0,
                 15000, 'the prompt for the folder');
   await sleep(300);
