@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace bivak::test {
 
@@ -126,6 +128,18 @@ int TestInstall::WholeCopies() const {
     ++whole;
   }
   return whole;
+}
+
+bool TestInstall::WaitForCopyOfFile(int number, int timeout_ms) const {
+  const std::filesystem::path before =
+      disk / "HRY" / ("FILE" + std::to_string(number - 1) + ".DAT");
+  const std::filesystem::path copying = disk / "HRY" / "~BIVAK-COPY.TMP";
+  for (int waited = 0;; waited += 50) {
+    if ((number == 1 || std::filesystem::exists(before)) && std::filesystem::exists(copying))
+      return true;
+    if (waited >= timeout_ms) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 }  // namespace bivak::test

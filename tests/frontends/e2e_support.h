@@ -50,6 +50,9 @@ struct TestInstall {
   // The files in C:\HRY, each a whole copy of its source: their number; -1 (with a message of
   // the test's) when one is not.
   int WholeCopies() const;
+  // Waits up to `timeout_ms` until FILE`number`.DAT is being copied: the files before it have
+  // their own names and the copy under way its temporary one. False when that never came.
+  bool WaitForCopyOfFile(int number, int timeout_ms) const;
 };
 
 }  // namespace bivak::test

@@ -235,16 +235,7 @@ TEST_F(TerminalTest, AnInstallationEndsAtOnceOnEveryRequestAndLeavesNoFileCutSho
     const TestInstall install(root.path(), {100, 100, 100, 1'400'000});
     TmuxPane pane(InstallerInPane(install), 100, 30, root.string());
     TypeTheTarget(pane);
-    // The big file is copied under the temporary name, after the small ones have their own.
-    const std::filesystem::path last_small = install.disk / "HRY" / "FILE3.DAT";
-    const std::filesystem::path copying = install.disk / "HRY" / "~BIVAK-COPY.TMP";
-    const auto started = [&] {
-      return std::filesystem::exists(last_small) && std::filesystem::exists(copying);
-    };
-    for (int waited = 0; waited < 20000 && !started(); waited += 50) {
-      SleepMs(50);
-    }
-    ASSERT_TRUE(started()) << "the copy did not start";
+    ASSERT_TRUE(install.WaitForCopyOfFile(4, 20000)) << "the copy did not start";
     SleepMs(1500);
     const auto asked = std::chrono::steady_clock::now();
     if (c.keys) {

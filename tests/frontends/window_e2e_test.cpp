@@ -650,16 +650,7 @@ TEST_F(WindowTest, AnInstallationEndsAtOnceOnEveryRequestAndLeavesNoFileCutShort
     pid_t installer = -1;
     const std::string window = StartInstall(installer, install);
     ASSERT_FALSE(window.empty()) << no_window_;
-    // The big file is copied under the temporary name, after the small ones have their own.
-    const std::filesystem::path last_small = install.disk / "HRY" / "FILE3.DAT";
-    const std::filesystem::path copying = install.disk / "HRY" / "~BIVAK-COPY.TMP";
-    const auto started = [&] {
-      return std::filesystem::exists(last_small) && std::filesystem::exists(copying);
-    };
-    for (int waited = 0; waited < 20000 && !started(); waited += 50) {
-      SleepMs(50);
-    }
-    ASSERT_TRUE(started()) << "the copy did not start";
+    ASSERT_TRUE(install.WaitForCopyOfFile(4, 20000)) << "the copy did not start";
     SleepMs(1500);  // a block or so into it
     const auto asked = std::chrono::steady_clock::now();
     if (c.signal_number <= 0) {

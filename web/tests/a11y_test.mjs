@@ -5,7 +5,7 @@
 // Lighthouse checks of the start page.
 import { createRequire } from 'node:module';
 import {
-  Runner, assert, assertEqual, launchBrowser, openPage, programUrl, serveSite, sleep, waitFor,
+  Runner, assert, assertEqual, openPage, programUrl, runAgainstSite, sleep, waitFor,
 } from './support.mjs';
 import { accessibleNodes, keysRead, openAtPrompt, phone, settled } from './page_support.mjs';
 import { spellWinRoute } from './routes.mjs';
@@ -253,17 +253,4 @@ test("Lighthouse: the start page has a description, and its largest picture is n
   await page.close();
 });
 
-async function main() {
-  const server = await serveSite();
-  const browser = await launchBrowser();
-  let failed = 0;
-  try {
-    failed = await runner.run({ browser, url: server.url });
-  } finally {
-    await browser.close();
-    server.stop();
-  }
-  process.exit(failed ? 1 : 0);
-}
-
-await main();
+await runAgainstSite(runner);

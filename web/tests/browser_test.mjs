@@ -6,8 +6,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  Runner, assert, assertEqual, build, launchBrowser, native, openPage, programUrl, runNative,
-  serveSite, sha256, sleep, speakerChanges, waitFor, waitForEnd, decodePng,
+  Runner, assert, assertEqual, build, decodePng, native, openPage, programUrl, runAgainstSite, runNative, sha256, sleep, speakerChanges, waitFor, waitForEnd,
 } from './support.mjs';
 import { spellWinRoute } from './routes.mjs';
 
@@ -624,17 +623,4 @@ test("the installer's copy is paced like the floppy drive, and the page shows it
   await page.close();
 });
 
-async function main() {
-  const server = await serveSite();
-  const browser = await launchBrowser();
-  let failed = 0;
-  try {
-    failed = await runner.run({ browser, url: server.url });
-  } finally {
-    await browser.close();
-    server.stop();
-  }
-  process.exit(failed ? 1 : 0);
-}
-
-await main();
+await runAgainstSite(runner);

@@ -1,6 +1,8 @@
 // An idle tab: the audio context is suspended once the speaker has been silent a moment and
 // running again for the next tone, none of whose blocks is placed behind its clock.
-import { Runner, assert, assertEqual, launchBrowser, openPage, serveSite, waitFor } from './support.mjs';
+import {
+  Runner, assert, assertEqual, openPage, runAgainstSite, waitFor,
+} from './support.mjs';
 
 const runner = new Runner();
 const test = runner.test.bind(runner);
@@ -23,13 +25,4 @@ test('the audio context sleeps while the speaker is silent and wakes for the nex
   await page.close();
 });
 
-const server = await serveSite();
-const browser = await launchBrowser();
-let failed = 0;
-try {
-  failed = await runner.run({ browser, url: server.url });
-} finally {
-  await browser.close();
-  server.stop();
-}
-process.exit(failed ? 1 : 0);
+await runAgainstSite(runner);

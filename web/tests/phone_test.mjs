@@ -5,7 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  Runner, assert, assertEqual, launchBrowser, openPage, programUrl, serveSite, site, waitFor,
+  Runner, assert, assertEqual, openPage, programUrl, runAgainstSite, site, waitFor,
 } from './support.mjs';
 import { keysRead, openAtPrompt, phone, phones, settled } from './page_support.mjs';
 
@@ -229,17 +229,4 @@ test('the view changes with the on-screen keyboard up: the field keeps the focus
   }
 });
 
-async function main() {
-  const server = await serveSite();
-  const browser = await launchBrowser();
-  let failed = 0;
-  try {
-    failed = await runner.run({ browser, url: server.url });
-  } finally {
-    await browser.close();
-    server.stop();
-  }
-  process.exit(failed ? 1 : 0);
-}
-
-await main();
+await runAgainstSite(runner);

@@ -3,8 +3,7 @@
 // program has counted on the room, and emptying C: while another tab has it.
 import path from 'node:path';
 import {
-  Runner, assert, assertEqual, launchBrowser, native, openPage, programUrl, runNative, serveSite,
-  sleep, waitFor, waitForEnd,
+  Runner, assert, assertEqual, native, openPage, programUrl, runAgainstSite, runNative, sleep, waitFor, waitForEnd,
 } from './support.mjs';
 
 const runner = new Runner();
@@ -138,13 +137,4 @@ test('emptying C: while another tab has it says so and deletes nothing; no progr
   await start.close();
 });
 
-const server = await serveSite();
-const browser = await launchBrowser();
-let failed = 0;
-try {
-  failed = await runner.run({ browser, url: server.url });
-} finally {
-  await browser.close();
-  server.stop();
-}
-process.exit(failed ? 1 : 0);
+await runAgainstSite(runner);

@@ -213,6 +213,21 @@ export function speakerChanges(log) {
 
 // ---- A small runner: each test in turn, its failures listed, exit status 1 when any ----
 
+// Runs `runner`'s tests against the built site, served here, in one browser; ends the process
+// with 1 when any of them failed.
+export async function runAgainstSite(runner) {
+  const server = await serveSite();
+  const browser = await launchBrowser();
+  let failed = 0;
+  try {
+    failed = await runner.run({ browser, url: server.url });
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+  process.exit(failed ? 1 : 0);
+}
+
 export class Runner {
   constructor() { this.tests = []; }
   test(name, body) { this.tests.push({ name, body }); }
