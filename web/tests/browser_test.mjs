@@ -172,9 +172,14 @@ test('the start page offers each program by its own address; the canvas is a sha
 
 test('volume and mute are kept for the next visit; the click that starts the game unlocks its sound', async ({ browser, url, problems }) => {
   const page = await openPage(browser, `${url}?test=1`, { problems });
+  // The page's script may still be arriving when the document has loaded.
+  await waitFor(page, () => window.bivakTestHook !== undefined, 10000, 'the start page');
   await page.$eval('#volume', slider => { slider.value = '55'; slider.dispatchEvent(new Event('input')); });
   await page.click('#mute');
   await page.reload();
+  // The start page shows what was kept once its script has begun.
+  await waitFor(page, () => window.bivakTestHook !== undefined && !document.getElementById('start').hidden,
+                10000, 'the start page again');
   assertEqual(await page.evaluate(() => [document.getElementById('volume').value, document.getElementById('mute').checked]),
               ['55', true], 'volume and mute after a reload');
   await page.click('#mute');
