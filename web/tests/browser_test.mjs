@@ -474,7 +474,11 @@ test('the installed copy on C: survives a reload and the game runs from it; the 
   assertEqual(web.snapshots, expected.snapshots, 'the game from C: against the native game');
   assert(await page.evaluate(() => window.bivakTestHook.player.module.FS.cwd()) === '/c/HRY', 'not run from C:\\HRY');
   await page.goto(url);
+  await waitFor(page, () => !document.getElementById('installed-entry').hidden, 5000, 'the installed game again');
   await page.click('#empty-disk');
+  // Emptying waits for the browser's storage; the page says when it is done.
+  await waitFor(page, () => document.getElementById('disk-status').textContent !== '', 10000, 'C: emptied');
+  assertEqual(await page.$eval('#disk-status', status => status.textContent), 'Disk C: je prázdný.', 'what emptying C: says');
   await page.reload();
   await sleep(300);
   assertEqual(await page.$eval('#installed-entry', entry => entry.hidden), true, 'installed game after emptying C:');
