@@ -3,7 +3,6 @@
 // multiples; the text view of a text screen, chosen, kept, and changed with the keyboard up.
 import fs from 'node:fs';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import {
   Runner, assert, assertEqual, openPage, programUrl, runAgainstSite, site, waitFor,
 } from './support.mjs';
@@ -18,7 +17,11 @@ const test = (name, body) => runner.test(name, async context => {
 runner.test('the fitting rule at its edges: two whole multiples and more, just below, one, below one; the keys beside only where that gains room', async () => {
   // The page's files sit in the folder of their build.
   const build = fs.readFileSync(path.join(site, 'build.txt'), 'utf8').trim();
-  const { fitScreen, keysBeside } = await import(pathToFileURL(path.join(site, 'b', build, 'fit.js')).href);
+  // Imported from its text: outside a package that says so, an older Node takes a .js file for
+  // CommonJS, and the page's files are modules.
+  const fitCode = fs.readFileSync(path.join(site, 'b', build, 'fit.js'), 'utf8');
+  const { fitScreen, keysBeside } =
+    await import(`data:text/javascript;base64,${Buffer.from(fitCode).toString('base64')}`);
   const cases = [
     // room (CSS px), device pixel ratio: device width, whole multiple drawn before smoothing
     [[1280, 960, 1], { deviceWidth: 1280, prescale: 0 }],
