@@ -23,21 +23,6 @@ void CloseFolder(DosCopyFile& copy) {
   copy.folder = -1;
 }
 
-DosError HostError(int host_error) {
-  switch (host_error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-      return kDosPathNotFound;
-    case EMFILE:
-    case ENFILE:
-      return kDosTooManyOpenFiles;
-    default:
-      return kDosAccessDenied;
-  }
-}
-
 }  // namespace
 
 DosCopyFile::~DosCopyFile() {
@@ -49,7 +34,7 @@ DosError CreateFileForCopy(DosCopyFile& copy, std::string_view dos_path) {
   const RealHostPlace place = RealPlaceInsideDrive(dos_path);
   if (place.error != kDosOk) return place.error;
   copy.folder = open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (copy.folder < 0) return HostError(errno);
+  if (copy.folder < 0) return DosErrorOfHostOpen(errno);
   // The folder now open must be the one checked: not swapped for a link since.
   struct stat held;
   struct stat named;
@@ -72,7 +57,7 @@ DosError CreateFileForCopy(DosCopyFile& copy, std::string_view dos_path) {
       HostCalls().open_at(copy.folder, kTemporaryName.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (descriptor < 0) {
-    const DosError error = HostError(errno);
+    const DosError error = DosErrorOfHostOpen(errno);
     CloseFolder(copy);
     return error;
   }

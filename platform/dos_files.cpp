@@ -28,20 +28,10 @@ DosError MissingFileError(const std::string& host_path) {
   return folder_exists && S_ISDIR(info.st_mode) ? kDosFileNotFound : kDosPathNotFound;
 }
 
+// As DosErrorOfHostOpen, but a missing file is 2 when its folder exists.
 DosError OpenError(int host_error, const std::string& host_path) {
-  switch (host_error) {
-    case ENOENT:
-      return MissingFileError(host_path);
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-      return kDosPathNotFound;
-    case EMFILE:
-    case ENFILE:
-      return kDosTooManyOpenFiles;
-    default:
-      return kDosAccessDenied;  // EACCES, EPERM, EISDIR, EROFS, EEXIST, ETXTBSY, ...
-  }
+  if (host_error == ENOENT) return MissingFileError(host_path);
+  return DosErrorOfHostOpen(host_error);
 }
 
 // The bytes a block read or write of `count` records moves; none, with `error` set, when the
@@ -77,6 +67,21 @@ DosError OpenHostFile(DosFile& file, std::string_view dos_path, int record_size,
 }
 
 }  // namespace
+
+DosError DosErrorOfHostOpen(int host_error) {
+  switch (host_error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kDosPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kDosTooManyOpenFiles;
+    default:
+      return kDosAccessDenied;  // EACCES, EPERM, EISDIR, EROFS, EEXIST, ETXTBSY, ...
+  }
+}
 
 DosFile::~DosFile() {
   CloseFile(*this);

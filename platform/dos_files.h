@@ -29,6 +29,10 @@ struct DosFile {
   ~DosFile();  // closes the file if it is still open
 };
 
+// The DOS error of a host open or create that failed with `host_error` (errno): 3 for a missing
+// or unusable path (ENOENT included), 4 for too many open files, 5 for the rest.
+DosError DosErrorOfHostOpen(int host_error);
+
 // Opens an existing file for reading.
 DosError OpenFileForReading(DosFile& file, std::string_view dos_path, int record_size = 1);
 
