@@ -2,10 +2,10 @@
 # programs and the platform compiled with Emscripten, the web front-end, the page in site/.
 set(BIVAK_HOST_BUILD "" CACHE PATH "A native build of this tree whose tools made the data files")
 if(NOT EXISTS ${BIVAK_HOST_BUILD}/platform/generated/text_glyphs.cpp OR
-   NOT EXISTS ${BIVAK_HOST_BUILD}/platform/generated/catalogues.cpp OR
+   NOT EXISTS ${BIVAK_HOST_BUILD}/platform/generated/catalogues/en.cat OR
    NOT EXISTS ${BIVAK_HOST_BUILD}/floppy/INSTALL.LST)
   message(FATAL_ERROR "BIVAK_HOST_BUILD must name a finished native build of this tree "
-                      "(its data and floppy folders and generated glyphs); got '${BIVAK_HOST_BUILD}'")
+                      "(its data and floppy folders, generated glyphs and catalogues); got '${BIVAK_HOST_BUILD}'")
 endif()
 if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "BIVAK_WEB needs the Emscripten toolchain: configure with emcmake cmake")
@@ -26,3 +26,10 @@ add_subdirectory(game)
 add_subdirectory(teaser)
 add_subdirectory(installer)
 add_subdirectory(web)
+# The programs' own logic runs a few times a key and is built for size: the WebAssembly comes
+# to the page before the title (gzip 135 kB of it at -O3, 127 kB so). The platform, which draws
+# and whose services the slide show calls in its loops, stays built for speed (the same for it
+# takes the slide show 40 % longer for 4 kB).
+foreach(target bivak_game bivak_teaser bivak_installer)
+  target_compile_options(${target} PRIVATE -Os)
+endforeach()

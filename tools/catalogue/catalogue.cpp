@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/catalogue_file.h"
 #include "platform/kamenicky.h"
 #include "platform/translation.h"
 
@@ -215,20 +216,49 @@ std::string Generate(const std::vector<Language>& languages) {
   return out.str();
 }
 
+// The catalogue file of `language` (see platform/catalogue_file.h).
+std::string CatalogueFile(const Language& language) {
+  std::vector<bivak::CatalogueEntry> entries;
+  for (const Entry& entry : language.entries)
+    entries.push_back({bivak::CatalogueKey(entry.context, entry.czech), entry.text});
+  return bivak::CatalogueFileBytes(entries);
+}
+
+// Writes `bytes` to `path` whole or not at all.
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary);
+    out << bytes;
+    if (!out) {
+      std::cerr << "bivak-catalogue: cannot write " << temporary << "\n";
+      return false;
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::cerr << "bivak-catalogue: cannot write " << path << "\n";
+    return false;
+  }
+  return true;
+}
+
 int Usage() {
-  std::cerr << "usage: bivak-catalogue --output FILE.cpp CODE=FILE.po...\n";
+  std::cerr
+      << "usage: bivak-catalogue [--output FILE.cpp] [--files FOLDER] CODE=FILE.po...\n"
+         "  --output: the tables to build into the programs\n"
+         "  --files: FOLDER/CODE.cat, one catalogue file a language (the browser edition's)\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string output;
+  std::string output, files;
   std::vector<Language> languages;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--output" && i + 1 < argc) {
-      output = argv[++i];
+    if ((arg == "--output" || arg == "--files") && i + 1 < argc) {
+      (arg == "--output" ? output : files) = argv[++i];
       continue;
     }
     const std::size_t equals = arg.find('=');
@@ -240,24 +270,15 @@ int main(int argc, char** argv) {
     }
     languages.push_back(ReadCatalogue(code, arg.substr(equals + 1)));
   }
-  if (output.empty() || languages.empty()) return Usage();
+  if ((output.empty() && files.empty()) || languages.empty()) return Usage();
   if (!problems.empty()) {
     for (const std::string& problem : problems) std::cerr << "bivak-catalogue: " << problem << "\n";
     return 1;
   }
-  const std::string text = Generate(languages);
-  const std::string temporary = output + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out << text;
-    if (!out) {
-      std::cerr << "bivak-catalogue: cannot write " << temporary << "\n";
+  if (!output.empty() && !WriteWhole(output, Generate(languages))) return 1;
+  for (const Language& language : languages)
+    if (!files.empty() &&
+        !WriteWhole(files + "/" + language.code + ".cat", CatalogueFile(language)))
       return 1;
-    }
-  }
-  if (std::rename(temporary.c_str(), output.c_str()) != 0) {
-    std::cerr << "bivak-catalogue: cannot write " << output << "\n";
-    return 1;
-  }
   return 0;
 }

@@ -1,7 +1,7 @@
 // The site's one page: the start page, or one program on the canvas (chosen by the address:
 // ?program=game|teaser|installer, &args=-nocensored, &drive=c for the copy installed on C:,
 // &lang=cs|en for the language of the programs).
-import { muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './audio.js';
+import { audioState, muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './audio.js';
 import { blinkCursor } from './blink.js';
 import { drawPrescaled, fitScreen, keysBeside } from './fit.js';
 import { kNamed, kText, translateKey } from './keys.js';
@@ -112,6 +112,39 @@ function arrange() {
 }
 
 let restartBlink = () => {};
+
+// ---- The title's picture: the game's first screen, drawn by the build, while its files arrive ----
+
+// The game's first screen depends on the language only. The build keeps the native game's
+// snapshot of it (title-LANG.png); the page shows that until the game draws the same screen.
+// 'bivak-title-shown' marks when the title is first on the screen, by either.
+let titleShown = false;
+function markTitleShown() {
+  if (titleShown) return;
+  titleShown = true;
+  performance.mark('bivak-title-shown');
+}
+const hasTitlePicture = request => request.program === 'game' && request.drive === '' && request.args.length === 0;
+let titlePicture = null;
+function showTitlePicture(request) {
+  if (!hasTitlePicture(request)) return;
+  titlePicture ??= (async () => {
+    const picture = new Image();
+    picture.src = new URL(`title-${language()}.png`, import.meta.url).href;
+    try { await picture.decode(); } catch { return; }  // the game draws it soon enough
+    if (titleShown || $('player').hidden) return;
+    const canvas = $('canvas');
+    if (canvas.width !== picture.naturalWidth || canvas.height !== picture.naturalHeight) {
+      canvas.width = picture.naturalWidth;
+      canvas.height = picture.naturalHeight;
+      fit();
+    }
+    // The same settings as the player's own context (the first call's are the ones kept).
+    canvas.getContext('2d', { alpha: false, willReadFrequently: testing }).drawImage(picture, 0, 0);
+    drawSharp();
+    markTitleShown();
+  })();
+}
 
 // ---- The text view: a text screen as page text, chosen by the bar's button and kept ----
 
@@ -303,6 +336,7 @@ async function run(request) {
   showView();
   arrange();
   fit();
+  showTitlePicture(request);
   const env = pacing() ? {} : { BIVAK_PACE: 'none' };
   env.BIVAK_LANGUAGE = language();
   let folder = '/data';
@@ -343,6 +377,8 @@ async function run(request) {
     onSpeaker: hook ? (ms, hz) => hook.speaker(ms, hz) : null,
     onKeyRead: hook ? byte => hook.keysRead.push(byte) : null,
     onFrame: hook ? rgba => hook.frame(rgba) : null,
+    holdsTitle: hasTitlePicture(request),
+    onFirstPicture: markTitleShown,
     onIdle: registerServiceWorker,
     // The pictures arrive while the title shows (the installed game has its own on C:).
     arriving: folder === '/data' ? Object.fromEntries(arrivingFiles.map(name => [`/data/${name}`, name])) : {},
@@ -381,13 +417,15 @@ function showTouchKeys(keys) {
 }
 
 // The service worker keeps the site for offline visits. It is registered once the start page
-// or a program's first prompt shows, so that its fetching never delays the start.
+// or a program's first prompt shows, so that its fetching never delays the start. Registering
+// again asks nothing of the host, and the browser's own check after a visit may wait while
+// the worker is busy: the page asks for a new build's worker itself, each visit.
 let serviceWorkerAsked = false;
 function registerServiceWorker() {
   if (serviceWorkerAsked) return;
   serviceWorkerAsked = true;
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    navigator.serviceWorker.register('sw.js').then(registration => registration.update()).catch(() => {});
 }
 
 // ---- The start page ----
@@ -396,6 +434,7 @@ async function showStart() {
   document.title = 'Bivak';
   $('player').hidden = true;
   $('start').hidden = false;
+  for (const picture of $('start').querySelectorAll('img[data-src]')) picture.src = picture.dataset.src;
   $('pacing').checked = pacing();
   for (const choice of document.querySelectorAll('input[name=language]'))
     choice.checked = choice.value === language();
@@ -450,6 +489,7 @@ function begin() {
   $('player').hidden = false;
   arrange();
   fit();
+  showTitlePicture(request);
   const button = $('begin');
   button.hidden = false;
   button.focus();
@@ -493,7 +533,7 @@ setUpStart();
 if (testing) {
   const request = requestOf(location.search);
   if (request) preload(request.program);
-  import('./test_hook.js').then(({ installTestHook }) => { installTestHook(); begin(); });
+  import('./test_hook.js').then(({ installTestHook }) => { installTestHook({ audioState }); begin(); });
 } else {
   begin();
 }

@@ -16,7 +16,25 @@ function missing(name) {
   return Object.assign(new Error(`${name} could not be loaded`), { czech });
 }
 
+// What the page's first script asked for before this module arrived (index.html), each taken
+// once; null where that fetch failed.
+function earlyFile(program, kind) {
+  const early = window.bivakEarlyFiles;
+  if (!early || early.program !== program || !early[kind]) return null;
+  const file = early[kind];
+  early[kind] = null;
+  return file;
+}
+
 function loadScript(program) {
+  const early = earlyFile(program, 'script');
+  if (!loaded[program] && early) {
+    loaded[program] = early.then(script => {
+      if (script && window[factories[program]]) return window[factories[program]];
+      delete loaded[program];
+      throw missing(`${program}.js`);
+    });
+  }
   if (!loaded[program]) {
     loaded[program] = new Promise((resolve, reject) => {
       const script = document.createElement('script');
@@ -31,11 +49,11 @@ function loadScript(program) {
 }
 
 // A file of this build fetched by the page, so that one that fails is told.
-async function loadData(program) { return fetchFile(`${program}.data`); }
-async function fetchFile(name) {
+async function loadData(program) { return fetchFile(`${program}.data`, earlyFile(program, 'data')); }
+async function fetchFile(name, early = null) {
   try {
-    const response = await fetch(buildFile(name));
-    if (response.ok) return await response.arrayBuffer();
+    const response = await (early ?? fetch(buildFile(name)));
+    if (response?.ok) return await response.arrayBuffer();
   } catch { /* said below */ }
   throw missing(name);
 }
@@ -46,8 +64,8 @@ const fetched = {};
 export function preload(program) {
   if (!fetched[program]) {
     const wasmName = `${program}.wasm`;
-    const wasm = fetch(buildFile(wasmName)).then(response => {
-      if (!response.ok) throw missing(wasmName);
+    const wasm = (earlyFile(program, 'wasm') ?? fetch(buildFile(wasmName))).then(response => {
+      if (!response?.ok) throw missing(wasmName);
       return response;
     }, () => { throw missing(wasmName); });
     wasm.catch(() => {});  // told when the program starts
@@ -56,6 +74,11 @@ export function preload(program) {
     fetched[program].factory.catch(() => {});
   }
   return fetched[program];
+}
+
+function blank(rgba) {
+  for (let i = 0; i < rgba.length; i += 4) if (rgba[i] | rgba[i + 1] | rgba[i + 2]) return false;
+  return true;
 }
 
 // Console text kept as text: each finished line goes to the live region. `kinds`: the
@@ -141,6 +164,7 @@ export class Player {
     this.cursorBox = [-1, -1, 0, 0];
     this.arriving = new Map();  // path in the program's file system -> file of this build
     this.arrivals = null;
+    this.drawnAnything = false;
     this.busyMs = 0;  // time spent running the program (not waiting)
     this.resumedAt = 0;
   }
@@ -150,7 +174,11 @@ export class Player {
     const files = preload(program);
     delete fetched[program];  // a body is read once: a run after this one asks again
     const { wasm } = files;
-    const [factory, data] = await Promise.all([files.factory, files.data]);
+    // The translations of the language chosen, a file of their own (none for Czech).
+    const language = env.BIVAK_LANGUAGE ?? 'cs';
+    const early = window.bivakEarlyFiles?.language === language ? earlyFile(program, 'catalogue') : null;
+    const catalogue = language === 'cs' ? null : fetchFile(`${language}.cat`, early);
+    const [factory, data, catalogueBytes] = await Promise.all([files.factory, files.data, catalogue]);
     const player = this;
     let compileFailed;
     const compiled = new Promise((_, reject) => { compileFailed = reject; });
@@ -176,6 +204,10 @@ export class Player {
       })]);
     } catch {
       throw missing(`${program}.wasm`);
+    }
+    if (catalogueBytes) {
+      this.module.FS.mkdirTree('/catalogues');
+      this.module.FS.writeFile(`/catalogues/${language}.cat`, new Uint8Array(catalogueBytes));
     }
     if (prepare) await prepare(this.module);
     this.arriving = new Map(Object.entries(this.options.arriving ?? {}));
@@ -222,8 +254,15 @@ export class Player {
     return full.replace(/\/(\.\/)+/g, '/').replace(/\/{2,}/g, '/');
   }
 
-  // The canvas shows exactly the screen's pixels; CSS scales it.
+  // The canvas shows exactly the screen's pixels; CSS scales it. With `holdsTitle` the page
+  // shows the title's picture until the program draws something: its blank frames before then
+  // are left out.
   show(rgba, width, height) {
+    if (this.options.holdsTitle && !this.drawnAnything) {
+      if (blank(rgba)) return;
+      this.drawnAnything = true;
+      this.options.onFirstPicture?.();
+    }
     const canvas = this.screen.canvas;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;

@@ -2,9 +2,9 @@
 // address (&keys=, as the headless front-end takes standard input: a line feed is Enter), more
 // keys later, and what the program produced: each snapshot's raw pixels and the speaker's
 // changes.
-import { audioState } from './audio.js';
 
-export function installTestHook() {
+// `audioState`: the page's sound as the page's own audio module tells it.
+export function installTestHook({ audioState }) {
   const params = new URLSearchParams(location.search);
   const hook = {
     env: { BIVAK_SNAPSHOTS: '/snapshots', BIVAK_SPEAKER_LOG: '/speaker.log' },

@@ -1,5 +1,6 @@
 // Figures of the browser edition for bench/run, printed as one JSON object: bytes before the
-// title, time to the title (also under a phone's throttling) and the processor time of an idle tab at the prompt (medians of
+// game's first frame, time to the title on the screen and to that frame (also under a phone's
+// throttling) and the processor time of an idle tab at the prompt (medians of
 // BIVAK_WEB_ROUNDS rounds), the slide show's computation against native (below).
 import fs from 'node:fs';
 import path from 'node:path';
@@ -41,13 +42,18 @@ async function toTitle(browser, url, throttled = false) {
   const started = Date.now();
   await page.goto(programUrl(url, 'game'));
   await waitFor(page, () => window.bivakTestHook && window.bivakTestHook.firstFrameMs !== null, 20000, 'the title');
-  const titleMs = await page.evaluate(() => window.bivakTestHook.firstFrameMs);
+  // The title on the screen: the build's picture of it or the game's own frame, whichever came
+  // first; and the game's own first frame, until which the bytes count.
+  const { shownMs, titleMs } = await page.evaluate(() => ({
+    shownMs: performance.getEntriesByName('bivak-title-shown')[0]?.startTime ?? null,
+    titleMs: window.bivakTestHook.firstFrameMs,
+  }));
   const titleAt = started + titleMs;
   // The test hook is fetched only by a test's visit, never a player's.
   const bytes = fetched.filter(entry => entry.at <= titleAt && !entry.url.endsWith('/test_hook.js'))
     .reduce((sum, entry) => sum + compressedSize(entry.url), 0);
   await context.close();
-  return { titleMs, bytes };
+  return { shownMs, titleMs, bytes };
 }
 
 // The game's computation: games along the winning route through the slide show, headless.
@@ -163,8 +169,10 @@ try {
   for (let i = 0; i < Math.min(rounds, 3); ++i) idle.push(await idleShares(browser, server.url));
   console.log(JSON.stringify({
     bytes_before_title: median(visits.map(visit => visit.bytes)),
-    seconds_to_title: median(visits.map(visit => visit.titleMs)) / 1000,
-    seconds_to_title_throttled: median(slowVisits.map(visit => visit.titleMs)) / 1000,
+    seconds_to_title: median(visits.map(visit => visit.shownMs)) / 1000,
+    seconds_to_title_throttled: median(slowVisits.map(visit => visit.shownMs)) / 1000,
+    seconds_to_game_frame: median(visits.map(visit => visit.titleMs)) / 1000,
+    seconds_to_game_frame_throttled: median(slowVisits.map(visit => visit.titleMs)) / 1000,
     slide_show_wasm_seconds: web.next,
     slide_show_native_seconds: ours.next,
     slide_show_median_wasm_seconds: web.nextMedian,

@@ -77,6 +77,40 @@ test('the game: title, a winning route, the slide show and the farewell as nativ
   assert(graphics >= 12, `the slide show's pages were not reached (${graphics} graphics snapshots)`);
 });
 
+test("before the game runs its title's picture is on the canvas, the game's first screen pixel for pixel, and no blank frame comes between", async ({ browser, url, problems }) => {
+  for (const lang of ['cs', 'en']) {
+    const page = await browser.newPage();
+    page.on('pageerror', error => problems.push(`page error: ${error.message}`));
+    // Every frame the page draws after the title's picture: none may be blank.
+    await page.evaluateOnNewDocument(() => {
+      window.framesAfterTitle = [];
+      const draw = CanvasRenderingContext2D.prototype.putImageData;
+      CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+        if (performance.getEntriesByName('bivak-title-shown').length)
+          window.framesAfterTitle.push(image.data.some((value, i) => i % 4 !== 3 && value !== 0));
+        return draw.call(this, image, ...rest);
+      };
+    });
+    // Reached by its address, as a player does: the game waits for a click.
+    await page.goto(`${programUrl(url, 'game', { lang })}&begin=1`);
+    await waitFor(page, () => performance.getEntriesByName('bivak-title-shown').length > 0, 20000, `the title's picture (${lang})`);
+    const picture = await page.evaluate(async () => {
+      const canvas = document.getElementById('canvas');
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const digest = await crypto.subtle.digest('SHA-256', pixels);
+      return { width: canvas.width, height: canvas.height,
+               sha256: [...new Uint8Array(digest)].map(byte => byte.toString(16).padStart(2, '0')).join('') };
+    });
+    await page.click('#begin');
+    await waitFor(page, () => window.bivakTestHook.digests.length > 0, 20000, `the game's first screen (${lang})`);
+    const [first] = await page.evaluate(() => window.bivakTestHook.snapshots());
+    assertEqual(picture, first, `the title's picture against the game's first screen (${lang})`);
+    const frames = await page.evaluate(() => window.framesAfterTitle);
+    assert(frames.length > 0 && frames.every(drawn => drawn), `the frames after the picture, drawn (true) or blank: ${frames}`);
+    await page.close();
+  }
+});
+
 test('the game with -nocensored: the title and a quit as natively', async context => {
   const keys = afterTitle(['quit']);
   await expectSameAsNative(context, 'game', {

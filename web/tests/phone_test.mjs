@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  Runner, assert, assertEqual, openPage, programUrl, runAgainstSite, site, waitFor,
+  Runner, assert, assertEqual, openPage, programUrl, runAgainstSite, source, waitFor,
 } from './support.mjs';
 import { keysRead, openAtPrompt, phone, phones, settled } from './page_support.mjs';
 
@@ -15,11 +15,9 @@ const test = (name, body) => runner.test(name, async context => {
 });
 
 runner.test('the fitting rule at its edges: two whole multiples and more, just below, one, below one; the keys beside only where that gains room', async () => {
-  // The page's files sit in the folder of their build.
-  const build = fs.readFileSync(path.join(site, 'build.txt'), 'utf8').trim();
-  // Imported from its text: outside a package that says so, an older Node takes a .js file for
-  // CommonJS, and the page's files are modules.
-  const fitCode = fs.readFileSync(path.join(site, 'b', build, 'fit.js'), 'utf8');
+  // The page's module as written (the site has it bundled into page.js), imported from its
+  // text: outside a package that says so, an older Node takes a .js file for CommonJS.
+  const fitCode = fs.readFileSync(path.join(source, 'web', 'page', 'fit.js'), 'utf8');
   const { fitScreen, keysBeside } =
     await import(`data:text/javascript;base64,${Buffer.from(fitCode).toString('base64')}`);
   const cases = [
