@@ -1,6 +1,6 @@
 // Figures of the browser edition for bench/run, printed as one JSON object: bytes before the
 // game's first frame, time to the title on the screen and to that frame (also under a phone's
-// throttling) and the processor time of an idle tab at the prompt (medians of
+// throttling) and the processor time of a tab at the prompt (medians of
 // BIVAK_WEB_ROUNDS rounds), the slide show's computation against native (below).
 import fs from 'node:fs';
 import path from 'node:path';
@@ -122,35 +122,48 @@ function browserTicks(pid) {
   return ticks;
 }
 
-// The browser's processor time over 10 s (share of one core) with `page` as it is.
-async function shareOver10s(browser) {
+// The browser's processor time over `ms` (share of one core) with its pages as they are.
+async function shareOver(browser, ms = 10000) {
   const pid = browser.process().pid;
   const ticksPerSecond = Number(spawnSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).stdout) || 100;
   const before = browserTicks(pid), started = Date.now();
-  await sleep(10000);
+  await sleep(ms);
   return (browserTicks(pid) - before) / ticksPerSecond / ((Date.now() - started) / 1000);
 }
 
-// The game waiting at its first prompt: with the cursor blinking (the tab in front), and with
-// the tab behind another (what remains is any polling); and an empty tab for comparison.
+// The browser's own pages (Chromium's headless browser keeps some for its interface) work in
+// bursts now and then, a few percent of a core for some seconds: each state is measured over
+// three windows, counted by their median.
+async function steadyShare(browser) {
+  const shares = [];
+  for (let i = 0; i < 3; ++i) shares.push(await shareOver(browser));
+  return median(shares);
+}
+
+// The game waiting at its first prompt, the tab in front: while the player is there (the
+// cursor blinking, its typing field's caret too), then unattended, once the cursor rests 10 s
+// after the last key or click (web/page/blink.js); then behind another tab (what remains is
+// any polling); and an empty tab for comparison.
 async function idleShares(browser, url) {
   const context = await browser.createBrowserContext();
   const empty = await context.newPage();
   await sleep(1000);
-  const blank = await shareOver10s(browser);
+  const blank = await steadyShare(browser);
   const page = await context.newPage();
   await page.goto(programUrl(url, 'game', { keys: '\n\n' }));
   await waitFor(page, () => document.getElementById('transcript').textContent.includes('Můžeš jít'), 30000, 'the prompt');
   await page.click('#screen');  // a player's click: the page then has its audio context
-  await sleep(3000);
-  const blinking = await shareOver10s(browser);
+  await sleep(1000);
+  const blinking = await shareOver(browser, 8000);
+  await sleep(2000);
+  const unattended = await steadyShare(browser);
   await empty.bringToFront();
   // The switch itself keeps the browser busy for several seconds, with any page behind (a
   // static page too): wait for it to settle.
   await sleep(15000);
-  const behind = await shareOver10s(browser);
+  const behind = await steadyShare(browser);
   await context.close();
-  return { blank, blinking, behind };
+  return { blank, blinking, unattended, behind };
 }
 
 // The computation first, while no browser runs beside it: its processes, idle or not, share
@@ -182,6 +195,7 @@ try {
     slide_show_runs: computationRounds,
     idle_share_blank: median(idle.map(shares => shares.blank)),
     idle_share_blinking: median(idle.map(shares => shares.blinking)),
+    idle_share_unattended: median(idle.map(shares => shares.unattended)),
     idle_share_behind: median(idle.map(shares => shares.behind)),
   }));
 } finally {
