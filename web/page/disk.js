@@ -94,6 +94,10 @@ function usedBytes(FS, folder) {
   return bytes;
 }
 
+// The longest a write-out of C: may take (it holds at most a floppy's files: well under a
+// second where storage works).
+const kSyncLimitMs = 20000;
+
 export class Disk {
   constructor() { this.module = null; this.kept = false; }
 
@@ -125,14 +129,21 @@ export class Disk {
 
   sync(load) {
     return new Promise((resolve, reject) => {
-      let finished = false, restore = () => {};
+      let finished = false, restore = () => {}, watchdog = 0;
       const finish = error => {
         if (finished) return;
         finished = true;
+        clearTimeout(watchdog);
         restore();
         if (error) reject(new Error(String(error?.name ?? error)));
         else resolve();
       };
+      // Storage that neither takes the files nor refuses them in kSyncLimitMs has not kept them:
+      // the program hears of a failed write instead of waiting for ever.
+      watchdog = setTimeout(() => {
+        --this.module.FS.syncFSRequests;
+        finish('TimeoutError');
+      }, kSyncLimitMs);
       // A write the browser refuses at its commit (its storage full) aborts the transaction with
       // no error event, which IDBFS does not hear: its callback would never come.
       const db = this.module.FS.filesystems.IDBFS.dbs?.[database];
