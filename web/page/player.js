@@ -17,7 +17,7 @@ function missing(name) {
 }
 
 // What the page's first script asked for before this module arrived (index.html), each taken
-// once; null where that fetch failed.
+// once, or null when it asked for none; the promise it gives ends in null where that failed.
 function earlyFile(program, kind) {
   const early = window.bivakEarlyFiles;
   if (!early || early.program !== program || !early[kind]) return null;
