@@ -417,15 +417,18 @@ function showTouchKeys(keys) {
 }
 
 // The service worker keeps the site for offline visits. It is registered once the start page
-// or a program's first prompt shows, so that its fetching never delays the start. Registering
-// again asks nothing of the host, and the browser's own check after a visit may wait while
-// the worker is busy: the page asks for a new build's worker itself, each visit.
+// or a program's first prompt shows, so that its fetching never delays the start. Its address
+// names this page's build: a new build's page asks for a worker the browser has never seen,
+// whatever the host answers about sw.js's date (a host that dates every build alike, as a zip
+// or a reproducible build does, would otherwise answer "not modified" for ever). The host
+// ignores the query; the worker it gives is the one beside this page.
 let serviceWorkerAsked = false;
 function registerServiceWorker() {
   if (serviceWorkerAsked) return;
   serviceWorkerAsked = true;
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').then(registration => registration.update()).catch(() => {});
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  const build = new URL('.', import.meta.url).pathname.split('/').at(-2);
+  navigator.serviceWorker.register(`sw.js?build=${encodeURIComponent(build)}`).catch(() => {});
 }
 
 // ---- The start page ----

@@ -13,12 +13,16 @@ const buildFolder = `${buildsFolder}${build}/`;
 
 self.addEventListener('install', event => {
   event.waitUntil((async () => {
+    // addAll keeps all of the files or none. A worker of this build may have kept them already
+    // (the browser can install the same build twice, as when its address changed); a failed
+    // install leaves such a cache alone and takes away only the empty one it opened.
+    const existed = await caches.has(cacheName);
     const cache = await caches.open(cacheName);
     try {
       await cache.addAll([...rootFiles, ...buildFiles.map(name => `b/${build}/${name}`)]
         .map(url => new Request(url, { cache: 'no-store' })));
     } catch (error) {
-      await caches.delete(cacheName);  // never half a build
+      if (!existed) await caches.delete(cacheName);
       throw error;
     }
     await self.skipWaiting();

@@ -34,11 +34,19 @@ function dateBack(folder, when) {
   }
 }
 
-// Puts a build in the host's folder as a deploy does: the old files replaced, all dated back.
+// Puts a build in the host's folder as a deploy does: the old files replaced at once (the site's
+// folder a link, switched), every build's files dated alike, hours back, as a host that keeps
+// the dates of a zip's or a reproducible build's files would serve them.
+const deployedAt = new Date(Date.now() - hoursBack * 3600 * 1000);
+let deploys = 0;
 function deploy(from, to) {
-  fs.rmSync(to, { recursive: true, force: true });
-  fs.cpSync(from, to, { recursive: true });
-  dateBack(to, new Date(Date.now() - hoursBack * 3600 * 1000));
+  const copy = `${to.replace(/\/$/, '')}-deploy-${++deploys}`;
+  fs.mkdirSync(path.dirname(copy), { recursive: true });
+  fs.cpSync(from, copy, { recursive: true });
+  dateBack(copy, deployedAt);
+  const link = `${copy}.link`;
+  fs.symlinkSync(path.basename(copy), link);
+  fs.renameSync(link, to.replace(/\/$/, ''));
 }
 
 async function serve(root) {

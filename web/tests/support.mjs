@@ -85,13 +85,20 @@ export async function browserConsoleProblems(browser, site, sinceMs) {
     .map(({ warning, source, text }) => `browser console ${warning ? 'warning' : 'error'}: ${source}: ${text}`);
 }
 
+// The address a console message is about, when it is not the page's own script's (a resource
+// that failed names only its status in the text).
+function resourceOf(message) {
+  const where = message.location()?.url;
+  return where && message.text().startsWith('Failed to load resource') ? ` (${where})` : '';
+}
+
 // A page that records every console error and warning (each one fails the test).
 export async function openPage(browser, url, { viewport = { width: 1400, height: 1000 }, problems }) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   page.on('console', message => {
     if (message.type() === 'error' || message.type() === 'warn' || message.type() === 'warning')
-      problems.push(`${url}: console ${message.type()}: ${message.text()}`);
+      problems.push(`${url}: console ${message.type()}: ${message.text()}${resourceOf(message)}`);
   });
   page.on('pageerror', error => problems.push(`${url}: page error: ${error.message}`));
   page.on('requestfailed', request => {
