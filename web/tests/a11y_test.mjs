@@ -227,7 +227,8 @@ test('axe finds nothing on the start page, at a prompt, on a graphics screen, at
   await touch.close();
 });
 
-test("the page's own message is Czech when a program's files cannot be loaded", async ({ browser, url, problems }) => {
+test("the page's own message is Czech when a program's files cannot be loaded", async ({ browser, url, problems, expectProblems }) => {
+  expectProblems(/teaser\.js|404/);  // the refused file is this test's own doing
   const page = await openPage(browser, 'about:blank', { problems });
   await page.setRequestInterception(true);
   page.on('request', request => (request.url().endsWith('/teaser.js') ? request.respond({ status: 404, body: '' })
@@ -236,8 +237,6 @@ test("the page's own message is Czech when a program's files cannot be loaded", 
   await waitFor(page, () => window.bivakTestHook.failure !== null, 10000, 'the failure');
   const status = await page.$eval('#status', status => status.textContent);
   assertEqual(status, 'Program nejde spustit: soubor teaser.js tohoto vydání stránky se nepodařilo načíst; načtěte stránku znovu.', 'the message');
-  // The refused file is this test's own doing.
-  problems.splice(0, problems.length, ...problems.filter(problem => !problem.includes('teaser.js') && !problem.includes('404')));
   await page.close();
 });
 

@@ -82,6 +82,9 @@ export async function browserConsoleProblems(browser, site, sinceMs) {
   if (result.type !== 'success') throw new Error(`the browser's console could not be read: ${JSON.stringify(result)}`);
   return JSON.parse(result.result.value)
     .filter(({ source, text }) => source.startsWith(site) || text.includes(site))
+    // Firefox stops whatever script a tab being closed is running and says so (its slow-script
+    // limit is off under puppeteer, so nothing else gives this); the tests close their tabs.
+    .filter(({ text }) => !text.startsWith('Script terminated by timeout'))
     .map(({ warning, source, text }) => `browser console ${warning ? 'warning' : 'error'}: ${source}: ${text}`);
 }
 
@@ -245,6 +248,10 @@ export class Runner {
       if (only && !only.some(part => name.includes(part))) continue;
       const started = Date.now();
       const problems = [], notes = [];
+      // What a test makes fail on purpose: the problems these patterns match are its own doing,
+      // in the page's console or the browser's own.
+      const explained = [];
+      const expectProblems = pattern => explained.push(pattern);
       // What this browser's driver cannot do: the part of the test that needs it is left out, said why.
       const supports = (facility, why) => {
         if (browserName === 'chromium') return true;
@@ -258,9 +265,10 @@ export class Runner {
         downloadBehavior: { policy: 'allow', downloadPath: downloads },
       });
       try {
-        await body({ ...context, browser, problems, supports, downloads });
+        await body({ ...context, browser, problems, supports, downloads, expectProblems });
         problems.push(...await browserConsoleProblems(context.browser, context.url, started));
-        if (problems.length) throw new Error(problems.join('\n'));
+        const unexplained = problems.filter(problem => !explained.some(pattern => pattern.test(problem)));
+        if (unexplained.length) throw new Error(unexplained.join('\n'));
         console.log(`ok   ${name} (${Date.now() - started} ms)`);
       } catch (error) {
         ++failed;
