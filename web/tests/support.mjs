@@ -88,8 +88,7 @@ export async function browserConsoleProblems(browser, site, sinceMs) {
     .map(({ warning, source, text }) => `browser console ${warning ? 'warning' : 'error'}: ${source}: ${text}`);
 }
 
-// The address a console message is about, when it is not the page's own script's (a resource
-// that failed names only its status in the text).
+// A failed load's console message names only the status; its location names the file.
 function resourceOf(message) {
   const where = message.location()?.url;
   return where && message.text().startsWith('Failed to load resource') ? ` (${where})` : '';
