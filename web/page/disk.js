@@ -138,12 +138,15 @@ export class Disk {
         if (error) reject(new Error(String(error?.name ?? error)));
         else resolve();
       };
+      // A request IDBFS will never end itself ends here, once.
+      const abandon = error => {
+        if (finished) return;
+        --this.module.FS.syncFSRequests;
+        finish(error);
+      };
       // Storage that neither takes the files nor refuses them in kSyncLimitMs has not kept them:
       // the program hears of a failed write instead of waiting for ever.
-      watchdog = setTimeout(() => {
-        --this.module.FS.syncFSRequests;
-        finish('TimeoutError');
-      }, kSyncLimitMs);
+      watchdog = setTimeout(() => abandon('TimeoutError'), kSyncLimitMs);
       // A write the browser refuses at its commit (its storage full) aborts the transaction with
       // no error event, which IDBFS does not hear: its callback would never come.
       const db = this.module.FS.filesystems.IDBFS.dbs?.[database];
@@ -151,10 +154,7 @@ export class Disk {
         const open = db.transaction;
         db.transaction = (...args) => {
           const transaction = open.apply(db, args);
-          transaction.addEventListener('abort', () => {
-            --this.module.FS.syncFSRequests;  // the request ends here, not in IDBFS
-            finish(transaction.error ?? 'AbortError');
-          });
+          transaction.addEventListener('abort', () => abandon(transaction.error ?? 'AbortError'));
           return transaction;
         };
         restore = () => { db.transaction = open; };

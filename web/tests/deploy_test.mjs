@@ -40,13 +40,14 @@ function dateBack(folder, when) {
 const deployedAt = new Date(Date.now() - hoursBack * 3600 * 1000);
 let deploys = 0;
 function deploy(from, to) {
-  const copy = `${to.replace(/\/$/, '')}-deploy-${++deploys}`;
+  const live = to.replace(/\/$/, '');
+  const copy = `${live}-deploy-${++deploys}`;
   fs.mkdirSync(path.dirname(copy), { recursive: true });
   fs.cpSync(from, copy, { recursive: true });
   dateBack(copy, deployedAt);
   const link = `${copy}.link`;
   fs.symlinkSync(path.basename(copy), link);
-  fs.renameSync(link, to.replace(/\/$/, ''));
+  fs.renameSync(link, live);
 }
 
 async function serve(root) {
