@@ -21,7 +21,7 @@
 
 #include "installer/install_copy.h"
 #include "installer/install_state.h"
-#include "platform/settings.h"
+#include "platform/machine/settings.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fake_frontend.h"
 #include "tests/support/temp_folder.h"

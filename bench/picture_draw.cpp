@@ -17,10 +17,10 @@
 
 #include "pictures/captions.h"
 #include "pictures/picture_store.h"
-#include "platform/graph.h"
-#include "platform/kamenicky.h"
-#include "platform/machine.h"
-#include "platform/screen_words.h"
+#include "platform/base/kamenicky.h"
+#include "platform/graphics/graph.h"
+#include "platform/graphics/screen_words.h"
+#include "platform/machine/machine.h"
 #include "tools/picstore/rle_codec.h"
 
 namespace bivak {

@@ -16,12 +16,12 @@
 #include "game/flow.h"
 #include "installer/install_copy.h"
 #include "installer/install_state.h"
-#include "platform/frontend.h"
 #include "platform/frontends/frontends.h"
-#include "platform/frontends/period_pacing.h"
-#include "platform/machine.h"
-#include "platform/settings.h"
-#include "platform/timer.h"
+#include "platform/frontends/real_time/period_pacing.h"
+#include "platform/machine/frontend.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/settings.h"
+#include "platform/text/timer.h"
 #include "tests/support/temp_folder.h"
 
 namespace bivak {

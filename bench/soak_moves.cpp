@@ -12,8 +12,8 @@
 
 #include "game/flow.h"
 #include "game/world/world_state.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
+#include "platform/text/keyboard.h"
 #include "tests/adventure/soak_round.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fake_frontend.h"

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "game/flow.h"
-#include "platform/machine.h"
-#include "platform/program_exit.h"
+#include "platform/machine/machine.h"
+#include "platform/text/program_exit.h"
 #include "tests/adventure/soak_round.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fake_frontend.h"

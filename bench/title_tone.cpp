@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "game/flow.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tests/support/fake_frontend.h"
 
 namespace bivak {

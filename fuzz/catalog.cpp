@@ -6,7 +6,7 @@
 
 #include "fuzz/file_target.h"
 #include "pictures/picture_store.h"
-#include "platform/program_exit.h"
+#include "platform/text/program_exit.h"
 #include "tests/support/temp_folder.h"
 
 // Input: a length byte n and n name bytes, a 16-bit split s, then s catalogue bytes and the

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos_path.h"
-#include "platform/settings.h"
+#include "platform/dos/dos_path.h"
+#include "platform/machine/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace bivak;

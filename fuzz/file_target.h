@@ -2,7 +2,7 @@
 // directory, removed at the end, and a reset machine in graphics mode.
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tests/support/temp_folder.h"
 
 namespace bivak::fuzz {

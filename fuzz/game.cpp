@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "game/flow.h"
-#include "platform/machine.h"
-#include "platform/program_exit.h"
+#include "platform/machine/machine.h"
+#include "platform/text/program_exit.h"
 #include "tests/support/fake_frontend.h"
 
 namespace bivak {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/frontends/headless_keys.h"
-#include "platform/machine.h"
-#include "platform/utf8.h"
+#include "platform/base/utf8.h"
+#include "platform/frontends/headless/headless_keys.h"
+#include "platform/machine/machine.h"
 
 namespace bivak {
 namespace {

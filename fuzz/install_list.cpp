@@ -8,9 +8,9 @@
 
 #include "installer/install_list.h"
 #include "installer/install_state.h"
-#include "platform/dos_files.h"
-#include "platform/dos_host_calls.h"
-#include "platform/settings.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_host_calls.h"
+#include "platform/machine/settings.h"
 
 namespace {
 

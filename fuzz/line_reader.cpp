@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/console.h"
-#include "platform/machine.h"
-#include "platform/program_exit.h"
+#include "platform/machine/machine.h"
+#include "platform/text/console.h"
+#include "platform/text/program_exit.h"
 #include "tests/support/fake_frontend.h"
 
 namespace bivak {

@@ -5,7 +5,7 @@
 
 #include "fuzz/file_target.h"
 #include "pictures/palette.h"
-#include "platform/program_exit.h"
+#include "platform/text/program_exit.h"
 #include "tests/support/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,8 +9,8 @@
 #include <span>
 
 #include "pictures/picture_store.h"
-#include "platform/graph.h"
-#include "platform/machine.h"
+#include "platform/graphics/graph.h"
+#include "platform/machine/machine.h"
 #include "tests/pictures/rle_by_calls.h"
 
 namespace {

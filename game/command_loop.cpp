@@ -10,8 +10,8 @@
 #include "game/items/item_commands.h"
 #include "game/world/location_actions.h"
 #include "game/world/locations.h"
-#include "platform/console.h"
-#include "platform/translation.h"
+#include "platform/text/console.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

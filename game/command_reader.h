@@ -1,7 +1,7 @@
 // The command reader: one typed line split into a verb and an object word.
 #pragma once
 
-#include "platform/short_string.h"
+#include "platform/base/short_string.h"
 
 namespace bivak {
 

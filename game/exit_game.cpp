@@ -1,10 +1,10 @@
 // The farewell verse and the program's end.
 #include "game/flow.h"
-#include "platform/console.h"
-#include "platform/graph.h"
-#include "platform/program.h"
-#include "platform/timer.h"
-#include "platform/translation.h"
+#include "platform/graphics/graph.h"
+#include "platform/text/console.h"
+#include "platform/text/program.h"
+#include "platform/text/timer.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

@@ -2,8 +2,8 @@
 // where each stage says it goes next.
 #include "game/flow.h"
 #include "game/world/world_state.h"
-#include "platform/console.h"
-#include "platform/program.h"
+#include "platform/text/console.h"
+#include "platform/text/program.h"
 
 namespace bivak {
 

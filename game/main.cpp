@@ -1,6 +1,6 @@
 // Entry of the game program.
 #include "game/flow.h"
-#include "platform/run_program.h"
+#include "platform/frontends/run_program.h"
 
 int main(int argc, char** argv) {
   return bivak::RunProgram(argc, argv, bivak::GameMain);

@@ -1,8 +1,8 @@
 // The play-again prompt after every ending.
 #include "game/flow.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/translation.h"
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

@@ -1,11 +1,11 @@
 // The title screen: the title and instruction text, then the rising tone until ENTER.
 #include "game/flow.h"
-#include "platform/console.h"
-#include "platform/graph.h"
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
-#include "platform/timer.h"
-#include "platform/translation.h"
+#include "platform/graphics/graph.h"
+#include "platform/sound/speaker.h"
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/timer.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

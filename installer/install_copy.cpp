@@ -3,15 +3,15 @@
 
 #include "installer/install_screen.h"
 #include "installer/install_state.h"
-#include "platform/console.h"
-#include "platform/dos_copy_file.h"
-#include "platform/dos_files.h"
-#include "platform/dos_identity.h"
-#include "platform/dos_real_place.h"
-#include "platform/floppy_drive.h"
-#include "platform/kamenicky.h"
-#include "platform/program.h"
-#include "platform/translation.h"
+#include "platform/base/kamenicky.h"
+#include "platform/dos/dos_copy_file.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_identity.h"
+#include "platform/dos/dos_real_place.h"
+#include "platform/dos/floppy_drive.h"
+#include "platform/text/console.h"
+#include "platform/text/program.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 namespace {

@@ -2,7 +2,7 @@
 // the closing hint.
 #pragma once
 
-#include "platform/short_string.h"
+#include "platform/base/short_string.h"
 
 namespace bivak {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/dos_files.h"
+#include "platform/dos/dos_files.h"
 
 namespace bivak {
 

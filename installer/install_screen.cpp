@@ -4,9 +4,9 @@
 #include "installer/install_state.h"
 #include "pictures/captions.h"
 #include "pictures/palette.h"
-#include "platform/graph.h"
-#include "platform/kamenicky.h"
-#include "platform/translation.h"
+#include "platform/base/kamenicky.h"
+#include "platform/graphics/graph.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 namespace {

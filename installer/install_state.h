@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/short_string.h"
+#include "platform/base/short_string.h"
 
 namespace bivak {
 

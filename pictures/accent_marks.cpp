@@ -1,8 +1,8 @@
 // The hand-drawn Czech accent marks placed over the plain letters of the captions.
 #include "pictures/captions.h"
-#include "platform/graph.h"
-#include "platform/speaker.h"
-#include "platform/timer.h"
+#include "platform/graphics/graph.h"
+#include "platform/sound/speaker.h"
+#include "platform/text/timer.h"
 
 namespace bivak {
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "platform/graph.h"
-#include "platform/keyboard.h"
-#include "platform/short_string.h"
-#include "platform/speaker.h"
-#include "platform/timer.h"
+#include "platform/base/short_string.h"
+#include "platform/graphics/graph.h"
+#include "platform/sound/speaker.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/timer.h"
 
 namespace bivak {
 

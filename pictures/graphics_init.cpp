@@ -1,11 +1,11 @@
 // Starting the graphics kernel for the game and the teaser.
 #include "pictures/graphics_init.h"
 
-#include "platform/console.h"
-#include "platform/graph.h"
-#include "platform/kamenicky.h"
-#include "platform/program.h"
-#include "platform/translation.h"
+#include "platform/base/kamenicky.h"
+#include "platform/graphics/graph.h"
+#include "platform/text/console.h"
+#include "platform/text/program.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

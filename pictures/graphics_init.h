@@ -1,7 +1,7 @@
 // Starting graphics for the game and the teaser.
 #pragma once
 
-#include "platform/short_string.h"
+#include "platform/base/short_string.h"
 
 namespace bivak {
 

@@ -1,11 +1,11 @@
 // Palette files: 16 records of three 6-bit levels, read whole and then put into the DAC.
 #include "pictures/palette.h"
 
-#include "platform/console.h"
-#include "platform/dos_files.h"
-#include "platform/kamenicky.h"
-#include "platform/translation.h"
-#include "platform/vga_bios.h"
+#include "platform/base/kamenicky.h"
+#include "platform/dos/dos_files.h"
+#include "platform/graphics/vga_bios.h"
+#include "platform/text/console.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "platform/dac_color.h"
-#include "platform/short_string.h"
+#include "platform/base/dac_color.h"
+#include "platform/base/short_string.h"
 
 namespace bivak {
 

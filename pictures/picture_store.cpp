@@ -5,11 +5,11 @@
 #include <memory>
 #include <new>
 
-#include "platform/console.h"
-#include "platform/dos_files.h"
-#include "platform/kamenicky.h"
-#include "platform/program.h"
-#include "platform/translation.h"
+#include "platform/base/kamenicky.h"
+#include "platform/dos/dos_files.h"
+#include "platform/text/console.h"
+#include "platform/text/program.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/short_string.h"
+#include "platform/base/short_string.h"
 
 namespace bivak {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "pictures/picture_store.h"
-#include "platform/graph_batch.h"
+#include "platform/graphics/graph_batch.h"
 
 namespace bivak {
 

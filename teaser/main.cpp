@@ -1,5 +1,5 @@
 // Entry of the teaser program.
-#include "platform/run_program.h"
+#include "platform/frontends/run_program.h"
 #include "teaser/teaser.h"
 
 int main(int argc, char** argv) {

@@ -7,11 +7,11 @@
 #include "pictures/graphics_init.h"
 #include "pictures/palette.h"
 #include "pictures/picture_store.h"
-#include "platform/graph.h"
-#include "platform/kamenicky.h"
-#include "platform/speaker.h"
-#include "platform/timer.h"
-#include "platform/translation.h"
+#include "platform/base/kamenicky.h"
+#include "platform/graphics/graph.h"
+#include "platform/sound/speaker.h"
+#include "platform/text/timer.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

@@ -7,12 +7,12 @@
 #include "pictures/graphics_init.h"
 #include "pictures/palette.h"
 #include "pictures/picture_store.h"
-#include "platform/console.h"
-#include "platform/graph.h"
-#include "platform/kamenicky.h"
-#include "platform/keyboard.h"
-#include "platform/timer.h"
-#include "platform/translation.h"
+#include "platform/base/kamenicky.h"
+#include "platform/graphics/graph.h"
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/timer.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

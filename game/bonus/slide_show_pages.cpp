@@ -1,8 +1,8 @@
 // The ten pages of the bonus slide show, line by line with the marks that complete the words.
 #include "game/bonus/slide_show_pages.h"
 
-#include "platform/kamenicky.h"
-#include "platform/translation.h"
+#include "platform/base/kamenicky.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

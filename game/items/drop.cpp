@@ -5,7 +5,7 @@
 #include "game/items/item_commands.h"
 #include "game/items/item_messages.h"
 #include "game/world/world_state.h"
-#include "platform/console.h"
+#include "platform/text/console.h"
 
 namespace bivak {
 

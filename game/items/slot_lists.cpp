@@ -3,9 +3,9 @@
 #include "game/items/item_commands.h"
 #include "game/items/item_messages.h"
 #include "game/world/world_state.h"
-#include "platform/console.h"
-#include "platform/random.h"
-#include "platform/translation.h"
+#include "platform/base/random.h"
+#include "platform/text/console.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

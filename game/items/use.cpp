@@ -6,8 +6,8 @@
 #include "game/items/item_commands.h"
 #include "game/items/item_messages.h"
 #include "game/world/world_state.h"
-#include "platform/console.h"
-#include "platform/translation.h"
+#include "platform/text/console.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

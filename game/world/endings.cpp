@@ -2,8 +2,8 @@
 #include "game/bonus/slide_show.h"
 #include "game/flow.h"
 #include "game/world/world_state.h"
-#include "platform/console.h"
-#include "platform/translation.h"
+#include "platform/text/console.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

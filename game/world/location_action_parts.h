@@ -7,9 +7,9 @@
 #include "game/items/item_commands.h"
 #include "game/world/location_actions.h"
 #include "game/world/world_state.h"
-#include "platform/console.h"
-#include "platform/kamenicky.h"
-#include "platform/translation.h"
+#include "platform/base/kamenicky.h"
+#include "platform/text/console.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

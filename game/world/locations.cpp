@@ -6,8 +6,8 @@
 
 #include "game/command_loop.h"
 #include "game/items/item_commands.h"
-#include "platform/console.h"
-#include "platform/translation.h"
+#include "platform/text/console.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/kamenicky.h"
-#include "platform/short_string.h"
-#include "platform/translation.h"
+#include "platform/base/kamenicky.h"
+#include "platform/base/short_string.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/frontends/frontends.h"
-#include "platform/run_program.h"
+#include "platform/frontends/run_program.h"
 
 namespace bivak {
 

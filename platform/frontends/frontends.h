@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/frontend.h"
+#include "platform/machine/frontend.h"
 
 namespace bivak {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/command_reader.h"
-#include "platform/kamenicky.h"
+#include "platform/base/kamenicky.h"
 
 namespace bivak::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/command_reader.h"
 #include "game/english_parser.h"
 #include "game/world/world_state.h"
-#include "platform/kamenicky.h"
-#include "platform/translation.h"
+#include "platform/base/kamenicky.h"
+#include "platform/translation/translation.h"
 
 namespace bivak {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "game/flow.h"
 #include "game/world/world_state.h"
-#include "platform/machine.h"
-#include "platform/program.h"
-#include "platform/program_exit.h"
+#include "platform/machine/machine.h"
+#include "platform/text/program.h"
+#include "platform/text/program_exit.h"
 #include "tests/support/fake_frontend.h"
 
 namespace bivak::test {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/program.h"
+#include "platform/text/program.h"
 #include "tests/support/child_process.h"
 #include "tests/support/golden.h"
 #include "tests/support/temp_folder.h"

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_colors.h"
-#include "platform/frontends/period_pacing.h"
-#include "platform/frontends/prompt_keys.h"
-#include "platform/frontends/speaker_audio.h"
-#include "platform/frontends/terminal_parts.h"
-#include "platform/frontends/web_keys.h"
-#include "platform/frontends/window_parts.h"
-#include "platform/kamenicky.h"
-#include "platform/named_keys.h"
+#include "platform/base/dos_colors.h"
+#include "platform/base/kamenicky.h"
+#include "platform/frontends/real_time/period_pacing.h"
+#include "platform/frontends/real_time/speaker_audio.h"
+#include "platform/frontends/terminal/terminal_parts.h"
+#include "platform/frontends/web/prompt_keys.h"
+#include "platform/frontends/web/web_keys.h"
+#include "platform/frontends/window/window_parts.h"
+#include "platform/text/named_keys.h"
 #include "tests/support/scoped_settings.h"
 
 namespace bivak::test {

@@ -3,14 +3,14 @@
 // The first argument chooses: text, prompt, tones, sweep, picture or frames.
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/kamenicky.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/program.h"
-#include "platform/run_program.h"
-#include "platform/speaker.h"
-#include "platform/timer.h"
+#include "platform/base/kamenicky.h"
+#include "platform/frontends/run_program.h"
+#include "platform/machine/machine.h"
+#include "platform/sound/speaker.h"
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/program.h"
+#include "platform/text/timer.h"
 
 namespace bivak::test {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/frontends/sixel.h"
-#include "platform/frontends/terminal_parts.h"
-#include "platform/screen_render.h"
-#include "platform/vga_bios.h"
+#include "platform/frontends/terminal/sixel.h"
+#include "platform/frontends/terminal/terminal_parts.h"
+#include "platform/graphics/vga_bios.h"
+#include "platform/records/screen_render.h"
 #include "tests/frontends/sixel_terminal_model.h"
 
 namespace bivak {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/frontends/sixel.h"
-#include "platform/frontends/terminal_parts.h"
+#include "platform/frontends/terminal/sixel.h"
+#include "platform/frontends/terminal/terminal_parts.h"
 
 namespace bivak::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/frontends/speaker_audio_wave.h"
+#include "platform/frontends/real_time/speaker_audio_wave.h"
 
 namespace bivak::test {
 namespace {

@@ -9,10 +9,10 @@
 #include <set>
 #include <utility>
 
-#include "platform/frontend.h"
-#include "platform/graph.h"
-#include "platform/graph_batch.h"
-#include "platform/vga_bios.h"
+#include "platform/graphics/graph.h"
+#include "platform/graphics/graph_batch.h"
+#include "platform/graphics/vga_bios.h"
+#include "platform/machine/frontend.h"
 #include "tests/graphics/graphics_fixture.h"
 
 namespace bivak::test {

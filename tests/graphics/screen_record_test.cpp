@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/graph.h"
-#include "platform/screen_words.h"
+#include "platform/graphics/graph.h"
+#include "platform/graphics/screen_words.h"
 #include "tests/graphics/graphics_fixture.h"
 
 namespace bivak::test {

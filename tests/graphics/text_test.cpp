@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/graph.h"
-#include "platform/stroke_font.h"
+#include "platform/graphics/graph.h"
+#include "platform/graphics/stroke_font.h"
 #include "tests/graphics/graphics_fixture.h"
 
 namespace bivak::test {

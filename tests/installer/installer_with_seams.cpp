@@ -19,9 +19,9 @@
 #include <string>
 
 #include "installer/install_flow.h"
-#include "platform/dos_host_calls.h"
-#include "platform/program.h"
-#include "platform/run_program.h"
+#include "platform/dos/dos_host_calls.h"
+#include "platform/frontends/run_program.h"
+#include "platform/text/program.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "game/command_loop.h"
 #include "game/flow.h"
-#include "platform/console.h"
-#include "platform/kamenicky.h"
-#include "platform/machine.h"
-#include "platform/random.h"
+#include "platform/base/kamenicky.h"
+#include "platform/base/random.h"
+#include "platform/machine/machine.h"
+#include "platform/text/console.h"
 #include "tests/support/fake_frontend.h"
 
 namespace bivak::test {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/random.h"
+#include "platform/base/random.h"
+#include "platform/text/console.h"
 #include "tests/items/item_test_support.h"
 
 namespace bivak::test {

@@ -1,7 +1,7 @@
 // Take and drop: the order of their checks and answers, the refusals and the moves.
 #include <gtest/gtest.h>
 
-#include "platform/random.h"
+#include "platform/base/random.h"
 #include "tests/items/item_test_support.h"
 
 namespace bivak::test {

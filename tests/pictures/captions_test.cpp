@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "pictures/captions.h"
-#include "platform/graph.h"
-#include "platform/kamenicky.h"
+#include "platform/base/kamenicky.h"
+#include "platform/graphics/graph.h"
 #include "tests/pictures/picture_test_support.h"
 
 namespace bivak::test {

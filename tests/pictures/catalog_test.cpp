@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "pictures/picture_store.h"
-#include "platform/kamenicky.h"
-#include "platform/program.h"
+#include "platform/base/kamenicky.h"
+#include "platform/text/program.h"
 #include "tests/pictures/picture_test_support.h"
 
 namespace bivak::test {

@@ -6,9 +6,9 @@
 
 #include "pictures/palette.h"
 #include "pictures/picture_store.h"
-#include "platform/kamenicky.h"
-#include "platform/program.h"
-#include "platform/vga_bios.h"
+#include "platform/base/kamenicky.h"
+#include "platform/graphics/vga_bios.h"
+#include "platform/text/program.h"
 #include "tests/pictures/picture_test_support.h"
 
 namespace bivak::test {

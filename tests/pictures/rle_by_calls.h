@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/graph.h"
+#include "platform/graphics/graph.h"
 
 namespace bivak::test {
 

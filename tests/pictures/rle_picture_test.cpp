@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pictures/picture_store.h"
-#include "platform/graph.h"
+#include "platform/graphics/graph.h"
 #include "tests/pictures/picture_test_support.h"
 #include "tests/pictures/rle_by_calls.h"
 

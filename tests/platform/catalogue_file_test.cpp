@@ -1,6 +1,6 @@
 // The browser edition's catalogue files: every built-in catalogue survives the trip through one,
 // and a damaged file is refused whole rather than read past its end or half used.
-#include "platform/catalogue_file.h"
+#include "platform/translation/catalogue_file.h"
 
 #include <gtest/gtest.h>
 

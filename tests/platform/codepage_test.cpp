@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "platform/kamenicky.h"
+#include "platform/base/kamenicky.h"
 
 namespace bivak::test {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/program.h"
-#include "platform/program_exit.h"
-#include "platform/screen_render.h"
+#include "platform/machine/machine.h"
+#include "platform/records/screen_render.h"
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/program.h"
+#include "platform/text/program_exit.h"
 #include "tests/support/fake_frontend.h"
 
 namespace bivak::test {

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/program.h"
-#include "platform/run_program.h"
-#include "platform/speaker.h"
-#include "platform/timer.h"
+#include "platform/frontends/run_program.h"
+#include "platform/sound/speaker.h"
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/program.h"
+#include "platform/text/timer.h"
 
 namespace bivak::test {
 namespace {

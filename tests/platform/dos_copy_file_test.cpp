@@ -1,6 +1,6 @@
 // Copies written under a temporary name and put in place whole, and the links that would lead
 // a copy or a new folder out of its drive.
-#include "platform/dos_copy_file.h"
+#include "platform/dos/dos_copy_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,9 +10,9 @@
 #include <map>
 #include <string>
 
-#include "platform/dos_host_calls.h"
-#include "platform/dos_real_place.h"
-#include "platform/unfinished_file.h"
+#include "platform/dos/dos_host_calls.h"
+#include "platform/dos/dos_real_place.h"
+#include "platform/dos/unfinished_file.h"
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 

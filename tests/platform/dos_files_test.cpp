@@ -1,6 +1,6 @@
 // DOS file services on host files: errors, blocks, text lines, free space, directories and
 // failures of the host calls underneath.
-#include "platform/dos_files.h"
+#include "platform/dos/dos_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/dos_host_calls.h"
+#include "platform/dos/dos_host_calls.h"
 #include "tests/support/scoped_settings.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/temp_folder.h"

@@ -1,10 +1,10 @@
 // Drive letters on host folders and DOS paths resolved inside them.
-#include "platform/dos_path.h"
+#include "platform/dos/dos_path.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/dos_files.h"
-#include "platform/kamenicky.h"
+#include "platform/base/kamenicky.h"
+#include "platform/dos/dos_files.h"
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 

@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "platform/program.h"
-#include "platform/session_records.h"
+#include "platform/records/session_records.h"
+#include "platform/text/program.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 

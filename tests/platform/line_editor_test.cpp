@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/machine.h"
-#include "platform/screen_render.h"
+#include "platform/machine/machine.h"
+#include "platform/records/screen_render.h"
+#include "platform/text/console.h"
 #include "tests/support/fake_frontend.h"
 
 namespace bivak::test {

@@ -2,12 +2,12 @@
 // speaker, the pause, and the rendered screen.
 #include <gtest/gtest.h>
 
-#include "platform/dos_colors.h"
-#include "platform/machine.h"
-#include "platform/random.h"
-#include "platform/screen_render.h"
-#include "platform/speaker.h"
-#include "platform/timer.h"
+#include "platform/base/dos_colors.h"
+#include "platform/base/random.h"
+#include "platform/machine/machine.h"
+#include "platform/records/screen_render.h"
+#include "platform/sound/speaker.h"
+#include "platform/text/timer.h"
 #include "tests/support/fake_frontend.h"
 
 namespace bivak::test {

@@ -1,6 +1,6 @@
 // Reading the graphics screen's words: which strokes make which accent, which letter a mark
 // stands over, and how texts join into lines and paragraphs.
-#include "platform/screen_words.h"
+#include "platform/graphics/screen_words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The settings: every value read through one module, every unusable one refused with one line.
-#include "platform/settings.h"
+#include "platform/machine/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/dos_path.h"
+#include "platform/dos/dos_path.h"
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 

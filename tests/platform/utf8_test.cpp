@@ -1,12 +1,12 @@
 // The one UTF-8 decoder: well-formed sequences decode, each malformed one is a single U+FFFD.
-#include "platform/utf8.h"
+#include "platform/base/utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/frontends/headless_keys.h"
+#include "platform/frontends/headless/headless_keys.h"
 
 namespace bivak::test {
 namespace {

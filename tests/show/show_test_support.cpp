@@ -2,7 +2,7 @@
 #include "tests/show/show_test_support.h"
 
 #include "pictures/captions.h"
-#include "platform/graph_driver.h"
+#include "platform/graphics/graph_driver.h"
 #include "tools/picstore/rle_codec.h"
 #include "tools/picstore/store_files.h"
 

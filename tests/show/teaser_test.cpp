@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/screen_words.h"
+#include "platform/graphics/screen_words.h"
+#include "platform/machine/machine.h"
 #include "teaser/teaser.h"
 #include "tests/show/show_test_support.h"
 #include "tests/support/child_process.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/kamenicky.h"
-#include "platform/screen_words.h"
+#include "platform/base/kamenicky.h"
+#include "platform/graphics/screen_words.h"
 
 namespace bivak::test {
 

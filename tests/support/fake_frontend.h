@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/frontend.h"
-#include "platform/machine.h"
-#include "platform/program_exit.h"
+#include "platform/machine/frontend.h"
+#include "platform/machine/machine.h"
+#include "platform/text/program_exit.h"
 
 namespace bivak::test {
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/settings.h"
+#include "platform/machine/settings.h"
 
 namespace bivak::test {
 

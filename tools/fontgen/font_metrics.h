@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/stroke_font.h"
+#include "platform/graphics/stroke_font.h"
 
 namespace bivak {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graph_driver.h"
-#include "platform/stroke_font.h"
+#include "platform/graphics/graph_driver.h"
+#include "platform/graphics/stroke_font.h"
 #include "tools/fontgen/font_metrics.h"
 #include "tools/fontgen/hershey.h"
 

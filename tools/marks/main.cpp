@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/stroke_font.h"
+#include "platform/graphics/stroke_font.h"
 
 namespace bivak {
 namespace {

@@ -1,8 +1,0 @@
-// The record of the words drawn on this process's graphics screen.
-#include "platform/screen_record.h"
-
-namespace bivak {
-
-ScreenRecord DrawnScreenWords;
-
-}  // namespace bivak
