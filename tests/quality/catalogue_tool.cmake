@@ -1,5 +1,6 @@
 # bivak-catalogue on small catalogues: a whole one becomes Kamenický tables; a letter outside
-# the code page, a fuzzy or an untranslated entry and a broken line each fail, naming the entry.
+# the code page, a fuzzy or an untranslated entry and a broken line each fail, naming the entry;
+# a program's tables hold only the texts of its source folders.
 # Run with -DTOOL=... -DWORK_DIR=...
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(header "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n")
@@ -27,3 +28,27 @@ expect(outside "msgid \"cena\"\nmsgstr \"5 €\"\n" 1 "outside.po:4: \"cena\": \
 expect(fuzzy "#, fuzzy\nmsgid \"pes\"\nmsgstr \"Hund\"\n" 1 "\"pes\": fuzzy")
 expect(untranslated "msgctxt \"item\"\nmsgid \"pes\"\nmsgstr \"\"\n" 1 "[item] \"pes\": not translated")
 expect(broken "msgid \"pes\"\nmsgstr Hund\n" 1 "cannot be read as a .po line")
+
+# A program's tables: the texts whose "#:" files lie in its folders, and a text that names no
+# file (kept everywhere, so that an editor that drops those lines loses no text); not the texts
+# of another program's folder.
+file(WRITE ${WORK_DIR}/program.po "${header}#: game/a.cpp\nmsgid \"hra\"\nmsgstr \"Spiel\"\n\n\
+#: installer/b.cpp platform/c.cpp\nmsgid \"disk\"\nmsgstr \"Laufwerk\"\n\n\
+#: installer/b.cpp\nmsgid \"kopie\"\nmsgstr \"Kopie\"\n\nmsgid \"nic\"\nmsgstr \"nichts\"\n")
+execute_process(COMMAND ${TOOL} --output-for game/,platform/ ${WORK_DIR}/program.cpp
+                        de=${WORK_DIR}/program.po
+                RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "program: exit ${result}: ${errors}")
+endif()
+file(READ ${WORK_DIR}/program.cpp tables)
+foreach(kept Spiel Laufwerk nichts)
+  string(FIND "${tables}" "\"${kept}\"" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "program: \"${kept}\" left out of:\n${tables}")
+  endif()
+endforeach()
+string(FIND "${tables}" "Kopie" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "program: the installer's \"Kopie\" kept in:\n${tables}")
+endif()
