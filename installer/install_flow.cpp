@@ -113,7 +113,7 @@ void RefuseTheSourceFolder() {
 void RefuseAFolderOutsideTheDrive() {
   if (!LeadsOutsideItsDrive(TargetPath)) return;
   WriteLine(Tr("Cílový adresář je odkazem mimo zadaný disk."_k));
-  WriteLine(kFailedLine);
+  WriteLine(Tr(kFailedLine));
   RunTimeError(kDosAccessDenied);
 }
 
