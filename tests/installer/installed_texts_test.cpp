@@ -3,6 +3,7 @@
 // every catalogue, and the bars' total counting the texts as they are written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -19,9 +20,22 @@
 namespace bivak::test {
 namespace {
 
-const std::filesystem::path kFloppySources =
-    std::string(BIVAK_TEST_SOURCE_DIR) + "/installer/floppy";
-const std::vector<std::string> kTexts = {"CTIMNE.TXT", "NAVOD.TXT", "AUTORI.TXT", "FILE_ID.DIZ"};
+const std::filesystem::path kSources = BIVAK_TEST_SOURCE_DIR;
+const std::filesystem::path kFloppySources = kSources / "installer/floppy";
+
+// The floppy's texts whose lines the template holds: the files of po/sources.txt that are no
+// C++ sources.
+std::vector<std::string> TemplateTexts() {
+  std::istringstream sources(ReadWholeFile((kSources / "po/sources.txt").string()));
+  std::vector<std::string> texts;
+  for (std::string line; std::getline(sources, line);) {
+    if (line.empty() || line[0] == '#' || line.ends_with(".cpp") || line.ends_with(".h")) continue;
+    texts.push_back(std::filesystem::path(line).filename().string());
+  }
+  return texts;
+}
+
+const std::vector<std::string> kTexts = TemplateTexts();
 
 // The catalogue's translation of one Czech line of `text`, in UTF-8.
 std::string Translated(const std::string& text, const std::string& czech_line) {
@@ -33,10 +47,18 @@ class InstalledTextsTest : public ::testing::Test {
   void TearDown() override { UseLanguage("cs"); }
 };
 
-TEST_F(InstalledTextsTest, OnlyTheFloppysTextsAreWrittenInTheLanguage) {
-  for (const char* name : {"NAVOD.TXT", "navod.txt", "Ctimne.Txt", "AUTORI.TXT", "FILE_ID.DIZ"})
-    EXPECT_TRUE(IsInstalledText(name)) << name;
-  for (const char* name : {"NAVOD.TX", "NAVOD.TXT ", "START.BAT", "BIVAK", "INSTALL.LST", ""})
+// Of the listed files, the installer writes in the language exactly those whose lines the
+// template holds; a name matches in any case.
+TEST_F(InstalledTextsTest, OnlyTheTextsOfTheTemplateAreWrittenInTheLanguage) {
+  EXPECT_EQ(kTexts,
+            (std::vector<std::string>{"CTIMNE.TXT", "NAVOD.TXT", "AUTORI.TXT", "FILE_ID.DIZ"}));
+  std::istringstream list(ReadWholeFile((kFloppySources / "INSTALL.LST").string()));
+  for (std::string name; std::getline(list, name);) {
+    const bool in_template = std::find(kTexts.begin(), kTexts.end(), name) != kTexts.end();
+    EXPECT_EQ(IsInstalledText(name), in_template) << name;
+  }
+  for (const char* name : {"navod.txt", "Ctimne.Txt"}) EXPECT_TRUE(IsInstalledText(name)) << name;
+  for (const char* name : {"NAVOD.TX", "NAVOD.TXT ", ""})
     EXPECT_FALSE(IsInstalledText(name)) << name;
 }
 

@@ -427,8 +427,9 @@ TEST_F(ShowTest, EveryPageOfTheRealDataIsSnapshot) {
   std::filesystem::remove_all(out);
   std::filesystem::create_directories(out);
   std::filesystem::current_path(data);
+  const std::vector<std::string> languages = Languages();
   std::vector<Screen> censored_titles;
-  for (const std::string& language : Languages()) {
+  for (const std::string& language : languages) {
     for (bool uncensored : {false, true}) {
       SCOPED_TRACE(language + (uncensored ? " uncensored" : " censored"));
       ResetMachine();
@@ -457,10 +458,10 @@ TEST_F(ShowTest, EveryPageOfTheRealDataIsSnapshot) {
         censored_titles.push_back(Recorded().wait_screens[0]);
     }
   }
-  ASSERT_EQ(censored_titles.size(), Languages().size());
+  ASSERT_EQ(censored_titles.size(), languages.size());
   const Screen& czech = censored_titles[0];
   for (std::size_t l = 1; l < censored_titles.size(); ++l) {
-    const std::string& language = Languages()[l];
+    const std::string& language = languages[l];
     if (CensoredStrip(language, 1) == kCensoredStrips[1]) continue;  // the Czech stamp
     SCOPED_TRACE(language);
     // Above the fairy tale's title (row 400 on), the screens differ in the stamp alone: it lies
