@@ -16,9 +16,10 @@ using enum MarkKind;
 
 // clang-format off
 constexpr std::array<CaptionLine, 10> kPage1Lines = {{
-    // Translators: page 1's drop capital: the first letter of its text, in large type, best a wide
-    // one like the Czech (a narrow one leaves a gap before the next line); that line goes on
-    // with the rest of the word, or with a space when the letter is a word of its own.
+    // Translators: page 1's drop capital: the first letter of its text, in large type. The next
+    // line starts 70 pixels right of it: a letter about as wide as the Czech one fits there (a
+    // wider one runs into that line, a narrower one leaves a gap). That line goes on with the rest
+    // of the word, or with a space when the letter is a word of its own.
     {330, 20, 12, 3, 8, MarkIn("slide show page 1", "V"_k), 0, {{}}},
     // Translators: beside the picture, at x 400: at most 240 pixels, about 14 letters.
     {400, 35, 11, 1, 4, MarkIn("slide show page 1", "jednom  dome"_k), 1, {{{kCaron, 621, 47}}}},
@@ -41,9 +42,10 @@ constexpr std::array<CaptionLine, 10> kPage1Lines = {{
 }};
 
 constexpr std::array<CaptionLine, 8> kPage2Lines = {{
-    // Translators: page 2's drop capital: the first letter of its text, in large type, best a wide
-    // one like the Czech (a narrow one leaves a gap before the next line); that line goes on
-    // with the rest of the word, or with a space when the letter is a word of its own.
+    // Translators: page 2's drop capital: the first letter of its text, in large type. The next
+    // line starts 30 pixels right of it: a letter about as wide as the Czech one fits there (a
+    // wider one runs into that line, a narrower one leaves a gap). That line goes on with the rest
+    // of the word, or with a space when the letter is a word of its own.
     {430, 20, 12, 3, 8, MarkIn("slide show page 2", "J"_k), 0, {{}}},
     // Translators: beside the picture, at x 460: at most 180 pixels, about 10 letters.
     {460, 35, 11, 1, 4, MarkIn("slide show page 2", "ednoho dne"_k), 0, {{}}},
@@ -62,9 +64,10 @@ constexpr std::array<CaptionLine, 8> kPage2Lines = {{
 }};
 
 constexpr std::array<CaptionLine, 8> kPage3Lines = {{
-    // Translators: page 3's drop capital: the first letter of its text, in large type, best a wide
-    // one like the Czech (a narrow one leaves a gap before the next line); that line goes on
-    // with the rest of the word, or with a space when the letter is a word of its own.
+    // Translators: page 3's drop capital: the first letter of its text, in large type. The next
+    // line starts 40 pixels right of it: a letter about as wide as the Czech one fits there (a
+    // wider one runs into that line, a narrower one leaves a gap). That line goes on with the rest
+    // of the word, or with a space when the letter is a word of its own.
     {350, 20, 12, 3, 8, MarkIn("slide show page 3", "N"_k), 0, {{}}},
     // Translators: beside the picture, at x 390: at most 250 pixels, about 14 letters.
     {390, 35, 13, 1, 4, MarkIn("slide show page 3", "a   zpatecni"_k), 3, {{{kAcute, 495, 47}, {kCaron, 544, 47}, {kAcute, 577, 47}}}},
@@ -83,9 +86,10 @@ constexpr std::array<CaptionLine, 8> kPage3Lines = {{
 }};
 
 constexpr std::array<CaptionLine, 9> kPage4Lines = {{
-    // Translators: page 4's drop capital: the first letter of its text, in large type, best a wide
-    // one like the Czech (a narrow one leaves a gap before the next line); that line goes on
-    // with the rest of the word, or with a space when the letter is a word of its own.
+    // Translators: page 4's drop capital: the first letter of its text, in large type. The next
+    // line starts 40 pixels right of it: a letter about as wide as the Czech one fits there (a
+    // wider one runs into that line, a narrower one leaves a gap). That line goes on with the rest
+    // of the word, or with a space when the letter is a word of its own.
     {350, 20, 12, 3, 8, MarkIn("slide show page 4", "P"_k), 0, {{}}},
     // Translators: beside the picture, at x 390: at most 250 pixels, about 14 letters.
     {390, 35, 13, 1, 4, MarkIn("slide show page 4", "o  chvili  John"_k), 1, {{{kAcute, 496, 47}}}},
@@ -106,9 +110,10 @@ constexpr std::array<CaptionLine, 9> kPage4Lines = {{
 }};
 
 constexpr std::array<CaptionLine, 10> kPage5Lines = {{
-    // Translators: page 5's drop capital: the first letter of its text, in large type, best a wide
-    // one like the Czech (a narrow one leaves a gap before the next line); that line goes on
-    // with the rest of the word, or with a space when the letter is a word of its own.
+    // Translators: page 5's drop capital: the first letter of its text, in large type. The next
+    // line starts 30 pixels right of it: a letter about as wide as the Czech one fits there (a
+    // wider one runs into that line, a narrower one leaves a gap). That line goes on with the rest
+    // of the word, or with a space when the letter is a word of its own.
     {380, 20, 9, 3, 8, MarkIn("slide show page 5", "J"_k), 0, {{}}},
     // Translators: beside the picture, at x 410: at most 230 pixels, about 13 letters.
     {410, 35, 13, 1, 4, MarkIn("slide show page 5", "akmile   deti"_k), 1, {{{kCaron, 588, 47}}}},
@@ -131,9 +136,10 @@ constexpr std::array<CaptionLine, 10> kPage5Lines = {{
 }};
 
 constexpr std::array<CaptionLine, 10> kPage6Lines = {{
-    // Translators: page 6's drop capital: the first letter of its text, in large type, best a wide
-    // one like the Czech (a narrow one leaves a gap before the next line); that line goes on
-    // with the rest of the word, or with a space when the letter is a word of its own.
+    // Translators: page 6's drop capital: the first letter of its text, in large type. The next
+    // line starts 40 pixels right of it: a letter about as wide as the Czech one fits there (a
+    // wider one runs into that line, a narrower one leaves a gap). That line goes on with the rest
+    // of the word, or with a space when the letter is a word of its own.
     {350, 20, 14, 3, 8, MarkIn("slide show page 6", "D"_k), 0, {{}}},
     // Translators: beside the picture, at x 390: at most 250 pixels, about 14 letters.
     {390, 35, 9, 1, 4, MarkIn("slide show page 6", "eti   dostaly"_k), 1, {{{kCaron, 396, 47}}}},
@@ -156,9 +162,10 @@ constexpr std::array<CaptionLine, 10> kPage6Lines = {{
 }};
 
 constexpr std::array<CaptionLine, 8> kPage7Lines = {{
-    // Translators: page 7's drop capital: the first letter of its text, in large type, best a wide
-    // one like the Czech (a narrow one leaves a gap before the next line); that line goes on
-    // with the rest of the word, or with a space when the letter is a word of its own.
+    // Translators: page 7's drop capital: the first letter of its text, in large type. The next
+    // line starts 40 pixels right of it: a letter about as wide as the Czech one fits there (a
+    // wider one runs into that line, a narrower one leaves a gap). That line goes on with the rest
+    // of the word, or with a space when the letter is a word of its own.
     {350, 20, 10, 3, 8, MarkIn("slide show page 7", "S"_k), 0, {{}}},
     // Translators: beside the picture, at x 390: at most 250 pixels, about 14 letters.
     {390, 35, 14, 1, 4, MarkIn("slide show page 7", "edmeho dne se"_k), 1, {{{kAcute, 463, 47}}}},
@@ -177,9 +184,10 @@ constexpr std::array<CaptionLine, 8> kPage7Lines = {{
 }};
 
 constexpr std::array<CaptionLine, 8> kPage8Lines = {{
-    // Translators: page 8's drop capital: the first letter of its text, in large type, best a wide
-    // one like the Czech (a narrow one leaves a gap before the next line); that line goes on
-    // with the rest of the word, or with a space when the letter is a word of its own.
+    // Translators: page 8's drop capital: the first letter of its text, in large type. The next
+    // line starts 30 pixels right of it: a letter about as wide as the Czech one fits there (a
+    // wider one runs into that line, a narrower one leaves a gap). That line goes on with the rest
+    // of the word, or with a space when the letter is a word of its own.
     {350, 20, 14, 3, 8, MarkIn("slide show page 8", "J"_k), 0, {{}}},
     // Translators: beside the picture, at x 380: at most 260 pixels, about 15 letters.
     {380, 35, 13, 1, 4, MarkIn("slide show page 8", "ejich  \"Escape\""_k), 0, {{}}},
@@ -198,9 +206,10 @@ constexpr std::array<CaptionLine, 8> kPage8Lines = {{
 }};
 
 constexpr std::array<CaptionLine, 9> kPage9Lines = {{
-    // Translators: page 9's drop capital: the first letter of its text, in large type, best a wide
-    // one like the Czech (a narrow one leaves a gap before the next line); that line goes on
-    // with the rest of the word, or with a space when the letter is a word of its own.
+    // Translators: page 9's drop capital: the first letter of its text, in large type. The next
+    // line starts 40 pixels right of it: a letter about as wide as the Czech one fits there (a
+    // wider one runs into that line, a narrower one leaves a gap). That line goes on with the rest
+    // of the word, or with a space when the letter is a word of its own.
     {350, 20, 15, 3, 8, MarkIn("slide show page 9", "N"_k), 0, {{}}},
     // Translators: beside the picture, at x 390: at most 250 pixels, about 14 letters.
     {390, 35, 12, 1, 4, MarkIn("slide show page 9", "astal  boj  na"_k), 0, {{}}},
@@ -221,9 +230,10 @@ constexpr std::array<CaptionLine, 9> kPage9Lines = {{
 }};
 
 constexpr std::array<CaptionLine, 9> kPage10Lines = {{
-    // Translators: page 10's drop capital: the first letter of its text, in large type, best a wide
-    // one like the Czech (a narrow one leaves a gap before the next line); that line goes on
-    // with the rest of the word, or with a space when the letter is a word of its own.
+    // Translators: page 10's drop capital: the first letter of its text, in large type. The next
+    // line starts 40 pixels right of it: a letter about as wide as the Czech one fits there (a
+    // wider one runs into that line, a narrower one leaves a gap). That line goes on with the rest
+    // of the word, or with a space when the letter is a word of its own.
     {350, 20, 1, 3, 8, MarkIn("slide show page 10", "D"_k), 0, {{}}},
     // Translators: beside the picture, at x 390: at most 250 pixels, about 14 letters.
     {390, 35, 9, 1, 4, MarkIn("slide show page 10", "eti   dobehly"_k), 2, {{{kCaron, 397, 47}, {kCaron, 540, 47}}}},
@@ -239,8 +249,8 @@ constexpr std::array<CaptionLine, 9> kPage10Lines = {{
     {0, 235, 9, 1, 4, MarkIn("slide show page 10", "druhy den zatahovou akci a premenili"_k), 4, {{{kAcute, 85, 247}, {kAcute, 202, 247}, {kCaron, 491, 247}, {kCaron, 554, 247}}}},
     // Translators: below the picture, at x 0: at most 640 pixels, about 37 letters.
     {0, 275, 9, 1, 4, MarkIn("slide show page 10", "Gamesin dum na Disneyland. A to uz je"_k), 2, {{{kRing, 173, 287}, {kCaron, 586, 287}}}},
-    // Translators: the page's last line, at x 0: at most 130 pixels, about 7 letters, so that THE
-    // END, typed after it at x 140, stands clear of it.
+    // Translators: the page's last line, at x 0: at most 130 pixels, about 7 letters, so that the
+    // closing word, typed after it at x 140, stands clear of it.
     {0, 315, 9, 1, 4, MarkIn("slide show page 10", "vlastne"_k), 1, {{{kCaron, 102, 327}}}},
 }};
 
