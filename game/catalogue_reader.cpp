@@ -59,10 +59,11 @@ void AddToken(Tokens& tokens, std::string_view typed, TokenKind kind) {
 void Tokenise(std::string_view line, Tokens& tokens) {
   std::size_t word_start = 0;
   for (std::size_t at = 0; at <= line.size(); ++at) {
-    const bool separator = at == line.size() || line[at] == ' ' || line[at] == ',' ||
-                           EndsCommand(line[at]);
+    const bool separator =
+        at == line.size() || line[at] == ' ' || line[at] == ',' || EndsCommand(line[at]);
     if (!separator) continue;
-    if (at > word_start) AddToken(tokens, line.substr(word_start, at - word_start), TokenKind::kWord);
+    if (at > word_start)
+      AddToken(tokens, line.substr(word_start, at - word_start), TokenKind::kWord);
     if (at < line.size() && line[at] != ' ')
       AddToken(tokens, line.substr(at, 1), line[at] == ',' ? TokenKind::kJoin : TokenKind::kEnd);
     word_start = at + 1;
@@ -201,8 +202,9 @@ CommandRead ReadCommandAt(const Reading& reading, std::size_t start, std::string
       // The object as typed, from its first word to its last: "the lamp".
       const std::string_view first = reading.At(phrase_first).typed;
       const std::string_view last = reading.At(phrase_last).typed;
-      read.words.object = line.substr(static_cast<std::size_t>(first.data() - line.data()),
-                                      static_cast<std::size_t>(last.data() + last.size() - first.data()));
+      read.words.object =
+          line.substr(static_cast<std::size_t>(first.data() - line.data()),
+                      static_cast<std::size_t>(last.data() + last.size() - first.data()));
     } else {
       read.words.refusal = ReaderRefusal::kNoObject;
     }

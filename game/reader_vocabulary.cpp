@@ -48,7 +48,8 @@ constexpr std::array<VerbEntry, 12> kVerbs = {{
     // Translators: the ways no place of the camp has (up, down, the diagonals) with their
     // short forms: the game answers them as a way that is blocked.
     {{kDirectionContext,
-      MarkIn("parser: direction", "nahoru, dolů, severovýchod, severozápad, jihovýchod, jihozápad"_k)},
+      MarkIn("parser: direction",
+             "nahoru, dolů, severovýchod, severozápad, jihovýchod, jihozápad"_k)},
      kOtherWayVerb,
      false,
      true},
@@ -82,8 +83,8 @@ constexpr std::array<SmallWordEntry, 6> kSmallWords = {{
 // 0: whole words only. The title screen tells the player.
 constexpr ReaderEntry kLettersEnoughEntry = {kLettersEnoughContext,
                                              MarkIn("parser: letters enough", "3")};
-static_assert(kLettersEnoughEntry.czech == std::string_view("0123456789").substr(
-                                               kDefaultLettersEnough, 1));
+static_assert(kLettersEnoughEntry.czech ==
+              std::string_view("0123456789").substr(kDefaultLettersEnough, 1));
 
 constexpr std::array<ReaderEntry, kVerbs.size() + kSmallWords.size() + 1> kEntries = [] {
   std::array<ReaderEntry, kVerbs.size() + kSmallWords.size() + 1> entries{};
@@ -122,8 +123,8 @@ struct BestVerb {
 
 // How many of `plain_words` the phrase takes and the letters it leaves out; 0 words: it does
 // not fit.
-std::pair<std::size_t, int> Fit(std::string_view phrase, std::span<const std::string_view> plain_words,
-                                int letters_enough) {
+std::pair<std::size_t, int> Fit(std::string_view phrase,
+                                std::span<const std::string_view> plain_words, int letters_enough) {
   std::size_t taken = 0;
   int left_out = 0;
   bool fits = true;

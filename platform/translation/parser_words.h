@@ -21,7 +21,7 @@ inline constexpr std::string_view kThenContext = "parser: then";
 inline constexpr std::string_view kAndContext = "parser: and";
 inline constexpr std::string_view kEverythingContext = "parser: everything";
 inline constexpr std::string_view kLettersEnoughContext = "parser: letters enough";
-inline constexpr std::string_view kItemContext = "item";                      // as lists show it
+inline constexpr std::string_view kItemContext = "item";                        // as lists show it
 inline constexpr std::string_view kMentionedItemContext = "item in a message";  // "the axe"
 inline constexpr std::string_view kItemWordsContext = "item words";
 

@@ -12,8 +12,8 @@ namespace bivak {
 namespace {
 
 std::string Where(const std::string& file, const CheckedEntry& entry) {
-  return file + ":" + std::to_string(entry.line) + ": [" + KamenickyToUtf8(entry.context) +
-         "] \"" + KamenickyToUtf8(entry.czech) + "\"";
+  return file + ":" + std::to_string(entry.line) + ": [" + KamenickyToUtf8(entry.context) + "] \"" +
+         KamenickyToUtf8(entry.czech) + "\"";
 }
 
 // A phrase in its plain form, its words parted by one space.
@@ -45,8 +45,9 @@ void CheckVerbs(const std::string& file, std::span<const CheckedEntry> entries,
       const auto [owner, fresh] = claimed[with_object ? 1 : 0].emplace(PlainPhrase(phrase), &entry);
       if (fresh || owner->second == &entry) return;
       problems.push_back(Where(file, entry) + ": \"" + KamenickyToUtf8(phrase) +
-                         "\" is a word of \"" + KamenickyToUtf8(owner->second->czech) + "\" too (line " +
-                         std::to_string(owner->second->line) + "); a word may stand for one verb only");
+                         "\" is a word of \"" + KamenickyToUtf8(owner->second->czech) +
+                         "\" too (line " + std::to_string(owner->second->line) +
+                         "); a word may stand for one verb only");
     });
   }
 }
@@ -61,8 +62,8 @@ void CheckItems(const std::string& file, std::span<const CheckedEntry> entries,
       letters_enough = *letters;
     } else {
       problems.push_back(Where(file, *entry) + ": \"" + KamenickyToUtf8(entry->text) +
-                         "\" is no number of letters (0 to " +
-                         std::to_string(kMostLettersEnough) + ")");
+                         "\" is no number of letters (0 to " + std::to_string(kMostLettersEnough) +
+                         ")");
     }
   }
   const CheckedEntry* articles = FindEntry(entries, kArticleContext);
@@ -85,8 +86,9 @@ void CheckItems(const std::string& file, std::span<const CheckedEntry> entries,
     std::string word;
   };
   std::map<std::string, Owner> compared;
-  for (const auto& [item, from] : sources) {
-    for (const CheckedEntry* entry : from) {
+  for (const auto& source : sources) {
+    const std::string_view item = source.first;
+    for (const CheckedEntry* entry : source.second) {
       if (entry->context == kItemWordsContext && entry->text == "-") continue;
       ForEachWord(entry->text, [&](std::string_view word) {
         // Articles are skipped and prepositions end the object before an item is looked for.
@@ -95,12 +97,12 @@ void CheckItems(const std::string& file, std::span<const CheckedEntry> entries,
         const std::string letters(ComparedLetters(plain, letters_enough));
         const auto [owner, fresh] = compared.emplace(letters, Owner{entry, std::string(word)});
         if (fresh || owner->second.entry->czech == item) return;
-        problems.push_back(Where(file, *entry) + ": \"" + KamenickyToUtf8(word) + "\" and \"" +
-                           KamenickyToUtf8(owner->second.word) + "\" of \"" +
-                           KamenickyToUtf8(owner->second.entry->czech) + "\" (line " +
-                           std::to_string(owner->second.entry->line) + ") share \"" +
-                           KamenickyToUtf8(letters) +
-                           "\", the letters the game compares: the player could not tell them apart");
+        problems.push_back(
+            Where(file, *entry) + ": \"" + KamenickyToUtf8(word) + "\" and \"" +
+            KamenickyToUtf8(owner->second.word) + "\" of \"" +
+            KamenickyToUtf8(owner->second.entry->czech) + "\" (line " +
+            std::to_string(owner->second.entry->line) + ") share \"" + KamenickyToUtf8(letters) +
+            "\", the letters the game compares: the player could not tell them apart");
       });
     }
   }
