@@ -70,39 +70,105 @@ void Tokenise(std::string_view line, Tokens& tokens) {
   }
 }
 
-// The line's tokens as the reader goes through them.
-class Reading {
- public:
-  explicit Reading(const Tokens& tokens) : tokens_(tokens) {}
+bool IsWord(const Tokens& tokens, std::size_t at) {
+  return at < tokens.count && tokens.tokens[at].kind == TokenKind::kWord;
+}
 
-  std::size_t count() const { return tokens_.count; }
-  bool IsWord(std::size_t at) const {
-    return at < tokens_.count && tokens_.tokens[at].kind == TokenKind::kWord;
-  }
-  TokenKind Kind(std::size_t at) const { return tokens_.tokens[at].kind; }
-  const Token& At(std::size_t at) const { return tokens_.tokens[at]; }
+bool IsWordOf(const Tokens& tokens, std::size_t at, SmallWord kind) {
+  return IsWord(tokens, at) && IsSmallWord(kind, tokens.tokens[at].plain);
+}
 
-  // The plain words from `at` to the next separator: where a verb phrase may stand.
-  std::span<const std::string_view> WordsFrom(std::size_t at) const {
-    std::size_t end = at;
-    while (IsWord(end)) ++end;
-    return std::span(tokens_.plain_words).subspan(at, end - at);
-  }
+// The plain words from `at` to the next separator: where a verb phrase may stand.
+std::span<const std::string_view> WordsFrom(const Tokens& tokens, std::size_t at) {
+  std::size_t end = at;
+  while (IsWord(tokens, end)) ++end;
+  return std::span(tokens.plain_words).subspan(at, end - at);
+}
 
-  bool StartsCommand(std::size_t at) const {
-    return IsWord(at) &&
-           (IsSmallWord(SmallWord::kMotion, At(at).plain) || FindVerb(WordsFrom(at)).words > 0);
-  }
+bool StartsCommand(const Tokens& tokens, std::size_t at) {
+  return IsWordOf(tokens, at, SmallWord::kMotion) || FindVerb(WordsFrom(tokens, at)).words > 0;
+}
 
-  // Where the command that starts at `at` ends at the latest: the next token that ends one.
-  std::size_t NextEnd(std::size_t at) const {
-    while (at < tokens_.count && Kind(at) != TokenKind::kEnd) ++at;
-    return at;
-  }
-
- private:
-  const Tokens& tokens_;
+// The verbs a command starts with, and where the words after them start; no verb of either
+// kind: the command is not understood.
+struct CommandVerb {
+  std::string_view with_object;
+  std::string_view without_object;
+  std::size_t after = 0;
 };
+
+CommandVerb VerbAt(const Tokens& tokens, std::size_t at) {
+  if (!IsWordOf(tokens, at, SmallWord::kMotion)) {
+    const VerbFound verb = FindVerb(WordsFrom(tokens, at));
+    return {verb.with_object, verb.without_object, at + verb.words};
+  }
+  // "go north", "walk to the north": only a direction may follow.
+  ++at;
+  while (IsWordOf(tokens, at, SmallWord::kArticle) || IsWordOf(tokens, at, SmallWord::kPreposition))
+    ++at;
+  const VerbFound way = FindVerb(WordsFrom(tokens, at));
+  if (!way.direction) return {};
+  return {{}, way.without_object, at + way.words};
+}
+
+// What follows a verb, up to the end of its command.
+struct Rest {
+  std::size_t phrase_first = kShortStringCapacity;  // the object: from its first word (an
+  std::size_t phrase_last = kShortStringCapacity;   // article too) to its last that is none
+  bool words = false;  // any word but an article: too many for a verb without an object
+  std::string_view item;
+  bool everything = false;
+  std::size_t next = 0;         // where the next command starts
+  bool same_verb_next = false;  // the next one is another object for this verb
+};
+
+// Reads from `at` to the command's end: articles skipped, the first item named, a preposition
+// ending the object. A join ends the command before a verb, and before another object of a
+// verb that takes one; elsewhere it and what follows are left aside.
+Rest RestAt(const Tokens& tokens, std::size_t at, const CommandVerb& verb) {
+  Rest rest;
+  bool after_preposition = false;
+  for (; at < tokens.count; ++at) {
+    const Token& token = tokens.tokens[at];
+    if (token.kind == TokenKind::kEnd) {
+      rest.next = at + 1;
+      return rest;
+    }
+    const bool object_named = rest.phrase_last != kShortStringCapacity;
+    if (token.kind == TokenKind::kJoin) {
+      const bool takes_object =
+          !verb.with_object.empty() && (verb.without_object.empty() || object_named);
+      if (!IsWord(tokens, at + 1) || StartsCommand(tokens, at + 1)) {
+        rest.next = at + 1;
+        return rest;
+      }
+      if (takes_object && !after_preposition) {
+        rest.next = at + 1;
+        rest.same_verb_next = true;
+        return rest;
+      }
+      continue;
+    }
+    if (IsSmallWord(SmallWord::kArticle, token.plain)) {
+      if (rest.phrase_first == kShortStringCapacity && !after_preposition) rest.phrase_first = at;
+      continue;
+    }
+    rest.words = true;
+    if (after_preposition) continue;
+    if (IsSmallWord(SmallWord::kPreposition, token.plain)) {
+      after_preposition = true;
+      continue;
+    }
+    if (rest.phrase_first == kShortStringCapacity) rest.phrase_first = at;
+    rest.phrase_last = at;
+    if (rest.item.empty() && !rest.everything) {
+      rest.item = FindItem(token.plain);
+      rest.everything = rest.item.empty() && IsSmallWord(SmallWord::kEverything, token.plain);
+    }
+  }
+  rest.next = at;
+  return rest;
+}
 
 // One command read: its words, and where the next one starts.
 struct CommandRead {
@@ -111,107 +177,40 @@ struct CommandRead {
   std::string_view next_verb;  // the verb the next command takes over ("and the bat"), or empty
 };
 
-CommandRead NotUnderstood(const Reading& reading, std::size_t start) {
-  return {{}, reading.NextEnd(start), {}};
-}
-
 // Reads the command that starts at `start`; `inherited` is the verb it takes over, if any.
-CommandRead ReadCommandAt(const Reading& reading, std::size_t start, std::string_view inherited,
+CommandRead ReadCommandAt(const Tokens& tokens, std::size_t start, std::string_view inherited,
                           std::string_view line) {
-  std::string_view with_object = inherited;
-  std::string_view without_object;
-  std::size_t at = start;
-  if (inherited.empty()) {
-    const Token& first = reading.At(start);
-    if (IsSmallWord(SmallWord::kMotion, first.plain)) {
-      // "go north", "walk to the north": a direction must follow.
-      ++at;
-      while (reading.IsWord(at) && (IsSmallWord(SmallWord::kArticle, reading.At(at).plain) ||
-                                    IsSmallWord(SmallWord::kPreposition, reading.At(at).plain)))
-        ++at;
-      const VerbFound way = FindVerb(reading.WordsFrom(at));
-      if (way.words == 0 || !way.direction) return NotUnderstood(reading, start);
-      without_object = way.without_object;
-      at += way.words;
-    } else {
-      const VerbFound verb = FindVerb(reading.WordsFrom(at));
-      if (verb.words == 0) return NotUnderstood(reading, start);
-      with_object = verb.with_object;
-      without_object = verb.without_object;
-      at += verb.words;
-    }
-  }
-
+  const CommandVerb verb =
+      inherited.empty() ? VerbAt(tokens, start) : CommandVerb{inherited, {}, start};
   CommandRead read;
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  std::size_t phrase_first = kNone;  // the object phrase: from its first word (an article too)
-  std::size_t phrase_last = kNone;   // to its last word that is no article
-  bool after_preposition = false;
-  bool words_after_verb = false;  // any word but an article: too many for a verb without object
-  std::string_view item;
-  bool everything = false;
-  std::size_t end = at;
-  for (; end < reading.count(); ++end) {
-    if (reading.Kind(end) == TokenKind::kEnd) {
-      read.next = end + 1;
-      break;
-    }
-    if (reading.Kind(end) == TokenKind::kJoin) {
-      const std::size_t after = end + 1;
-      const bool takes_object =
-          !with_object.empty() && (without_object.empty() || phrase_last != kNone);
-      if (!reading.IsWord(after) || reading.StartsCommand(after)) {
-        read.next = after;
-        break;
-      }
-      if (takes_object && !after_preposition) {
-        read.next = after;
-        read.next_verb = with_object;
-        break;
-      }
-      continue;  // after the preposition, or more words for a verb that takes none
-    }
-    const Token& word = reading.At(end);
-    if (IsSmallWord(SmallWord::kArticle, word.plain)) {
-      if (phrase_first == kNone && !after_preposition) phrase_first = end;
-      continue;
-    }
-    words_after_verb = true;
-    if (after_preposition) continue;
-    if (IsSmallWord(SmallWord::kPreposition, word.plain)) {
-      after_preposition = true;
-      continue;
-    }
-    if (phrase_first == kNone) phrase_first = end;
-    phrase_last = end;
-    if (item.empty() && !everything) {
-      item = FindItem(word.plain);
-      everything = item.empty() && IsSmallWord(SmallWord::kEverything, word.plain);
-    }
+  if (verb.with_object.empty() && verb.without_object.empty()) {
+    read.next = start;
+    while (read.next < tokens.count && tokens.tokens[read.next].kind != TokenKind::kEnd)
+      ++read.next;
+    return read;  // not understood, up to the end of its command
   }
-  if (end == reading.count()) read.next = end;
-
-  const bool object_named = phrase_last != kNone;
-  if (!with_object.empty() && (object_named || without_object.empty())) {
-    read.words.verb = with_object;
-    if (!item.empty()) {
-      read.words.object = item;
-    } else if (everything) {
-      read.words.refusal = ReaderRefusal::kEverything;
-    } else if (object_named) {
-      // The object as typed, from its first word to its last: "the lamp".
-      const std::string_view first = reading.At(phrase_first).typed;
-      const std::string_view last = reading.At(phrase_last).typed;
-      read.words.object =
-          line.substr(static_cast<std::size_t>(first.data() - line.data()),
-                      static_cast<std::size_t>(last.data() + last.size() - first.data()));
-    } else {
-      read.words.refusal = ReaderRefusal::kNoObject;
-    }
-  } else if (!words_after_verb) {
-    read.words.verb = without_object;
+  const Rest rest = RestAt(tokens, verb.after, verb);
+  read.next = rest.next;
+  const bool object_named = rest.phrase_last != kShortStringCapacity;
+  if (verb.with_object.empty() || (!object_named && !verb.without_object.empty())) {
+    if (!rest.words) read.words.verb = verb.without_object;
+    return read;
+  }
+  read.words.verb = verb.with_object;
+  if (rest.same_verb_next) read.next_verb = verb.with_object;
+  if (!rest.item.empty()) {
+    read.words.object = rest.item;
+  } else if (rest.everything) {
+    read.words.refusal = ReaderRefusal::kEverything;
+  } else if (object_named) {
+    // The object as typed, from its first word to its last: "the lamp".
+    const std::string_view first = tokens.tokens[rest.phrase_first].typed;
+    const std::string_view last = tokens.tokens[rest.phrase_last].typed;
+    read.words.object =
+        line.substr(static_cast<std::size_t>(first.data() - line.data()),
+                    static_cast<std::size_t>(last.data() + last.size() - first.data()));
   } else {
-    read.next_verb = {};
+    read.words.refusal = ReaderRefusal::kNoObject;
   }
   return read;
 }
@@ -221,18 +220,17 @@ CommandRead ReadCommandAt(const Reading& reading, std::size_t start, std::string
 LineCommands ReadInTranslation(std::string_view line) {
   Tokens tokens;
   Tokenise(line, tokens);
-  const Reading reading(tokens);
   LineCommands read;
   std::size_t commands = 0;
   bool understood = true;
   std::string_view inherited;
-  for (std::size_t at = 0; at < reading.count();) {
-    if (!reading.IsWord(at)) {
-      if (reading.Kind(at) == TokenKind::kEnd) inherited = {};
+  for (std::size_t at = 0; at < tokens.count;) {
+    if (!IsWord(tokens, at)) {
+      if (tokens.tokens[at].kind == TokenKind::kEnd) inherited = {};
       ++at;
       continue;
     }
-    const CommandRead command = ReadCommandAt(reading, at, inherited, line);
+    const CommandRead command = ReadCommandAt(tokens, at, inherited, line);
     ++commands;
     understood = understood && !command.words.verb.empty();
     if (read.count < read.commands.size()) read.commands[read.count++] = command.words;
