@@ -36,19 +36,19 @@ constexpr std::array<VerbEntry, 12> kVerbs = {{
      true},
     // Translators: quitting ends the game at once, without a question, so these words are
     // never taken from their first letters: only as they stand here.
-    {{kVerbContext, MarkIn("parser: verb", "quit")}, kQuitVerb, false, false, true},
+    {{kVerbContext, MarkIn("parser: verb", "quit"_k)}, kQuitVerb, false, false, true},
     // Translators: the words of a verb without an object, between commas.
     {{kVerbContext, MarkIn("parser: verb", "rozhlédni se, r"_k)}, kLookVerb},
-    {{kVerbContext, MarkIn("parser: verb", "inventura, i")}, kInventoryVerb},
+    {{kVerbContext, MarkIn("parser: verb", "inventura, i"_k)}, kInventoryVerb},
     // Translators: the words of a way to go, between commas, with its one-letter form.
     {{kDirectionContext, MarkIn("parser: direction", "západ, z"_k)}, kWestVerb, false, true},
-    {{kDirectionContext, MarkIn("parser: direction", "sever, s")}, kNorthVerb, false, true},
+    {{kDirectionContext, MarkIn("parser: direction", "sever, s"_k)}, kNorthVerb, false, true},
     {{kDirectionContext, MarkIn("parser: direction", "východ, v"_k)}, kEastVerb, false, true},
-    {{kDirectionContext, MarkIn("parser: direction", "jih, j")}, kSouthVerb, false, true},
-    // Translators: the ways no place of the camp has (up, down, the diagonals) with their
-    // short forms: the game answers them as a way that is blocked.
+    {{kDirectionContext, MarkIn("parser: direction", "jih, j"_k)}, kSouthVerb, false, true},
     {{kDirectionContext,
       MarkIn("parser: direction",
+             // Translators: the ways no place of the camp has (up, down, the diagonals) with
+             // their short forms: the game answers them as a way that is blocked.
              "nahoru, dolů, severovýchod, severozápad, jihovýchod, jihozápad"_k)},
      kOtherWayVerb,
      false,
@@ -62,16 +62,17 @@ struct SmallWordEntry {
 
 constexpr std::array<SmallWordEntry, 6> kSmallWords = {{
     // Translators: the articles, skipped wherever they stand; "-" for a language without.
-    {{kArticleContext, MarkIn("parser: article", "-")}, SmallWord::kArticle},
-    // Translators: the prepositions that end the object: "use the key on the lock" uses the
-    // key, whatever follows the preposition.
-    {{kPrepositionContext, MarkIn("parser: preposition", "na, do, s, se, v, ve, k, ke, o, z, ze")},
+    {{kArticleContext, MarkIn("parser: article", "-"_k)}, SmallWord::kArticle},
+    {{kPrepositionContext,
+      // Translators: the prepositions that end the object: "use the key on the lock" uses the
+      // key, whatever follows the preposition.
+      MarkIn("parser: preposition", "na, do, s, se, v, ve, k, ke, o, z, ze"_k)},
      SmallWord::kPreposition},
     // Translators: words that always start another command: "north then east".
-    {{kThenContext, MarkIn("parser: then", "pak, potom")}, SmallWord::kThen},
+    {{kThenContext, MarkIn("parser: then", "pak, potom"_k)}, SmallWord::kThen},
     // Translators: "and": another command when a verb follows ("take the axe and go north"),
     // else another object for the same verb ("take the axe and the bat").
-    {{kAndContext, MarkIn("parser: and", "a")}, SmallWord::kAnd},
+    {{kAndContext, MarkIn("parser: and", "a"_k)}, SmallWord::kAnd},
     // Translators: words that may stand before a direction: "go north", "walk to the north".
     {{kMotionContext, MarkIn("parser: before a direction", "jdi, běž"_k)}, SmallWord::kMotion},
     // Translators: words for everything at once ("take all"); the game asks for one thing at a
@@ -79,10 +80,12 @@ constexpr std::array<SmallWordEntry, 6> kSmallWords = {{
     {{kEverythingContext, MarkIn("parser: everything", "všechno, vše"_k)}, SmallWord::kEverything},
 }};
 
-// Translators: how many first letters of a word are enough for the game to know it, 0 to 9;
-// 0: whole words only. The title screen tells the player.
-constexpr ReaderEntry kLettersEnoughEntry = {kLettersEnoughContext,
-                                             MarkIn("parser: letters enough", "3")};
+// How many first letters of a word are enough.
+constexpr ReaderEntry kLettersEnoughEntry = {
+    kLettersEnoughContext,
+    // Translators: how many first letters of a word are enough for the game to know it, 0 to
+    // 9; 0: whole words only. The title screen tells the player.
+    MarkIn("parser: letters enough", "3"_k)};
 static_assert(kLettersEnoughEntry.czech ==
               std::string_view("0123456789").substr(kDefaultLettersEnough, 1));
 
