@@ -1,10 +1,14 @@
 # Extracts the shown texts of the files in po/sources.txt into OUTPUT: the one way bivak.pot is
 # made, so that the check and the update agree. Run with -DSOURCE_DIR=... -DOUTPUT=...
+# A text of TrUtf8, a front-end's own line in its window or terminal, carries the note
+# "Unicode: ...": the catalogue tool keeps its translation in UTF-8, any letter allowed.
 file(STRINGS ${SOURCE_DIR}/po/sources.txt sources REGEX "^[^#]")
+set(unicode_note "Unicode: a line of the window or terminal, not of the DOS screen; any letter will do.")
 execute_process(
   COMMAND xgettext --language=C++ --from-code=UTF-8 --add-comments=Translators:
           --add-location=file --package-name=Bivak --msgid-bugs-address=
-          --keyword=Tr --keyword=TrIn:1c,2 --keyword=TrUtf8 --keyword=Mark --keyword=MarkIn:1c,2
+          --keyword=Tr --keyword=TrIn:1c,2 --keyword=Mark --keyword=MarkIn:1c,2
+          "--keyword=TrUtf8:1,\"${unicode_note}\""
           --output=${OUTPUT} ${sources}
   WORKING_DIRECTORY ${SOURCE_DIR}
   RESULT_VARIABLE result
