@@ -2,12 +2,16 @@
 #include "teaser/teaser.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "pictures/captions.h"
 #include "pictures/graphics_init.h"
+#include "pictures/letter_marks.h"
 #include "pictures/palette.h"
 #include "pictures/picture_store.h"
 #include "platform/base/kamenicky.h"
+#include "platform/base/marked_letters.h"
 #include "platform/graphics/graph.h"
 #include "platform/sound/speaker.h"
 #include "platform/text/timer.h"
@@ -54,6 +58,26 @@ void ShowMarks() {
   Pause(500);
 }
 
+// A translation's accented letters get their marks as the Czech names do, each with its click,
+// in the colour of their caption; the last one is followed by the Czech marks' longer pause.
+void ShowMarksOf(const std::vector<PlacedMark>& marks, int color, bool more_follow) {
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    DrawPlacedMark(marks[i], color);
+    Click();
+    Pause(i + 1 < marks.size() || more_follow ? 200 : 500);
+  }
+}
+
+void ShowTranslationMarks() {
+  std::vector<std::pair<std::vector<PlacedMark>, int>> captions;
+  for (const RisingCaption& caption : kRisingCaptions) {
+    auto marks = MarksOfText(caption.x, caption.y, caption.font, caption.size, Tr(caption.text));
+    if (!marks.empty()) captions.emplace_back(std::move(marks), caption.color);
+  }
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    ShowMarksOf(captions[i].first, captions[i].second, i + 1 < captions.size());
+}
+
 }  // namespace
 
 void ShowPictureStep(std::string_view suffix) {
@@ -78,13 +102,21 @@ void TeaserMain() {
   PaletteName = "REKLAMA.PAL"_k;
   LoadPalette();
   SetColor(15);
-  for (const RisingCaption& caption : kRisingCaptions)
-    RiseCaption(caption.x, caption.y, caption.color, caption.font, caption.size, Tr(caption.text));
-  // The marks complete the Czech names; a translation shows them as its title does, plain.
-  if (CzechShown()) ShowMarks();
+  for (const RisingCaption& caption : kRisingCaptions) {
+    RiseCaption(caption.x, caption.y, caption.color, caption.font, caption.size,
+                PlainLetters(Tr(caption.text)));
+  }
+  // The marks complete the Czech names, drawn by hand; a translation's where its letters stand.
+  if (CzechShown()) {
+    ShowMarks();
+  } else {
+    ShowTranslationMarks();
+  }
+  const std::string_view tagline = Tr("The text adventure."_k);
   SetColor(8);
   SetTextStyle(kTriplexFont, kHorizontalDirection, 3);
-  OutTextXY(390, 380, Tr("The text adventure."_k));
+  OutTextXY(390, 380, PlainLetters(tagline));
+  ShowMarksOf(MarksOfText(390, 380, kTriplexFont, 3, tagline), 8, false);
   Pause(1000);
   CatalogName = "BIVAK.KTL"_k;
   StoreName = "BIVAK.PIC"_k;

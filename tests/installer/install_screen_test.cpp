@@ -12,11 +12,9 @@
 #include "platform/graphics/graph.h"
 #include "platform/graphics/screen_words.h"
 #include "platform/machine/machine.h"
-#include "platform/records/png_file.h"
-#include "platform/records/screen_render.h"
 #include "tests/installer/expected_file.h"
 #include "tests/support/fake_frontend.h"
-#include "tests/support/png_image.h"
+#include "tests/support/golden.h"
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
@@ -25,30 +23,8 @@ namespace {
 
 // The screen as a person sees it, against tests/expected/installer/`name`.
 void ExpectScreenMatchesGolden(const std::string& name) {
-  ScreenImage screen;
-  RenderScreen(Machine(), true, screen);
-  const std::string golden = ExpectedPath(name);
-  if (test::UpdatingExpected()) {
-    ASSERT_TRUE(WritePng(golden, screen));
-    return;
-  }
-  const RgbImage golden_image = ReadPng(golden);
-  ASSERT_FALSE(golden_image.empty())
-      << "no golden " << golden << "; run with BIVAK_UPDATE_EXPECTED=1";
-  ASSERT_EQ(golden_image.width, screen.width);
-  ASSERT_EQ(golden_image.height, screen.height);
-  const std::vector<std::uint8_t>& expected = golden_image.rgb;
-  int differing = 0;
-  for (std::size_t i = 0; i < screen.pixels.size(); ++i) {
-    const Rgb8 p = screen.pixels[i];
-    if (p.red != expected[3 * i] || p.green != expected[3 * i + 1] || p.blue != expected[3 * i + 2])
-      ++differing;
-  }
-  if (differing > 0) {
-    const std::string actual = ::testing::TempDir() + "/" + name;
-    WritePng(actual, screen);
-    FAIL() << differing << " pixels differ from " << golden << "; this run's screen: " << actual;
-  }
+  const std::string difference = test::CompareScreenWithGolden(ExpectedPath(name));
+  EXPECT_TRUE(difference.empty()) << difference;
 }
 
 int PixelAt(int x, int y) {
