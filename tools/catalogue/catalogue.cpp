@@ -45,6 +45,7 @@ struct Language {
   std::string code;
   std::string file;
   std::vector<Entry> entries;
+  int translated = 0;  // with the entries that could not be taken
   int fuzzy = 0;
   int untranslated = 0;
   int old = 0;  // entries of texts the template no longer has
@@ -62,12 +63,11 @@ std::uint64_t KeyOf(const PoEntry& entry) {
 std::vector<TemplateText> ReadTemplate(const std::string& file) {
   std::vector<TemplateText> texts;
   for (const PoEntry& entry : ReadPoFile(file, problems)) {
-    const bool unicode = std::any_of(entry.notes.begin(), entry.notes.end(),
-                                     [](const std::string& note) {
-                                       return note.starts_with(kUnicodeNote);
-                                     });
-    texts.push_back({KeyOf(entry), Utf8ToKamenicky(entry.context), Utf8ToKamenicky(entry.czech),
-                     unicode});
+    const bool unicode =
+        std::any_of(entry.notes.begin(), entry.notes.end(),
+                    [](const std::string& note) { return note.starts_with(kUnicodeNote); });
+    texts.push_back(
+        {KeyOf(entry), Utf8ToKamenicky(entry.context), Utf8ToKamenicky(entry.czech), unicode});
   }
   std::sort(texts.begin(), texts.end(),
             [](const TemplateText& a, const TemplateText& b) { return a.key < b.key; });
@@ -79,9 +79,9 @@ std::vector<TemplateText> ReadTemplate(const std::string& file) {
 }
 
 const TemplateText* FindText(const std::vector<TemplateText>& texts, std::uint64_t key) {
-  const auto found =
-      std::lower_bound(texts.begin(), texts.end(), key,
-                       [](const TemplateText& text, std::uint64_t wanted) { return text.key < wanted; });
+  const auto found = std::lower_bound(
+      texts.begin(), texts.end(), key,
+      [](const TemplateText& text, std::uint64_t wanted) { return text.key < wanted; });
   return found != texts.end() && found->key == key ? &*found : nullptr;
 }
 
@@ -98,8 +98,8 @@ std::vector<const CaptionPlace*> PlacesOf(const TemplateText& text) {
 void CheckPlacesAreTexts(const std::vector<TemplateText>& texts, const std::string& file) {
   for (const CaptionPlace& place : CaptionPlaces())
     if (FindText(texts, CatalogueKey(place.context, place.czech)) == nullptr)
-      problems.push_back(file + ": no text \"" + KamenickyToUtf8(place.czech) +
-                         "\" for the " + std::string(place.program) +
+      problems.push_back(file + ": no text \"" + KamenickyToUtf8(place.czech) + "\" for the " +
+                         std::string(place.program) +
                          "'s caption of tools/catalogue/caption_places.cpp; tell it where the "
                          "caption went");
 }
@@ -109,7 +109,7 @@ void CheckPlacesAreTexts(const std::vector<TemplateText>& texts, const std::stri
 // Without `fonts` (they could not be read) the captions go unchecked.
 Language ReadCatalogue(const std::string& code, const std::string& file,
                        const std::vector<TemplateText>& texts, const CaptionFonts* fonts) {
-  Language language{code, file, {}, 0, 0, 0};
+  Language language{code, file, {}, 0, 0, 0, 0};
   for (const PoEntry& entry : ReadPoFile(file, problems)) {
     const TemplateText* text = FindText(texts, KeyOf(entry));
     if (text == nullptr) {
@@ -124,18 +124,21 @@ Language ReadCatalogue(const std::string& code, const std::string& file,
       ++language.untranslated;
       continue;
     }
+    ++language.translated;
     const std::string where = EntryName(file, entry);
     if (text->unicode) {
-      if (CheckUtf8(entry.text, where, problems)) language.entries.push_back({text->key, entry.text});
+      if (CheckUtf8(entry.text, where, problems))
+        language.entries.push_back({text->key, entry.text});
       continue;
     }
-    const std::string bytes = InCodePage(entry.text, where, problems);
-    if (bytes.empty()) continue;
+    std::string bytes;
+    const bool whole = InCodePage(entry.text, where, problems, bytes);
+    // Measured even with a letter the code page lacks, so that one build names every fault.
     const std::vector<const CaptionPlace*> places = PlacesOf(*text);
     for (const CaptionPlace* place : places)
       if (fonts != nullptr) CheckCaption(where, *place, bytes, *fonts, problems);
     if (places.empty()) CheckTextScreenLine(where, text->czech, bytes, problems);
-    language.entries.push_back({text->key, bytes});
+    if (whole) language.entries.push_back({text->key, bytes});
   }
   std::sort(language.entries.begin(), language.entries.end(),
             [](const Entry& a, const Entry& b) { return a.key < b.key; });
@@ -147,7 +150,7 @@ Language ReadCatalogue(const std::string& code, const std::string& file,
 
 // How much of the template `language` translates, as the build and scripts/update-po say it.
 std::string Statistics(const Language& language, std::size_t total) {
-  const std::size_t translated = language.entries.size();
+  const auto translated = static_cast<std::size_t>(language.translated);
   std::string line = language.file + ": ";
   if (translated == total) {
     line += "all " + std::to_string(total) + " texts translated";
@@ -230,12 +233,13 @@ bool WriteWhole(const std::string& path, const std::string& bytes) {
 
 int Usage() {
   std::cerr << "usage: bivak-catalogue --template FILE.pot --fonts FOLDER [--output FILE.cpp]\n"
-               "                       [--files FOLDER] CODE=FILE.po...\n"
+               "                       [--files FOLDER] [--quiet] CODE=FILE.po...\n"
                "  --template: the texts of the code, which each catalogue translates\n"
                "  --fonts: the folder of the stroked fonts, which the captions are measured in\n"
                "  --output: the tables to build into the programs\n"
                "  --files: FOLDER/CODE.cat, one catalogue file a language (the browser "
                "edition's)\n"
+               "  --quiet: nothing said but what is wrong\n"
                "Prints how much of each catalogue is translated; fails, naming file, line and "
                "entry, on every translation that cannot be shown where it stands.\n";
   return 2;
@@ -243,6 +247,7 @@ int Usage() {
 
 int Run(int argc, char** argv) {
   std::string template_file, fonts_folder, output, files;
+  bool quiet = false;
   std::vector<std::pair<std::string, std::string>> catalogues;  // code, file
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -252,6 +257,10 @@ int Run(int argc, char** argv) {
        : arg == "--fonts"  ? fonts_folder
        : arg == "--output" ? output
                            : files) = argv[++i];
+      continue;
+    }
+    if (arg == "--quiet") {
+      quiet = true;
       continue;
     }
     const std::size_t equals = arg.find('=');
@@ -273,7 +282,7 @@ int Run(int argc, char** argv) {
   for (const auto& [code, file] : catalogues)
     languages.push_back(ReadCatalogue(code, file, texts, fonts_read ? &fonts : nullptr));
   for (const Language& language : languages)
-    std::cout << "bivak-catalogue: " << Statistics(language, texts.size()) << "\n";
+    if (!quiet) std::cout << "bivak-catalogue: " << Statistics(language, texts.size()) << "\n";
   if (!problems.empty()) {
     for (const std::string& problem : problems) std::cerr << "bivak-catalogue: " << problem << "\n";
     std::cerr << "bivak-catalogue: " << problems.size()

@@ -4,7 +4,7 @@
 
 #include <iconv.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <clocale>
 #include <vector>
 
@@ -50,8 +50,8 @@ std::string NearestInCodePage(const std::string& character) {
   for (int byte = 128; byte < 256; ++byte) {
     const LetterParts parts = PartsOfLetter(static_cast<char>(byte));
     if (parts.base != ascii[0] || parts.accent == Accent::kNone) continue;
-    accented += (accented.empty() ? "" : " ") +
-                KamenickyToUtf8(std::string(1, static_cast<char>(byte)));
+    accented +=
+        (accented.empty() ? "" : " ") + KamenickyToUtf8(std::string(1, static_cast<char>(byte)));
   }
   if (!accented.empty()) nearest += ", or " + accented;
   return nearest;
@@ -71,10 +71,11 @@ bool CheckUtf8(const std::string& text, const std::string& where, Problems& prob
   return true;
 }
 
-std::string InCodePage(const std::string& text, const std::string& where, Problems& problems) {
-  if (!CheckUtf8(text, where, problems)) return {};
-  std::string bytes;
-  bool whole = true;
+bool InCodePage(const std::string& text, const std::string& where, Problems& problems,
+                std::string& bytes) {
+  bytes.clear();
+  if (!CheckUtf8(text, where, problems)) return false;
+  std::vector<std::string> lacking;
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t start = pos;
@@ -83,20 +84,21 @@ std::string InCodePage(const std::string& text, const std::string& where, Proble
       bytes += static_cast<char>(byte);
       continue;
     }
+    bytes += '?';
     const std::string character = text.substr(start, pos - start);
+    if (std::find(lacking.begin(), lacking.end(), character) != lacking.end()) continue;
+    lacking.push_back(character);
     const std::string nearest = NearestInCodePage(character);
-    problems.push_back(where + ": \"" + character + "\" is no letter of the Kamenický code page" +
-                       (nearest.empty() ? ", which has nothing near it"
-                                        : "; the nearest it has: " + nearest));
-    whole = false;
+    problems.push_back(
+        where + ": \"" + character + "\" is no letter of the Kamenický code page" +
+        (nearest.empty() ? ", which has nothing near it" : "; the nearest it has: " + nearest));
   }
-  if (!whole) return {};
   if (bytes.size() > 255) {
     problems.push_back(where + ": " + std::to_string(bytes.size()) +
                        " characters; a text holds at most 255");
-    return {};
+    return false;
   }
-  return bytes;
+  return lacking.empty();
 }
 
 }  // namespace bivak::catalogue

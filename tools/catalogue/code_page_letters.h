@@ -8,10 +8,12 @@
 
 namespace bivak::catalogue {
 
-// The UTF-8 `text` in Kamenický bytes. Each character the code page lacks is a problem naming
-// `where` (the entry), the character, and what the code page offers in its place ("€": "EUR";
-// "ő": "o", or ó ô ö); then the result is empty.
-std::string InCodePage(const std::string& text, const std::string& where, Problems& problems);
+// The UTF-8 `text` in Kamenický `bytes`; false when it cannot be. Each character the code page
+// lacks is a problem, once an entry, naming `where` (the entry), the character, and what the code
+// page offers in its place ("€": "EUR"; "ő": "o", or ó ô ö); it stands as '?' in `bytes`, so
+// that the entry's other checks can still measure it.
+bool InCodePage(const std::string& text, const std::string& where, Problems& problems,
+                std::string& bytes);
 
 // The nearest the code page comes to the UTF-8 character `character`: its transliteration, and
 // the code page's accented forms of that letter; empty when there is none.

@@ -95,8 +95,8 @@ void CheckCaption(const std::string& where, const CaptionPlace& place, const std
     from = place.x + (StrokeTextWidth(font, place.size, place.czech) - width) / 2;
   }
   if (place.anchor != Anchor::kLeft)
-    span = "centred, between x " + std::to_string(place.left) + " and " +
-           std::to_string(place.right);
+    span =
+        "centred, between x " + std::to_string(place.left) + " and " + std::to_string(place.right);
   const int overhang = std::max(place.left - (from + ink_left), from + ink_right + 1 - place.right);
   if (overhang <= 0) return;
   const std::string after =
@@ -104,8 +104,8 @@ void CheckCaption(const std::string& where, const CaptionPlace& place, const std
           ? ""
           : " with the \"" + KamenickyToUtf8(place.followed_by) + "\" that follows it";
   problems.push_back(where + ": " + std::to_string(ink_right - ink_left + 1) + " pixels wide" +
-                     after + " in " + font_name + " at size " + std::to_string(place.size) +
-                     ", " + std::to_string(overhang) + " more than its place (" + span +
+                     after + " in " + font_name + " at size " + std::to_string(place.size) + ", " +
+                     std::to_string(overhang) + " more than its place (" + span +
                      ") holds: shorten it");
 }
 
