@@ -105,14 +105,16 @@ void AddAccent(AccentKind kind, LetterAccents& accents) {
 // The letter a side caron stands beside: its top level with the mark's, its ink ending just
 // left of it.
 void PlaceSideCaron(const ScreenMark& mark, std::vector<Reading>& readings) {
-  for (auto reading = readings.rbegin(); reading != readings.rend(); ++reading) {
-    const auto& letters = reading->text->letters;
+  // The text drawn on top first.
+  for (std::size_t r = readings.size(); r-- > 0;) {
+    Reading& reading = readings[r];
+    const auto& letters = reading.text->letters;
     for (std::size_t i = 0; i < letters.size(); ++i) {
       const ScreenLetter& letter = letters[i];
       if (!letter.ink || mark.left <= letter.top_ink_right ||
           mark.left - letter.top_ink_right > kSideReach || std::abs(mark.top - letter.ink_top) > 2)
         continue;
-      AddAccent(AccentKind::kSideCaron, reading->accents[i]);
+      AddAccent(AccentKind::kSideCaron, reading.accents[i]);
       return;
     }
   }

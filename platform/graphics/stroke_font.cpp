@@ -135,8 +135,7 @@ int StrokeTextWidth(const StrokeFont& font, int size, std::string_view text) {
   return ScaleUnits(TextUnits(font, text), step.x_numerator, step.denominator);
 }
 
-bool StrokeTextInk(const StrokeFont& font, int size, std::string_view text, int& left,
-                   int& right) {
+bool StrokeTextInk(const StrokeFont& font, int size, std::string_view text, int& left, int& right) {
   const Magnification& step = StepOfSize(font, size);
   bool any = false;
   int pen_units = 0;

@@ -69,8 +69,7 @@ int StrokeTextWidth(const StrokeFont& font, int size, std::string_view text);
 
 // The columns from the leftmost to the rightmost pixel of ink of `text` drawn at x 0, in pixels;
 // false for a text without ink.
-bool StrokeTextInk(const StrokeFont& font, int size, std::string_view text, int& left,
-                   int& right);
+bool StrokeTextInk(const StrokeFont& font, int size, std::string_view text, int& left, int& right);
 
 // Horizontal ink extent of a glyph in font units (left, right); false for a glyph without ink.
 bool GlyphInkExtent(const StrokeFont& font, const StrokeGlyph& glyph, int& left, int& right);

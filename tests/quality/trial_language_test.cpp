@@ -33,9 +33,9 @@ TEST(TrialLanguage, PlaysItsTranslationsAndTheCzechOfTheRest) {
   const std::string transcript = Play("la");
   ExpectShown(transcript,
               {"JESTRABWARE  praesentat", " Nunc incipiamus!!  PREME ENTER.",
-               "Stas in ripa fluminis inter arbores pulcherrimas. In quibusdam pendent etiam\n"
-               "nidi avium, interdum etiam mercatores felices.",
-               "Vides: nihil.", "Ire potes tantum ad septentriones.",
+               "Stas in ripa fluminis inter arbores pulcherrimas. In quibusdam pendent etiam\nnidi",
+               "nidi avium, interdum etiam mercatores felices.", "Vides: nihil.",
+               "Ire potes tantum ad septentriones.",
                // Not translated yet: the Czech.
                " Po šťastném nalezení Vrbovcova multimetru mohla třída 3.D v klidu odjet na",
                // Left fuzzy: the Czech, until a translator has checked it.

@@ -279,6 +279,7 @@ int Run(int argc, char** argv) {
   const bool fonts_read = LoadCaptionFonts(fonts_folder, fonts, problems);
   CheckPlacesAreTexts(texts, template_file);
   std::vector<Language> languages;
+  languages.reserve(catalogues.size());
   for (const auto& [code, file] : catalogues)
     languages.push_back(ReadCatalogue(code, file, texts, fonts_read ? &fonts : nullptr));
   for (const Language& language : languages)

@@ -23,7 +23,8 @@ std::string Transliterated(const std::string& character) {
   static const bool locale_set = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
   if (!locale_set) return {};
   const iconv_t converter = iconv_open("ASCII//TRANSLIT", "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) return {};
+  // iconv_open's failure is (iconv_t) -1.
+  if (converter == reinterpret_cast<iconv_t>(-1)) return {};  // NOLINT(performance-no-int-to-ptr)
   std::string in = character;
   std::vector<char> out(32);
   char* in_at = in.data();
