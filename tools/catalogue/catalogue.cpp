@@ -47,7 +47,6 @@ struct Language {
   std::vector<Entry> entries;
   int translated = 0;  // with the entries that could not be taken
   int fuzzy = 0;
-  int untranslated = 0;
   int old = 0;  // entries of texts the template no longer has
 };
 
@@ -109,7 +108,7 @@ void CheckPlacesAreTexts(const std::vector<TemplateText>& texts, const std::stri
 // Without `fonts` (they could not be read) the captions go unchecked.
 Language ReadCatalogue(const std::string& code, const std::string& file,
                        const std::vector<TemplateText>& texts, const CaptionFonts* fonts) {
-  Language language{code, file, {}, 0, 0, 0, 0};
+  Language language{code, file, {}, 0, 0, 0};
   for (const PoEntry& entry : ReadPoFile(file, problems)) {
     const TemplateText* text = FindText(texts, KeyOf(entry));
     if (text == nullptr) {
@@ -120,10 +119,7 @@ Language ReadCatalogue(const std::string& code, const std::string& file,
       ++language.fuzzy;
       continue;
     }
-    if (entry.text.empty()) {
-      ++language.untranslated;
-      continue;
-    }
+    if (entry.text.empty()) continue;  // untranslated
     ++language.translated;
     const std::string where = EntryName(file, entry);
     if (text->unicode) {
