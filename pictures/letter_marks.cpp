@@ -2,8 +2,7 @@
 // fonts draw, measured in the kernel's own letters.
 #include "pictures/letter_marks.h"
 
-#include <cmath>
-#include <string>
+#include <algorithm>
 
 #include "pictures/captions.h"
 #include "platform/graphics/graph.h"
@@ -17,21 +16,22 @@ constexpr int kGapRows = 2;
 // A side caron starts this many columns right of its letter's top (one for the tiny one).
 constexpr int kSideGap = 2;
 
-// How far right of its x the middle of a mark's pixels lies, in pixels.
-double MiddleOfMark(Accent accent, bool tiny) {
-  if (accent == Accent::kAcute) return tiny ? 0.5 : 2.0;  // x .. x+1, x .. x+4
-  if (accent == Accent::kRing && !tiny) return 0.5;       // x-2 .. x+3
-  return 0.0;                                             // the others lie around x
+// How far right of its x the middle of a mark's pixels lies, in half pixels.
+int HalvesToMiddleOfMark(Accent accent, bool tiny) {
+  if (accent == Accent::kAcute) return tiny ? 1 : 4;  // x .. x+1, x .. x+4
+  if (accent == Accent::kRing && !tiny) return 1;     // x-2 .. x+3
+  return 0;                                           // the others lie around x
 }
 
 }  // namespace
 
 std::vector<PlacedMark> MarksOfText(int x, int y, int font, int size, std::string_view text) {
   std::vector<PlacedMark> marks;
-  const std::string plain = PlainLetters(text);
-  if (plain == text) return marks;
+  if (std::none_of(text.begin(), text.end(),
+                   [](char c) { return PartsOfLetter(c).accent != Accent::kNone; }))
+    return marks;
   SetTextStyle(font, kHorizontalDirection, size);
-  const std::vector<ScreenLetter> letters = MeasureLetters(x, y, plain);
+  const std::vector<ScreenLetter> letters = MeasureLetters(x, y, BaseLetters(text));
   // The marks of i and j stand where their dots do, over the x-height.
   const std::vector<ScreenLetter> ex = MeasureLetters(x, y, "x");
   const int x_height_top = !ex.empty() && ex[0].ink ? ex[0].ink_top : y;
@@ -50,10 +50,10 @@ std::vector<PlacedMark> MarksOfText(int x, int y, int font, int size, std::strin
       continue;
     }
     const int top = parts.base == 'i' || parts.base == 'j' ? x_height_top : letter.ink_top;
-    const double centre = (letter.ink_left + letter.ink_right) / 2.0;
-    marks.push_back({parts.accent, tiny,
-                     static_cast<int>(std::lround(centre - MiddleOfMark(parts.accent, tiny))),
-                     top - kGapRows});
+    // The mark's middle over the ink's, a half pixel rounded up.
+    const int halves =
+        letter.ink_left + letter.ink_right - HalvesToMiddleOfMark(parts.accent, tiny);
+    marks.push_back({parts.accent, tiny, (halves + 1) / 2, top - kGapRows});
   }
   return marks;
 }
@@ -85,14 +85,14 @@ void DrawPlacedMark(const PlacedMark& mark, int color) {
 }
 
 void TypeMarkedCaption(int color, int x, int y, int font, int size, std::string_view text) {
-  TypeCaption(color, x, y, font, size, PlainLetters(text));
+  TypeCaption(color, x, y, font, size, BaseLetters(text));
   for (const PlacedMark& mark : MarksOfText(x, y, font, size, text)) DrawPlacedMark(mark, color);
 }
 
 void OutMarkedText(int x, int y, int font, int size, int color, std::string_view text) {
   SetColor(color);
   SetTextStyle(font, kHorizontalDirection, size);
-  OutTextXY(x, y, PlainLetters(text));
+  OutTextXY(x, y, BaseLetters(text));
   for (const PlacedMark& mark : MarksOfText(x, y, font, size, text)) DrawPlacedMark(mark, color);
 }
 

@@ -18,7 +18,7 @@ struct PlacedMark {
   int x, y;
 };
 
-// The marks of the accented letters of `text`, as OutTextXY(x, y, PlainLetters(text)) sets its
+// The marks of the accented letters of `text`, as OutTextXY(x, y, BaseLetters(text)) sets its
 // letters in `font` at `size`: each centred over its letter's ink and two rows above it (above
 // the x-height for i and j, whose dots the mark takes the place of); the caron of ď ľ ť Ľ beside
 // the letter's top. In the order to draw them: those of every other letter first, so that no

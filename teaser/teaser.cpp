@@ -2,7 +2,6 @@
 #include "teaser/teaser.h"
 
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "pictures/captions.h"
@@ -58,24 +57,26 @@ void ShowMarks() {
   Pause(500);
 }
 
-// A translation's accented letters get their marks as the Czech names do, each with its click,
-// in the colour of their caption; the last one is followed by the Czech marks' longer pause.
-void ShowMarksOf(const std::vector<PlacedMark>& marks, int color, bool more_follow) {
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    DrawPlacedMark(marks[i], color);
+// A translation's accented letters get their marks as the Czech names do, each with its click
+// and a pause, in the colour of their caption; the last one is followed by the Czech marks'
+// longer pause.
+void ShowMarksOf(const std::vector<PlacedMark>& marks, int color) {
+  for (const PlacedMark& mark : marks) {
+    DrawPlacedMark(mark, color);
     Click();
-    Pause(i + 1 < marks.size() || more_follow ? 200 : 500);
+    Pause(200);
   }
 }
 
 void ShowTranslationMarks() {
-  std::vector<std::pair<std::vector<PlacedMark>, int>> captions;
+  bool any = false;
   for (const RisingCaption& caption : kRisingCaptions) {
-    auto marks = MarksOfText(caption.x, caption.y, caption.font, caption.size, Tr(caption.text));
-    if (!marks.empty()) captions.emplace_back(std::move(marks), caption.color);
+    const auto marks =
+        MarksOfText(caption.x, caption.y, caption.font, caption.size, Tr(caption.text));
+    ShowMarksOf(marks, caption.color);
+    any = any || !marks.empty();
   }
-  for (std::size_t i = 0; i < captions.size(); ++i)
-    ShowMarksOf(captions[i].first, captions[i].second, i + 1 < captions.size());
+  if (any) Pause(300);
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ void TeaserMain() {
   SetColor(15);
   for (const RisingCaption& caption : kRisingCaptions) {
     RiseCaption(caption.x, caption.y, caption.color, caption.font, caption.size,
-                PlainLetters(Tr(caption.text)));
+                BaseLetters(Tr(caption.text)));
   }
   // The marks complete the Czech names, drawn by hand; a translation's where its letters stand.
   if (CzechShown()) {
@@ -115,8 +116,8 @@ void TeaserMain() {
   const std::string_view tagline = Tr("The text adventure."_k);
   SetColor(8);
   SetTextStyle(kTriplexFont, kHorizontalDirection, 3);
-  OutTextXY(390, 380, PlainLetters(tagline));
-  ShowMarksOf(MarksOfText(390, 380, kTriplexFont, 3, tagline), 8, false);
+  OutTextXY(390, 380, BaseLetters(tagline));
+  ShowMarksOf(MarksOfText(390, 380, kTriplexFont, 3, tagline), 8);
   Pause(1000);
   CatalogName = "BIVAK.KTL"_k;
   StoreName = "BIVAK.PIC"_k;

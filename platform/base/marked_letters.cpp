@@ -9,7 +9,7 @@ namespace bivak {
 namespace {
 
 struct MarkedLetter {
-  std::string_view letter;  // Kamenický
+  char letter;  // Kamenický
   char base;
   Accent accent;
 };
@@ -20,28 +20,28 @@ using enum Accent;
 // the capital L, stands beside their tops, as Czech and Slovak print it; the other capitals take
 // theirs above.
 constexpr std::array<MarkedLetter, 44> kMarkedLetters = {{
-    {"á"_k, 'a', kAcute},      {"é"_k, 'e', kAcute},      {"í"_k, 'i', kAcute},
-    {"ó"_k, 'o', kAcute},      {"ú"_k, 'u', kAcute},      {"ý"_k, 'y', kAcute},
-    {"ĺ"_k, 'l', kAcute},      {"ŕ"_k, 'r', kAcute},      {"Á"_k, 'A', kAcute},
-    {"É"_k, 'E', kAcute},      {"Í"_k, 'I', kAcute},      {"Ó"_k, 'O', kAcute},
-    {"Ú"_k, 'U', kAcute},      {"Ý"_k, 'Y', kAcute},      {"Ĺ"_k, 'L', kAcute},
-    {"Ŕ"_k, 'R', kAcute},      {"č"_k, 'c', kCaron},      {"ě"_k, 'e', kCaron},
-    {"ň"_k, 'n', kCaron},      {"ř"_k, 'r', kCaron},      {"š"_k, 's', kCaron},
-    {"ž"_k, 'z', kCaron},      {"Č"_k, 'C', kCaron},      {"Ď"_k, 'D', kCaron},
-    {"Ě"_k, 'E', kCaron},      {"Ň"_k, 'N', kCaron},      {"Ř"_k, 'R', kCaron},
-    {"Š"_k, 'S', kCaron},      {"Ť"_k, 'T', kCaron},      {"Ž"_k, 'Z', kCaron},
-    {"ď"_k, 'd', kSideCaron},  {"ľ"_k, 'l', kSideCaron},  {"ť"_k, 't', kSideCaron},
-    {"Ľ"_k, 'L', kSideCaron},  {"ů"_k, 'u', kRing},       {"Ů"_k, 'U', kRing},
-    {"ä"_k, 'a', kDiaeresis},  {"ö"_k, 'o', kDiaeresis},  {"ü"_k, 'u', kDiaeresis},
-    {"Ä"_k, 'A', kDiaeresis},  {"Ö"_k, 'O', kDiaeresis},  {"Ü"_k, 'U', kDiaeresis},
-    {"ô"_k, 'o', kCircumflex}, {"Ô"_k, 'O', kCircumflex},
+    {"á"_k[0], 'a', kAcute},      {"é"_k[0], 'e', kAcute},      {"í"_k[0], 'i', kAcute},
+    {"ó"_k[0], 'o', kAcute},      {"ú"_k[0], 'u', kAcute},      {"ý"_k[0], 'y', kAcute},
+    {"ĺ"_k[0], 'l', kAcute},      {"ŕ"_k[0], 'r', kAcute},      {"Á"_k[0], 'A', kAcute},
+    {"É"_k[0], 'E', kAcute},      {"Í"_k[0], 'I', kAcute},      {"Ó"_k[0], 'O', kAcute},
+    {"Ú"_k[0], 'U', kAcute},      {"Ý"_k[0], 'Y', kAcute},      {"Ĺ"_k[0], 'L', kAcute},
+    {"Ŕ"_k[0], 'R', kAcute},      {"č"_k[0], 'c', kCaron},      {"ě"_k[0], 'e', kCaron},
+    {"ň"_k[0], 'n', kCaron},      {"ř"_k[0], 'r', kCaron},      {"š"_k[0], 's', kCaron},
+    {"ž"_k[0], 'z', kCaron},      {"Č"_k[0], 'C', kCaron},      {"Ď"_k[0], 'D', kCaron},
+    {"Ě"_k[0], 'E', kCaron},      {"Ň"_k[0], 'N', kCaron},      {"Ř"_k[0], 'R', kCaron},
+    {"Š"_k[0], 'S', kCaron},      {"Ť"_k[0], 'T', kCaron},      {"Ž"_k[0], 'Z', kCaron},
+    {"ď"_k[0], 'd', kSideCaron},  {"ľ"_k[0], 'l', kSideCaron},  {"ť"_k[0], 't', kSideCaron},
+    {"Ľ"_k[0], 'L', kSideCaron},  {"ů"_k[0], 'u', kRing},       {"Ů"_k[0], 'U', kRing},
+    {"ä"_k[0], 'a', kDiaeresis},  {"ö"_k[0], 'o', kDiaeresis},  {"ü"_k[0], 'u', kDiaeresis},
+    {"Ä"_k[0], 'A', kDiaeresis},  {"Ö"_k[0], 'O', kDiaeresis},  {"Ü"_k[0], 'U', kDiaeresis},
+    {"ô"_k[0], 'o', kCircumflex}, {"Ô"_k[0], 'O', kCircumflex},
 }};
 
 }  // namespace
 
 LetterParts PartsOfLetter(char letter) {
   for (const MarkedLetter& marked : kMarkedLetters)
-    if (marked.letter[0] == letter) return {marked.base, marked.accent};
+    if (marked.letter == letter) return {marked.base, marked.accent};
   return {letter, kNone};
 }
 
@@ -49,11 +49,11 @@ int LetterOfParts(char base, Accent accent) {
   if (accent == kNone) return static_cast<unsigned char>(base);
   for (const MarkedLetter& marked : kMarkedLetters)
     if (marked.base == base && marked.accent == accent)
-      return static_cast<unsigned char>(marked.letter[0]);
+      return static_cast<unsigned char>(marked.letter);
   return -1;
 }
 
-std::string PlainLetters(std::string_view text) {
+std::string BaseLetters(std::string_view text) {
   std::string plain(text);
   for (char& c : plain) c = PartsOfLetter(c).base;
   return plain;

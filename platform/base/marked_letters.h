@@ -33,6 +33,6 @@ int LetterOfParts(char base, Accent accent);
 
 // `text` with each accented letter written as its plain letter, as a caption draws it before
 // its marks; a byte of no accented letter stays.
-std::string PlainLetters(std::string_view text);
+std::string BaseLetters(std::string_view text);
 
 }  // namespace bivak

@@ -97,7 +97,7 @@ TEST_F(LetterMarksTest, MarksStandCentredOverTheirLetters) {
   for (const Style& style : kCaptionStyles) {
     const std::string text = Utf8ToKamenicky("áčůäô ÁČŮÄÔ");
     SetTextStyle(style.font, kHorizontalDirection, style.size);
-    const std::vector<ScreenLetter> letters = MeasureLetters(50, 100, PlainLetters(text));
+    const std::vector<ScreenLetter> letters = MeasureLetters(50, 100, BaseLetters(text));
     for (const PlacedMark& mark : MarksOfText(50, 100, style.font, style.size, text)) {
       ClearViewPort();
       DrawPlacedMark(mark, 15);
@@ -165,7 +165,7 @@ TEST_F(LetterMarksTest, TheSheetOfLettersLooksAsReviewed) {
     top = y + probe[1].ink_bottom + 2;
   }
   const std::string difference =
-      CompareScreenWithGolden(std::string(BIVAK_EXPECTED_DIR) + "/letter_marks.png");
+      CompareScreenWithGolden(std::string(BIVAK_EXPECTED_DIR) + "/letter_marks.png", Machine());
   EXPECT_TRUE(difference.empty()) << difference;
 }
 

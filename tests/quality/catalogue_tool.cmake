@@ -54,6 +54,12 @@ expect(dos_line "msgid \"Vidíš: \"\nmsgstr \"80 × 25\"\n" 1
 string(REPEAT "Wir sind " 10 wide)
 expect(too_wide "msgid \"Vidíš: \"\nmsgstr \"${wide}\"\n" 1
        "too_wide.po:4: \"Vidíš: \": 90 columns; a line of the text screen holds 79")
+# A line of the installed FILE_ID.DIZ, a board's description, holds 45; the command reader's
+# words are no line at all.
+expect(description_too_wide "msgctxt \"FILE_ID.DIZ\"\nmsgid \"KVORT, Bivak - česká textová\"\nmsgstr \"KVORT, Bivak - a Czech text adventure of the DOS era\"\n" 1
+       "description_too_wide.po:5: [FILE_ID.DIZ] \"KVORT, Bivak - česká textová\": 52 columns; a line of FILE_ID.DIZ holds 45")
+string(REPEAT "take, " 15 words)
+expect(words_are_no_line "msgctxt \"parser: verb with an object\"\nmsgid \"vezmi\"\nmsgstr \"${words}get\"\n" 0)
 set(again "                          Chceš hrát znovu?   Ano/Ne                            ")
 expect(short_of_80 "msgid \"${again}\"\nmsgstr \"Noch einmal?   Ja/Nein\"\n" 1
        "short_of_80.po:4: \"${again}\": 22 columns, where the Czech fills all 80")

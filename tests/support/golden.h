@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/machine/machine.h"
+
 namespace bivak::test {
 
 // Whether this run rewrites the golden files instead of comparing with them.
@@ -12,9 +14,9 @@ bool UpdatingExpected();
 // first differ. When updating, the golden file is rewritten instead.
 std::string CompareWithGolden(const std::string& path, const std::string& actual);
 
-// The same for the screen as a person sees it (the text or graphics screen in its colours)
-// against the golden PNG at `path`: on a difference, this run's screen is written beside the
-// test's temporary files and named.
-std::string CompareScreenWithGolden(const std::string& path);
+// Empty when the screen of `machine`, as a person sees it, equals the golden PNG at `path`;
+// else how many pixels differ, and where this run's screen was written to look at. When
+// updating, the golden file is rewritten instead.
+std::string CompareScreenWithGolden(const std::string& path, const MachineState& machine);
 
 }  // namespace bivak::test

@@ -3,7 +3,8 @@
 // be played; the build prints how much of each language is done. A translated entry is checked
 // against the place where it is shown, naming file, line and entry: letters the code page lacks,
 // a line wider than the text screen, a caption wider than its place or with a letter the stroked
-// fonts and accent marks cannot draw.
+// fonts and accent marks cannot draw; the command reader's words where the player could not tell
+// two of them apart (tools/catalogue/parser_checks.h).
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "platform/translation/translation.h"
 #include "tools/catalogue/caption_places.h"
 #include "tools/catalogue/code_page_letters.h"
+#include "tools/catalogue/parser_checks.h"
 #include "tools/catalogue/po_file.h"
 #include "tools/catalogue/screen_checks.h"
 
@@ -38,7 +40,10 @@ struct TemplateText {
 
 struct Entry {
   std::uint64_t key = 0;
-  std::string text;  // Kamenický, or UTF-8 for a text of the front-ends
+  std::string context;  // Kamenický
+  std::string czech;    // Kamenický
+  std::string text;     // Kamenický, or UTF-8 for a text of the front-ends
+  int line = 0;         // of its msgid
 };
 
 struct Language {
@@ -103,6 +108,16 @@ void CheckPlacesAreTexts(const std::vector<TemplateText>& texts, const std::stri
                          "caption went");
 }
 
+// The command reader's words (tools/catalogue/parser_checks.h).
+void CheckReaderWords(const std::string& file, const Language& language) {
+  std::vector<CheckedEntry> checked;
+  checked.reserve(language.entries.size());
+  for (const Entry& entry : language.entries)
+    checked.push_back({entry.context, entry.czech, entry.text, entry.line});
+  for (std::string& problem : ParserWordProblems(file, checked))
+    problems.push_back(std::move(problem));
+}
+
 // Reads one catalogue: its translated entries, checked, in the bytes the programs show.
 // Entries left untranslated or fuzzy are counted; the programs show their Czech.
 // Without `fonts` (they could not be read) the captions go unchecked.
@@ -124,7 +139,7 @@ Language ReadCatalogue(const std::string& code, const std::string& file,
     const std::string where = EntryName(file, entry);
     if (text->unicode) {
       if (CheckUtf8(entry.text, where, problems))
-        language.entries.push_back({text->key, entry.text});
+        language.entries.push_back({text->key, text->context, text->czech, entry.text, entry.line});
       continue;
     }
     std::string bytes;
@@ -133,14 +148,17 @@ Language ReadCatalogue(const std::string& code, const std::string& file,
     const std::vector<const CaptionPlace*> places = PlacesOf(*text);
     for (const CaptionPlace* place : places)
       if (fonts != nullptr) CheckCaption(where, *place, bytes, *fonts, problems);
-    if (places.empty()) CheckTextScreenLine(where, text->czech, bytes, problems);
-    if (whole) language.entries.push_back({text->key, bytes});
+    if (const int columns = ColumnsOfLine(text->context); places.empty() && columns > 0)
+      CheckLine(where, columns, text->czech, bytes, problems);
+    if (whole)
+      language.entries.push_back({text->key, text->context, text->czech, bytes, entry.line});
   }
   std::sort(language.entries.begin(), language.entries.end(),
             [](const Entry& a, const Entry& b) { return a.key < b.key; });
   for (std::size_t i = 1; i < language.entries.size(); ++i)
     if (language.entries[i - 1].key == language.entries[i].key)
       problems.push_back(file + ": a text translated twice; keep one of its entries");
+  CheckReaderWords(file, language);
   return language;
 }
 

@@ -9,11 +9,13 @@
 
 #include "platform/base/kamenicky.h"
 #include "platform/base/marked_letters.h"
+#include "platform/translation/parser_words.h"
 
 namespace bivak::catalogue {
 namespace {
 
 constexpr int kTextColumns = 80;
+constexpr int kBoardDescriptionColumns = 45;
 constexpr std::array<const char*, 3> kFontFiles = {"TRIP.FNT", "LITT.FNT", "SANS.FNT"};
 constexpr std::array<const char*, 3> kFontNames = {"the triplex font", "the small font",
                                                    "the sans-serif font"};
@@ -43,21 +45,30 @@ bool LoadCaptionFonts(const std::string& folder, CaptionFonts& fonts, Problems& 
   return true;
 }
 
-void CheckTextScreenLine(const std::string& where, const std::string& czech,
-                         const std::string& text, Problems& problems) {
-  const bool fills_its_line = czech.size() == kTextColumns;
+int ColumnsOfLine(std::string_view context) {
+  if (context.starts_with("parser: ") || context == kItemWordsContext ||
+      context == "play-again keys" || context == "censored title picture")
+    return 0;
+  return context == "FILE_ID.DIZ" ? kBoardDescriptionColumns : kTextColumns - 1;
+}
+
+void CheckLine(const std::string& where, int columns, const std::string& czech,
+               const std::string& text, Problems& problems) {
+  const bool fills_the_screen = columns == kTextColumns - 1 && czech.size() == kTextColumns;
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    const int columns = static_cast<int>(end - start);
-    if (fills_its_line && columns != kTextColumns) {
-      problems.push_back(where + ": " + std::to_string(columns) +
+    const int used = static_cast<int>(end - start);
+    if (fills_the_screen && used != kTextColumns) {
+      problems.push_back(where + ": " + std::to_string(used) +
                          " columns, where the Czech fills all 80 and the console's own wrap "
                          "ends the line: make it exactly 80 (pad it with blanks)");
-    } else if (!fills_its_line && columns >= kTextColumns) {
-      problems.push_back(where + ": " + std::to_string(columns) +
-                         " columns; a line of the text screen holds 79 (the 80th makes the "
-                         "console wrap, and the line's end then leaves an empty line)");
+    } else if (!fills_the_screen && used > columns) {
+      problems.push_back(where + ": " + std::to_string(used) + " columns; " +
+                         (columns == kTextColumns - 1
+                              ? "a line of the text screen holds 79 (the 80th makes the console "
+                                "wrap, and the line's end then leaves an empty line)"
+                              : "a line of FILE_ID.DIZ holds " + std::to_string(columns)));
     }
     if (end == text.size()) return;
     start = end + 1;
@@ -81,7 +92,7 @@ void CheckCaption(const std::string& where, const CaptionPlace& place, const std
                        " has no such letter, and no accent mark makes it of one it has");
     return;
   }
-  const std::string drawn = PlainLetters(text) + std::string(place.followed_by);
+  const std::string drawn = BaseLetters(text) + std::string(place.followed_by);
   const int width = StrokeTextWidth(font, place.size, drawn);
   int ink_left = 0;
   int ink_right = 0;

@@ -19,11 +19,17 @@ using CaptionFonts = std::array<StrokeFont, 3>;
 // be read.
 bool LoadCaptionFonts(const std::string& folder, CaptionFonts& fonts, Problems& problems);
 
-// A text of the text screen (Kamenický bytes): each of its lines within 79 columns, for the
-// 80th makes the console wrap and the line's end then leaves an empty line; where the Czech
-// fills all 80 columns (its line ended by the wrap), exactly 80.
-void CheckTextScreenLine(const std::string& where, const std::string& czech,
-                         const std::string& text, Problems& problems);
+// The most columns a line of the entries of `context` may take, or 0 for entries that are no
+// lines (the command reader's words, the play-again keys, picture names): 79 on the text screen,
+// whose 80th column makes the console wrap and the line's end then leave an empty line; 45 in
+// the installed FILE_ID.DIZ, a board's description.
+int ColumnsOfLine(std::string_view context);
+
+// Each line of the translation `text` (Kamenický bytes) within `columns`; but where a Czech
+// line of the text screen fills all 80 columns, its line ended by the console's own wrap, the
+// translation must fill them too.
+void CheckLine(const std::string& where, int columns, const std::string& czech,
+               const std::string& text, Problems& problems);
 
 // A caption's translation (Kamenický bytes) in its place: every letter drawn by the place's
 // font, or as a plain letter of it and an accent mark; its width, with what follows it, within
