@@ -16,7 +16,9 @@ constexpr int kScreenRight = 640;
 // The installer's panel: inside its engraved line, columns 56 to 583.
 constexpr int kPanelLeft = 56;
 constexpr int kPanelRight = 584;
-constexpr int kFileNameErase = 175;  // where the file name's bar starts, right of "Soubor:"
+// The labels at x 105: "Soubor:" leaves the copied file's name, which follows it, its room.
+constexpr int kFileLabelRight = 105 + 150;
+constexpr int kCopiedLabelRight = 105 + 470;
 
 constexpr Anchor kLeft = Anchor::kLeft;
 constexpr Anchor kCentred = Anchor::kCentred;
@@ -39,15 +41,14 @@ constexpr std::array<CaptionPlace, 15> kDrawnCaptions = {{
     {"teaser", "", "Bivak"_k, kTriplexFont, 5, kLeft, 445, 0, kScreenRight, ""},
     {"teaser", "", "The text adventure."_k, kTriplexFont, 3, kLeft, 390, 0, kScreenRight, ""},
     // The installer's panel: the title (its shadow two pixels to the right) and the heading
-    // centred where the Czech ones stand, the labels at their left edge; the copied file's
-    // name follows "Soubor:".
+    // centred where the Czech ones stand, the labels at their left edge.
     {"installer", "", "Instalace programu KVORT,Bivak"_k, kTriplexFont, 4, kCentredLikeCzech, 65,
      kPanelLeft, kPanelRight - 2, ""},
     {"installer", "", "Kopiruje se na hard disk"_k, kSmallFont, 7, kCentredLikeCzech, 165,
      kPanelLeft, kPanelRight, ""},
-    {"installer", "", "Soubor:"_k, kSmallFont, 6, kLeft, 105, kPanelLeft, kFileNameErase, ""},
-    {"installer", "", "Jiz nainstalovano:"_k, kSmallFont, 6, kLeft, 105, kPanelLeft, kPanelRight,
-     ""},
+    {"installer", "", "Soubor:"_k, kSmallFont, 6, kLeft, 105, kPanelLeft, kFileLabelRight, ""},
+    {"installer", "", "Jiz nainstalovano:"_k, kSmallFont, 6, kLeft, 105, kPanelLeft,
+     kCopiedLabelRight, ""},
 }};
 
 std::vector<CaptionPlace> Gather() {
