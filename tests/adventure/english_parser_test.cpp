@@ -11,6 +11,7 @@
 #include "game/world/world_state.h"
 #include "platform/base/kamenicky.h"
 #include "platform/translation/translation.h"
+#include "tests/support/case_name.h"
 
 namespace bivak {
 namespace {
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         EnglishCase{"take FIREWOOD", "vez", kFirewood},
         // An unknown object keeps its first three letters, lower case.
         EnglishCase{"take Xylophone", "vez", "xyl"}, EnglishCase{"take xy", "vez", "xy"},
-        EnglishCase{"", "", ""}, EnglishCase{"   ", "", ""}));
+        EnglishCase{"", "", ""}, EnglishCase{"   ", "", ""}),
+    [](const auto& info) { return test::LineCaseName(info.param.line); });
 
 TEST(EnglishItemNames, NoTwoItemsShareTheComparedLetters) {
   UseLanguage("en");
