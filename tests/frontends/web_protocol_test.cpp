@@ -28,9 +28,9 @@ TEST(WebProtocol, ThePagesKeysAndConsoleEventsMeanToTheProgramWhatTheyMeanToTheP
   const std::map<std::string, int> program_kinds = {
       {"text", kWebKeyText}, {"named", kWebKeyNamed}, {"scanCode", kWebKeyScanCode}};
   const std::map<int, std::string> console_names = {{kWebConsoleCharacter, "character"},
-                                                     {kWebConsoleLineEnd, "lineEnd"},
-                                                     {kWebConsoleClear, "clear"},
-                                                     {kWebConsoleBackspace, "backspace"}};
+                                                    {kWebConsoleLineEnd, "lineEnd"},
+                                                    {kWebConsoleClear, "clear"},
+                                                    {kWebConsoleBackspace, "backspace"}};
   int keys = 0;
   int console_events = 0;
   std::istringstream lines(page.output);
