@@ -77,7 +77,7 @@ DosError CopyHostPermissions(const DosFile& source, const DosFile& target);
 
 // Creates one directory, never through a link that leads out of its drive.
 DosError MakeDirectory(std::string_view dos_path);
-DosError MakeDirectory(const ResolvedDosPath& place);
+DosError MakeDirectory(const ResolvedDosPath& resolved);
 
 // Deletes one file (not a directory).
 DosError EraseFile(std::string_view dos_path);

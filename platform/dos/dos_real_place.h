@@ -15,13 +15,13 @@ struct RealHostPlace {
   DosError error = kDosOk;  // or 3 (no such folder), 5 (outside its drive), 15 (invalid drive)
 };
 
-// Follows every symbolic link on the way to `place`, the last name included. The folder must
-// exist; the entry need not. A place outside the drive's host folder is refused with 5, and a
-// place that did not resolve keeps its error.
-RealHostPlace RealPlaceInsideDrive(const ResolvedDosPath& place);
+// Follows every symbolic link on the way to the place `resolved`, the last name included. The
+// folder must exist; the entry need not. A place outside the drive's host folder is refused
+// with 5, and a path that did not resolve keeps its error.
+RealHostPlace RealPlaceInsideDrive(const ResolvedDosPath& resolved);
 
-// True when `place`, or the nearest of its folders that exists, lies outside its drive's host
-// folder through a link.
-bool LeadsOutsideItsDrive(const ResolvedDosPath& place);
+// True when the place `resolved`, or the nearest of its folders that exists, lies outside its
+// drive's host folder through a link.
+bool LeadsOutsideItsDrive(const ResolvedDosPath& resolved);
 
 }  // namespace bivak

@@ -631,10 +631,10 @@ TEST_F(WindowTest, TheSlideShowsTitleMarksClickAt1000Hz) {
         looked_at = size;
         samples = ReadSamples(audio);
         stretches = ClickStretches(samples);
-        return TotalMs(stretches) >= 50 &&
-               samples.size() >=
-                   static_cast<std::size_t>(stretches.back().first + stretches.back().length +
-                                            kDiskAudioRate / 10);
+        if (TotalMs(stretches) < 50) return false;
+        const Stretch& last = stretches.back();
+        return samples.size() >= static_cast<std::size_t>(last.first) + last.length +
+                                     std::size_t{kDiskAudioRate / 10};
       },
       30000);
   // Back to back, the six sound as one stretch at 1000 Hz of about 60 ms; the real clock and
