@@ -6,6 +6,7 @@
 #include "platform/base/kamenicky.h"
 #include "platform/dos/dos_copy_file.h"
 #include "platform/dos/dos_files.h"
+#include "platform/dos/dos_path.h"
 #include "platform/dos/floppy_drive.h"
 #include "platform/text/console.h"
 #include "platform/text/program.h"
@@ -59,6 +60,15 @@ void ResolveListedFiles(const ResolvedDosPath& source_folder) {
     if (InstallFileList[i].empty()) continue;
     Places[i] = {ResolveDosPathChecked(InstallFileList[i]),
                  ResolveDosPathChecked(TargetFileName(i))};
+    // Names that differ only in letter case are one DOS file: the later copy replaces the
+    // earlier one, as it would if it were looked up once the earlier one is there.
+    for (int earlier = 0; earlier < i; ++earlier)
+      if (!InstallFileList[earlier].empty() &&
+          SameNameIgnoringCase(KamenickyToUtf8(InstallFileList[earlier]),
+                               KamenickyToUtf8(InstallFileList[i]))) {
+        Places[i].target = Places[earlier].target;
+        break;
+      }
   }
 }
 
