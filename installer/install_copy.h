@@ -11,7 +11,8 @@ namespace bivak {
 // and target (TargetPath + "\" + name) once; the checks and opens of the copy act on these.
 void ResolveListedFiles(const ResolvedDosPath& source_folder);
 
-// The sum of the sizes of the listed files that can be opened now.
+// The sum of the sizes of the listed files, at the places ResolveListedFiles found, that can be
+// opened now: each installed text as it is written in the language of the install.
 std::int64_t TotalSizeOfListedFiles();
 
 // Before anything is copied: a listed file whose target may not take its copy (a link to a file

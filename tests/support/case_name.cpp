@@ -1,25 +1,33 @@
-// Case names from texts: ASCII letters and digits as they are, accented Latin letters as their
-// plain ones, everything else a separator.
+// Case names from texts: ASCII letters and digits as they are, the code page's accented letters
+// as their plain ones, everything else a separator.
 #include "tests/support/case_name.h"
 
+#include "platform/base/kamenicky.h"
+#include "platform/base/plain_letters.h"
 #include "platform/base/utf8.h"
 
 namespace bivak::test {
 namespace {
 
-// The accented letters of the code page's languages, and their plain letters below them.
-constexpr std::u32string_view kAccented =
-    U"áäàâåçčďéěëèêíìîïĺľňóôöòŕřšťúůüùûýÿžÁÄÀÂÅÇČĎÉĚËÈÊÍÌÎÏĹĽŇÓÔÖÒŔŘŠŤÚŮÜÙÛÝŸŽ";
-constexpr std::string_view kPlain =
-    "aaaaaccdeeeeeiiiillnoooorrstuuuuuyyzAAAAACCDEEEEEIIIILLNOOOORRSTUUUUUYYZ";
-static_assert(kAccented.size() == kPlain.size());
+bool IsNameLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
-// The ASCII letter or digit a character is written as in a name, or 0 for a separator.
-char NameLetter(char32_t c) {
-  if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9'))
-    return static_cast<char>(c);
-  const std::size_t at = kAccented.find(c);
-  return at == std::u32string_view::npos ? 0 : kPlain[at];
+// Appends what `character` is written as in a name; false, appending nothing, for a separator.
+bool AppendNameLetters(char32_t character, std::string& name) {
+  const int byte = UnicodeToKamenicky(character);
+  if (byte < 0) return false;
+  const char c = static_cast<char>(byte);
+  if (byte < 0x80) {
+    if (!IsNameLetter(c)) return false;
+    name += c;  // letter case kept: "quit" and "QUIT" are cases of their own
+    return true;
+  }
+  const std::string_view plain = PlainLetters(c);
+  for (char letter : plain)
+    if (!IsNameLetter(letter)) return false;
+  name += plain;
+  return true;
 }
 
 }  // namespace
@@ -28,14 +36,15 @@ std::string CaseName(std::string_view utf8_text) {
   std::string name;
   bool separated = false;
   for (std::size_t pos = 0; pos < utf8_text.size();) {
-    const char letter = NameLetter(DecodeUtf8(utf8_text, pos));
-    if (letter == 0) {
-      separated = !name.empty();
+    const char32_t character = DecodeUtf8(utf8_text, pos);
+    const std::size_t before = name.size();
+    if (separated && !name.empty()) name += '_';
+    if (AppendNameLetters(character, name)) {
+      separated = false;
       continue;
     }
-    if (separated) name += '_';
-    separated = false;
-    name += letter;
+    name.resize(before);
+    separated = true;
   }
   return name.empty() ? "nothing" : name;
 }
@@ -43,10 +52,8 @@ std::string CaseName(std::string_view utf8_text) {
 std::string LineCaseName(std::string_view utf8_line) {
   if (utf8_line.empty()) return "empty_line";
   std::string name;
-  for (std::size_t pos = 0; pos < utf8_line.size();) {
-    const char letter = NameLetter(DecodeUtf8(utf8_line, pos));
-    name += letter == 0 ? '_' : letter;
-  }
+  for (std::size_t pos = 0; pos < utf8_line.size();)
+    if (!AppendNameLetters(DecodeUtf8(utf8_line, pos), name)) name += '_';
   return name;
 }
 

@@ -7,8 +7,8 @@
 
 namespace bivak::test {
 
-// The words of `utf8_text` joined by single underscores, letters without their accents:
-// "river bank: the axe fells" is "river_bank_the_axe_fells", "žluťoučký" is "zlutoucky".
+// The words of `utf8_text` joined by single underscores, the code page's letters without their
+// accents: "river bank: the axe fells" is "river_bank_the_axe_fells", "Žluťoučký" "zlutoucky".
 std::string CaseName(std::string_view utf8_text);
 
 // A typed line as a name: every character kept as CaseName keeps letters, each blank and
