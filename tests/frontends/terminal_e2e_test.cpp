@@ -529,7 +529,10 @@ TEST(TerminalScreenTest, TheCursorShowsOnTheBlackCells) {
   ASSERT_TRUE(drawn.ReadUntil("> ", 5000)) << drawn.output;
   ASSERT_TRUE(drawn.ReadUntil("\x1b[38;5;16m\x1b[48;5;248m ", 5000)) << drawn.output;
   EXPECT_EQ(drawn.output.find("\x1b]12;"), std::string::npos);
-  EXPECT_NE(drawn.output.find("\x1b[?25l"), std::string::npos) << "the terminal's cursor shows";
+  // The terminal's cursor is hidden once the cell is drawn, perhaps in a later write.
+  EXPECT_TRUE(drawn.output.find("\x1b[?25l") != std::string::npos ||
+              drawn.ReadUntil("\x1b[?25l", 2000))
+      << "the terminal's cursor shows";
   drawn.Type("\r");
   EXPECT_EQ(drawn.Exit(5000), 0);
 }

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "e2e_support.h"
 #include "tests/support/routes.h"
@@ -68,6 +69,7 @@ class XServer {
       Launch();
       if (!display_.empty() && !Answers()) display_.clear();
     }
+    if (!display_.empty()) GiveCzechLettersKeys();
   }
   ~XServer() { Stop(); }
   const std::string& display() const { return display_; }
@@ -110,6 +112,29 @@ class XServer {
       WaitForExit(pid_, 5000);  // killed when it has not ended by then
     }
     pid_ = -1;
+  }
+
+  // xdotool types a letter that no key of the keymap gives on a spare key it maps to the letter
+  // for the moment and maps back right after: a program that looks the key up after that (on a
+  // busy machine) gets no letter at all. The Czech letters get keys of their own instead, on
+  // keycodes that the server's keymap leaves without symbols; where it gives them some, those
+  // stand and xdotool maps as before.
+  void GiveCzechLettersKeys() {
+    static constexpr std::pair<const char*, const char*> kKeys[] = {
+        {"AB11", "aacute, Aacute"}, {"JPCM", "ccaron, Ccaron"}, {"I120", "dcaron, Dcaron"},
+        {"AE13", "eacute, Eacute"}, {"I149", "ecaron, Ecaron"}, {"I154", "iacute, Iacute"},
+        {"I168", "ncaron, Ncaron"}, {"I178", "oacute, Oacute"}, {"I183", "rcaron, Rcaron"},
+        {"I184", "scaron, Scaron"}, {"FK19", "tcaron, Tcaron"}, {"FK24", "uacute, Uacute"},
+        {"I217", "uring, Uring"},   {"I219", "yacute, Yacute"}, {"I222", "zcaron, Zcaron"}};
+    std::string keymap = Shell("xkbcomp -xkb " + display_ + " - 2>/dev/null");
+    const std::size_t symbols = keymap.find("\nxkb_symbols");
+    const std::size_t line_end = keymap.find('\n', symbols + 1);
+    if (symbols == std::string::npos || line_end == std::string::npos) return;
+    std::string keys;
+    for (const auto& [code, letters] : kKeys)
+      keys += std::string("    key <") + code + "> { [ " + letters + " ] };\n";
+    keymap.insert(line_end + 1, keys);
+    Shell("xkbcomp - " + display_ + " >/dev/null 2>&1 <<'KEYMAP'\n" + keymap + "KEYMAP\n");
   }
 
   std::string screen_;  // width x height x depth
