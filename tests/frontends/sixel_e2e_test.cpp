@@ -33,7 +33,7 @@ TEST(SixelTerminalTest, ASixelTerminalGetsTheScreenAsSixel) {
   ASSERT_TRUE(probe.ReadUntil("\x1b\\", 5000)) << "no sixel picture";
   // 28 rows of 20 pixels (two left free) leave room for 746 x 560 at 4:3.
   EXPECT_NE(probe.output.find("\x1bPq\"1;1;746;559"), std::string::npos);
-  EXPECT_EQ(probe.output.find("▀"), std::string::npos) << "half blocks besides sixel";
+  EXPECT_EQ(probe.output.find("▄"), std::string::npos) << "half blocks besides sixel";
   // The typed x ended the picture probe; its last picture then waits for one more key.
   ASSERT_TRUE(probe.ReadUntil("Konec programu", 5000)) << "no end hint";
   probe.Type("x");
@@ -64,7 +64,7 @@ TEST(SixelTerminalTest, ATerminalThatDoesNotAnswerGetsHalfBlocksSoon) {
   ASSERT_GT(probe.pid(), 0);
   ASSERT_TRUE(probe.ReadUntil("\x1b[c", 5000));
   const auto asked = Clock::now();
-  ASSERT_TRUE(probe.ReadUntil("▀", 5000)) << "no half blocks";
+  ASSERT_TRUE(probe.ReadUntil("▄", 5000)) << "no half blocks";
   EXPECT_LT(Clock::now() - asked, std::chrono::seconds(2));
   EXPECT_EQ(probe.output.find("\x1bPq"), std::string::npos);
   probe.Type("x");

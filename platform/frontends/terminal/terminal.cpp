@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -105,10 +106,16 @@ class TerminalFrontend final : public RealTimeFrontend {
 
   bool Start(std::string* refusal) {
     ChooseUtf8Locale();
-    if (!TerminalPlacesCursor()) {
-      if (refusal != nullptr)
-        *refusal = "the terminal (TERM=" + ShownTerm() +
-                   ") cannot place its cursor; BIVAK_DISPLAY=headless plays in it line by line";
+    const TerminalCursorAddressing addressing = FindCursorAddressing();
+    if (addressing != TerminalCursorAddressing::kPlaces) {
+      // Curses would take an unnamed or unknown terminal for a printing one, or fail; the
+      // terminal is refused alike, with the way to play in it.
+      const std::string what =
+          addressing == TerminalCursorAddressing::kUnnamed ? "the terminal is not named (TERM is not set)"
+          : addressing == TerminalCursorAddressing::kUnknown
+              ? "the terminal (TERM=" + ShownTerm() + ") is not known to terminfo"
+              : "the terminal (TERM=" + ShownTerm() + ") cannot place its cursor";
+      if (refusal != nullptr) *refusal = what + "; BIVAK_DISPLAY=headless plays in it line by line";
       return false;
     }
     InstallTerminalSignals();
@@ -116,7 +123,12 @@ class TerminalFrontend final : public RealTimeFrontend {
     // Before curses owns the screen: a sound system may have words for standard error.
     audio_ = OpenSpeakerAudio();
     screen_ = newterm(nullptr, stdout, stdin);
-    if (screen_ == nullptr) return false;
+    if (screen_ == nullptr) {
+      if (refusal != nullptr)
+        *refusal = "curses cannot start on the terminal (TERM=" + ShownTerm() +
+                   "); BIVAK_DISPLAY=headless plays in it line by line";
+      return false;
+    }
     set_term(screen_);
     cbreak();
     noecho();
@@ -160,6 +172,7 @@ class TerminalFrontend final : public RealTimeFrontend {
     SetTerminalRestoreSequence(restore);
     picture_ = std::make_unique<TerminalPicture>(depth_, light_background_);
     clear();
+    SaveProgramTerminalModes();
     return true;
   }
 
@@ -192,6 +205,8 @@ class TerminalFrontend final : public RealTimeFrontend {
     ShowEndHint();
     Machine().keys = KeyQueue{};
     while (Machine().keys.empty() && PendingQuitSignal() == 0) {
+      if (StopRequested()) StopAndGoOn();
+      if (TakeRedrawRequest()) resized_ = true;
       TakeInput();
       if (!Machine().keys.empty()) break;
       if (resized_) {
@@ -269,10 +284,38 @@ class TerminalFrontend final : public RealTimeFrontend {
   }
 
   void CheckQuit() override {
+    if (StopRequested()) StopAndGoOn();
+    // Continued after a stop from elsewhere (SIGSTOP): the terminal may show anything now.
+    if (TakeRedrawRequest()) resized_ = true;
     const int signal_number = PendingQuitSignal();
     if (signal_number == 0) return;
     quit_signal_ = signal_number;
     ExitProgram(128 + signal_number);
+  }
+
+  // A stop (Ctrl+Z): the terminal given back as at the end, the program stopped, and once it
+  // goes on, the terminal taken again and the whole screen drawn anew, at the terminal's size
+  // now.
+  void StopAndGoOn() {
+    if (!pending_.empty()) {
+      // What the terminal has not taken of a picture is dropped, and CAN ends the sequence it
+      // may be in the middle of.
+      pending_.clear();
+      WriteAll("\x18");
+    }
+    if (Machine().graphics_mode || text_) WriteAll("\x1b[0m\x1b[2J");
+    if (cursor_coloured_) WriteAll(kTerminalCursorColour);
+    endwin();
+    StopUntilContinued();
+    TakeRedrawRequest();
+    if (cursor_coloured_) WriteAll(kCursorColour);
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        is_term_resized(size.ws_row, size.ws_col))
+      resize_term(size.ws_row, size.ws_col);
+    clearok(curscr, TRUE);
+    refresh();  // curses back in its modes
+    resized_ = true;
   }
 
   // Curses reads the function keys; the characters' bytes go through the platform's own UTF-8
@@ -408,17 +451,22 @@ class TerminalFrontend final : public RealTimeFrontend {
     shown_version_ = machine.screen_version;
   }
 
+  // What empties the last line, in the border's colour: a line written there replaces all of
+  // what stood there, with no tail of a longer one left.
+  std::string ClearLastLine() const {
+    return "\x1b[0m" + BorderBackground(Machine(), depth_) + "\x1b[" + std::to_string(LINES) +
+           ";1H\x1b[2K";
+  }
+
   // The line that asks for a larger terminal, on the last line as the text screen shows it.
   std::string TooSmallHint() const {
-    return "\x1b[0m\x1b[" + std::to_string(LINES) + ";1H\x1b[7m" + TooSmallMessage(COLS, LINES) +
-           "\x1b[0m";
+    return ClearLastLine() + "\x1b[7m" + TooSmallMessage(COLS, LINES) + "\x1b[0m";
   }
 
   void ShowEndHint() {
     // On the free line under the picture, in the border's colour as the rest of that line.
-    const std::string hint = "\x1b[0m" + BorderBackground(Machine(), depth_) + "\x1b[" +
-                             std::to_string(LINES) + ";1H\x1b[90m" +
-                             TrUtf8("Konec programu: stiskněte klávesu.") + "\x1b[0m";
+    const std::string hint =
+        ClearLastLine() + "\x1b[90m" + TrUtf8("Konec programu: stiskněte klávesu.") + "\x1b[0m";
     FinishPending();
     WriteAll(hint);
     picture_->Invalidate();
@@ -474,7 +522,7 @@ class TerminalFrontend final : public RealTimeFrontend {
   bool shown_graphics_ = false;
   bool shown_blink_ = true;
   bool has_blinking_text_ = false;
-  bool resized_ = false;
+  bool resized_ = false;  // the terminal's size or content changed: everything drawn anew
   bool picture_held_back_ = false;
   std::string pending_;  // picture bytes the terminal has not taken yet
   TerminalColorDepth depth_ = TerminalColorDepth::k16;

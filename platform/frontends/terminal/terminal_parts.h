@@ -25,8 +25,8 @@ TerminalKeyAction DecodeTerminalKey(int status, std::uint32_t key, KeyQueue& key
 
 // ---- Signals (terminal_signals.cpp) ----
 
-// Catches SIGINT, SIGTERM and SIGHUP (noted, to end the program cleanly at the next wait) and
-// the crash signals (terminal restored at once, then the default action). Saves the terminal
+// Catches SIGINT, SIGTERM and SIGHUP (noted, to end the program cleanly at the next wait),
+// SIGTSTP and SIGCONT (noted, to stop and redraw at the next wait) and the crash signals (terminal restored at once, then the default action). Saves the terminal
 // modes in effect now, to restore on a crash: call before curses changes them.
 void InstallTerminalSignals();
 
@@ -36,6 +36,21 @@ void SetTerminalRestoreSequence(std::string_view sequence);
 
 // Puts back the signal handlers that were there before.
 void RemoveTerminalSignals();
+
+// Keeps the terminal modes the program runs in (after curses set them), to put back when a
+// stop that could not wait for the program goes on.
+void SaveProgramTerminalModes();
+
+// Whether a stop (SIGTSTP, Ctrl+Z) has been asked for; the front-end gives the terminal back
+// and then calls StopUntilContinued.
+bool StopRequested();
+
+// Stops the program as SIGTSTP does by default, returning once it goes on.
+void StopUntilContinued();
+
+// Whether the program has gone on after a stop (SIGCONT) since the last call: the terminal
+// must be drawn anew.
+bool TakeRedrawRequest();
 
 // The quit signal that has arrived (SIGINT, SIGTERM, SIGHUP), or 0.
 int PendingQuitSignal();
@@ -64,9 +79,14 @@ TerminalReplies AskTerminal(int input, int output, int timeout_ms, std::string_v
 // capability" ((char*)-1), not empty.
 bool IsTerminfoString(const char* value);
 
-// Whether the terminal of standard output can move its cursor to any cell (a printing or
-// `dumb` terminal cannot); true for a terminal that curses does not know.
-bool TerminalPlacesCursor();
+// Whether the terminal of standard output, as TERM names it, can move its cursor to any cell.
+enum class TerminalCursorAddressing {
+  kPlaces,   // it can
+  kCannot,   // a printing or `dumb` terminal
+  kUnknown,  // TERM names a terminal that terminfo does not know
+  kUnnamed,  // TERM is not set, or empty
+};
+TerminalCursorAddressing FindCursorAddressing();
 
 // ---- Screen (terminal_screen.cpp) ----
 
@@ -84,7 +104,8 @@ std::string TooSmallMessage(int columns, int rows);
 
 // The graphics screen as half blocks, scaled to fit the terminal, the rest of the terminal
 // painted as the screen's border: only the cells that changed since the last call are
-// written.
+// written. With 256 colours a colour the cube and grey ramp have nothing near to is dithered
+// over the cube, so that it keeps its hue.
 class TerminalPicture {
  public:
   // `light_background`: a terminal without colours shows dark text on light, so a lit pixel
@@ -112,6 +133,7 @@ class TerminalPicture {
   std::uint32_t border_ = kNoColour;
   std::vector<std::uint64_t> cells_;  // per cell: top colour code << 32 | bottom colour code
   std::uint32_t current_foreground_ = kNoColour, current_background_ = kNoColour;
+  int current_reverse_ = -1;  // without colours: 1 reversed, 0 not, -1 not known
 };
 
 // The code of `colour` among the colours of `depth`: its RGB for 24-bit colour, the nearest of
