@@ -32,6 +32,21 @@ TEST(SixelTest, EncodesBandsColoursAndRuns) {
   EXPECT_EQ(EncodeSixel(picture, palette), expected);
 }
 
+// A terminal of fewer registers than the picture's colours gets the colours the picture has
+// numbered from 0, the least used taking the register of the nearest.
+TEST(SixelTest, KeepsToTheTerminalsColourRegisters) {
+  IndexedPicture picture{6, 1, {9, 9, 9, 12, 12, 13}};
+  std::array<Rgb8, 16> palette{};
+  palette[9] = {0, 0, 255};
+  palette[12] = {255, 0, 0};
+  palette[13] = {250, 0, 10};
+  EXPECT_EQ(EncodeSixel(picture, palette, 4),
+            "\x1bPq\"1;1;6;1#0;2;0;0;100#1;2;100;0;0#2;2;98;0;4#0!6@$#1???@@$#2!5?@\x1b\\");
+  // Two registers: red and the red like it share one, in the red of the two most used.
+  EXPECT_EQ(EncodeSixel(picture, palette, 2),
+            "\x1bPq\"1;1;6;1#0;2;0;0;100#1;2;100;0;0#0!6@$#1???@@@\x1b\\");
+}
+
 TEST(SixelTest, ScalesTheScreenToTheNearestPixel) {
   MachineState machine;
   machine.framebuffer.fill(0);
@@ -85,6 +100,33 @@ TEST(SixelTest, RepliesOfTheTerminal) {
       {"\x1b]11;rgb:ffff", false, -1, "\x1b]11;rgb:ffff"},              // cut off
       {"\x1b]4;254;rgb:eeee/eeee/eeee\a", false, -1, "\x1b]4;254;rgb:eeee/eeee/eeee\a"},
   };
+  // The sixel limits and the read-back of a 24-bit background, as xterm and others answer.
+  const struct {
+    const char* bytes;
+    int width, height, registers;
+    bool direct;
+    const char* other;
+  } limit_cases[] = {
+      {"\x1b[?2;0;1000;880S\x1b[?2;0;1000;1000S\x1b[?1;0;1024S\x1b[?63;4c", 1000, 880, 1024,
+       false, ""},
+      {"\x1b[?2;3;0S\x1b[?1;2;0S", 0, 0, 0, false, ""},  // failures: nothing known
+      {"\x1b[?1;0;16S\x1b[?2;0;800S", 0, 0, 16, false, ""},
+      {"\x1bP1$r0;48:2::1:2:3m\x1b\\", 0, 0, 0, true, ""},
+      {"\x1bP1$r48;2;1;2;3m\x1b\\", 0, 0, 0, true, ""},
+      {"\x1bP1$r0;48:2:1:2:3m\x1b\\", 0, 0, 0, true, ""},
+      {"\x1bP1$r0;48;5;16m\x1b\\", 0, 0, 0, false, ""},  // turned into one of 256
+      {"\x1bP0$r\x1b\\", 0, 0, 0, false, ""},             // not understood
+      {"\x1bP1$r0;48:2::1:2:3m", 0, 0, 0, false, "\x1bP1$r0;48:2::1:2:3m"},  // cut off
+  };
+  for (const auto& c : limit_cases) {
+    const TerminalReplies replies = ParseTerminalReplies(c.bytes);
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    EXPECT_EQ(replies.sixel_max_width, c.width);
+    EXPECT_EQ(replies.sixel_max_height, c.height);
+    EXPECT_EQ(replies.colour_registers, c.registers);
+    EXPECT_EQ(replies.direct_colour, c.direct);
+    EXPECT_EQ(replies.other_bytes, c.other);
+  }
   for (const auto& c : colour_cases) {
     const TerminalReplies replies = ParseTerminalReplies(c.bytes);
     SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));

@@ -560,6 +560,43 @@ TEST(TerminalScreenTest, AnXtermThatTellsColour255GetsTheCube) {
   EXPECT_EQ(silent.Exit(5000), 0);
 }
 
+// A terminal whose terminfo says 256 colours but that reads back a background set in 24 bits
+// as it was set shows 24-bit colour: its pictures come in the DOS colours' own RGB, and so
+// does the text after them; one that reads it back as one of its 256 keeps the cube. st,
+// which reads nothing back, is known to show 24 bits.
+TEST(TerminalScreenTest, DirectColourIsFoundOutWhereTheTerminalHasIt) {
+  const struct {
+    const char* term;
+    const char* read_back;  // nullptr: not asked
+    const char* wanted;
+  } cases[] = {
+      {"xterm-256color", "\x1bP1$r0;48:2::1:2:3m\x1b\\", "48;2;0;0;0m"},
+      {"xterm-256color", "\x1bP1$r0;48;5;16m\x1b\\", "48;5;16m"},
+      {"xterm-256color", "", "48;5;16m"},
+      {"st-256color", nullptr, "48;2;0;0;0m"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + " " + testing::PrintToString(c.read_back));
+    PtyProgram probe({BIVAK_PROBE, "picture"}, {{"BIVAK_DISPLAY", "terminal"}, {"TERM", c.term}},
+                     100, 30);
+    ASSERT_GT(probe.pid(), 0);
+    ASSERT_TRUE(probe.ReadUntil("\x1b[c", 5000)) << "not asked";
+    EXPECT_EQ(probe.output.find("\x1bP$qm") != std::string::npos, c.read_back != nullptr);
+    probe.Type(std::string(c.read_back ? c.read_back : "") + "\x1b[?62;22c");
+    probe.Type("x");
+    ASSERT_TRUE(probe.ReadUntil("Konec programu", 5000)) << "no end hint";
+    const std::string picture = probe.output.substr(probe.output.find("\x1b[c"));
+    EXPECT_NE(picture.find(c.wanted), std::string::npos) << picture.substr(0, 200);
+    // The query's own colour is reset at once, before anything is drawn.
+    if (c.read_back != nullptr) {
+      const std::size_t set = probe.output.find("\x1b[48;2;1;2;3m");
+      EXPECT_EQ(probe.output.find("\x1b[0m", set), probe.output.find("\x1b\\", set) + 2);
+    }
+    probe.Type("x");
+    EXPECT_EQ(probe.Exit(5000), 0);
+  }
+}
+
 // The terminal's cursor is set to the console's light grey and given back at the end; drawn by
 // the program instead, it is the cell under it reversed, and the terminal's is hidden.
 TEST(TerminalScreenTest, TheCursorShowsOnTheBlackCells) {

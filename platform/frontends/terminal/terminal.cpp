@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "platform/base/utf8.h"
@@ -79,10 +80,14 @@ bool IsTermLinux() {
   return term != nullptr && std::strncmp(term, "linux", 5) == 0;
 }
 
-// The colours as terminfo and COLORTERM tell them, before the terminal is asked: 256 or
-// 24-bit where they say so, else the terminal's own 16 (or 8), or none.
+// The colours as terminfo, COLORTERM and the known terminals tell them, before the terminal is
+// asked: 256 or 24-bit where they say so, else the terminal's own 16 (or 8), or none.
 TerminalColorDepth ToldColorDepth(bool colours) {
   if (!colours) return TerminalColorDepth::kMonochrome;
+  // st shows 24-bit colour, though its terminfo does not say so and it reads back no SGR.
+  const char* term = std::getenv("TERM");
+  if (term != nullptr && (std::strcmp(term, "st") == 0 || std::strncmp(term, "st-", 3) == 0))
+    return TerminalColorDepth::kTrueColor;
   const char* colorterm = std::getenv("COLORTERM");
   if (colorterm != nullptr && (std::strstr(colorterm, "truecolor") != nullptr ||
                                std::strstr(colorterm, "24bit") != nullptr))
@@ -256,7 +261,7 @@ class TerminalFrontend final : public RealTimeFrontend {
 
   // Asks the terminal through `query`, with the terminal neither echoing nor waiting for
   // lines. Keys typed meanwhile go back to curses in order.
-  TerminalReplies Ask(TerminalReplies (*query)(int, int, int)) {
+  TerminalReplies Ask(const std::function<TerminalReplies(int, int, int)>& query) {
     termios saved{};
     const bool have_modes = tcgetattr(STDIN_FILENO, &saved) == 0;
     if (have_modes) {
@@ -274,13 +279,35 @@ class TerminalFrontend final : public RealTimeFrontend {
     return replies;
   }
 
-  // Whether the terminal shows sixel pictures, and its pixels: asked once, with the terminal
-  // neither echoing nor waiting for lines. Keys typed meanwhile go back to curses in order.
+  // Whether the terminal shows sixel pictures, its pixels and the largest picture it takes,
+  // and, where it offers 256 colours, whether it shows 24-bit colour too: asked once, with the
+  // terminal neither echoing nor waiting for lines. Keys typed meanwhile go back to curses in
+  // order. Only a terminal that lists sixel is asked for its limits.
   void AskTheTerminal() {
-    const TerminalReplies replies = Ask(QueryTerminal);
-    if (replies.sixel)
-      sixel_ = std::make_unique<TerminalSixelPicture>(replies.pixel_width, replies.pixel_height,
-                                                      COLS, LINES);
+    const bool ask_direct_colour =
+        CurrentSettings().terminal_colours == TerminalColours::kDetected &&
+        depth_ == TerminalColorDepth::k256 && !IsTermLinux();
+    const TerminalReplies replies = Ask([&](int input, int output, int timeout_ms) {
+      return QueryTerminal(input, output, timeout_ms, ask_direct_colour);
+    });
+    if (ask_direct_colour && replies.direct_colour) UseDirectColour();
+    if (!replies.sixel) return;
+    const TerminalReplies limits = Ask(QuerySixelLimits);
+    // A terminal of one colour register cannot show a picture in sixel.
+    if (limits.colour_registers == 1) return;
+    sixel_ = std::make_unique<TerminalSixelPicture>(
+        replies.pixel_width, replies.pixel_height, COLS, LINES,
+        SixelLimits{limits.sixel_max_width, limits.sixel_max_height, limits.colour_registers});
+  }
+
+  // The terminal has shown a colour of 24 bits as it is: the pictures, and the text from its
+  // next screen on, are in the DOS colours' own RGB from now.
+  void UseDirectColour() {
+    depth_ = TerminalColorDepth::kTrueColor;
+    picture_ = std::make_unique<TerminalPicture>(depth_, light_background_);
+    if (text_)
+      text_ = std::make_unique<TerminalTextScreen>(depth_, CurrentSettings().drawn_cursor,
+                                                   tigetflag("bce") > 0);
   }
 
   void CheckQuit() override {
@@ -428,20 +455,23 @@ class TerminalFrontend final : public RealTimeFrontend {
         picture_held_back_ = true;
         return;
       }
-      if (mode_changed || resized_) {
+      // Sixel where the terminal takes a picture of the size that fits, else half blocks.
+      const bool in_sixel = sixel_ && sixel_->Shows(COLS, LINES);
+      if (mode_changed || resized_ || in_sixel != shown_in_sixel_) {
         curs_set(0);
         refresh();
         picture_->Invalidate();
         if (sixel_) sixel_->Invalidate();
       }
       resized_ = false;
+      shown_in_sixel_ = in_sixel;
       FinishPending();
       if (sixel_) sixel_->SetBorderClear(BorderClearSequence(machine, depth_));
       const bool too_small = COLS < kTextColumns || LINES < kTextRows;
       // Half blocks leave the last line free for the hint; sixel pictures always do.
-      const int picture_rows = too_small && !sixel_ ? LINES - 1 : LINES;
-      pending_ = sixel_ ? sixel_->Update(machine, COLS, picture_rows)
-                        : picture_->Update(machine, COLS, picture_rows);
+      const int picture_rows = too_small && !in_sixel ? LINES - 1 : LINES;
+      pending_ = in_sixel ? sixel_->Update(machine, COLS, picture_rows)
+                          : picture_->Update(machine, COLS, picture_rows);
       if (too_small && !pending_.empty()) pending_ += TooSmallHint();
       FlushPending();
       last_picture_us_ = now;
@@ -504,7 +534,9 @@ class TerminalFrontend final : public RealTimeFrontend {
     pending_.clear();
   }
 
-  std::uint64_t PictureIntervalUs() const { return sixel_ ? kSixelIntervalUs : kPictureIntervalUs; }
+  std::uint64_t PictureIntervalUs() const {
+    return shown_in_sixel_ ? kSixelIntervalUs : kPictureIntervalUs;
+  }
 
   SCREEN* screen_ = nullptr;
   WINDOW* input_ = nullptr;
@@ -516,6 +548,7 @@ class TerminalFrontend final : public RealTimeFrontend {
   bool light_background_ = false;             // of a terminal without colours
   bool cursor_coloured_ = false;
   std::unique_ptr<TerminalSixelPicture> sixel_;  // when the terminal shows sixel
+  bool shown_in_sixel_ = false;                  // the last picture was sixel
   bool asked_terminal_ = false;
 
   std::uint64_t shown_version_ = ~std::uint64_t{0};

@@ -60,9 +60,13 @@ int SignalWakeDescriptor();
 
 // ---- Queries (terminal_query.cpp) ----
 
-// Asks the terminal on `output` (in raw mode) for its device attributes and text-area size and
-// reads the answers from `input`, waiting at most `timeout_ms` for them.
-TerminalReplies QueryTerminal(int input, int output, int timeout_ms);
+// Asks the terminal on `output` (in raw mode) for its device attributes and text-area size,
+// and with `direct_colour` whether it shows 24-bit colours, and reads the answers from
+// `input`, waiting at most `timeout_ms` for them.
+TerminalReplies QueryTerminal(int input, int output, int timeout_ms, bool direct_colour);
+
+// Asks a sixel terminal the same way for its largest sixel picture and its colour registers.
+TerminalReplies QuerySixelLimits(int input, int output, int timeout_ms);
 
 // Asks the same way whether the terminal has 256 colours (it tells colour 255) and how light
 // its background is.
@@ -182,14 +186,27 @@ class TerminalTextScreen {
 std::string BorderBackground(const MachineState& machine, TerminalColorDepth depth);
 std::string BorderClearSequence(const MachineState& machine, TerminalColorDepth depth);
 
-// The graphics screen as sixel pictures, scaled to fit the terminal, its last two rows left
-// free (a picture reaching them may scroll the screen). The first picture is whole; after it,
-// where the terminal has told its pixels, only the rows of cells that changed are sent.
+// What a sixel terminal takes: its largest picture and its colour registers (0: not told).
+struct SixelLimits {
+  int max_width = 0;
+  int max_height = 0;
+  int registers = 0;
+};
+
+// The graphics screen as sixel pictures, scaled to fit the terminal and the largest picture it
+// takes, its last two rows left free (a picture reaching them may scroll the screen). The
+// first picture is whole; after it, where the terminal has told its pixels, only the rows of
+// cells that changed are sent.
 class TerminalSixelPicture {
  public:
   // `pixel_width` x `pixel_height`: the text area in pixels when known (else 0), for
   // `columns` x `rows` cells.
-  TerminalSixelPicture(int pixel_width, int pixel_height, int columns, int rows);
+  TerminalSixelPicture(int pixel_width, int pixel_height, int columns, int rows,
+                       SixelLimits limits = {});
+
+  // Whether the picture that fits a terminal of `columns` x `rows` shows at least what half
+  // blocks would, pixel for pixel both ways; else half blocks are the better picture.
+  bool Shows(int columns, int rows) const;
 
   // The sequences that show `machine`'s screen in a terminal of `columns` x `rows`.
   std::string Update(const MachineState& machine, int columns, int rows);
@@ -206,11 +223,14 @@ class TerminalSixelPicture {
     int column, row;    // of its top left cell
   };
   Placement Place(int columns, int rows) const;
+  // The registers a picture may use: the 16 colours' where the terminal did not tell.
+  int Registers() const { return limits_.registers > 0 ? limits_.registers : 16; }
   void AppendChangedBands(std::string& out, const IndexedPicture& picture,
                           const std::array<Rgb8, 16>& palette, const Placement& place) const;
 
   int cell_width_, cell_height_;  // pixels of a character cell
   bool cells_known_ = false;      // told by the terminal, so a part lands where it belongs
+  SixelLimits limits_;
   int shown_columns_ = 0, shown_rows_ = 0;
   IndexedPicture shown_;  // what the terminal shows
   std::array<Rgb8, 16> shown_palette_{};

@@ -43,8 +43,9 @@ std::string MoveTo(int row, int column) {
 
 }  // namespace
 
-TerminalSixelPicture::TerminalSixelPicture(int pixel_width, int pixel_height, int columns, int rows)
-    : cell_width_(kGuessedCellWidth), cell_height_(kGuessedCellHeight) {
+TerminalSixelPicture::TerminalSixelPicture(int pixel_width, int pixel_height, int columns, int rows,
+                                           SixelLimits limits)
+    : cell_width_(kGuessedCellWidth), cell_height_(kGuessedCellHeight), limits_(limits) {
   if (pixel_width > 0 && pixel_height > 0 && columns > 0 && rows > 0) {
     cell_width_ = std::max(1, pixel_width / columns);
     cell_height_ = std::max(1, pixel_height / rows);
@@ -55,12 +56,24 @@ TerminalSixelPicture::TerminalSixelPicture(int pixel_width, int pixel_height, in
 TerminalSixelPicture::Placement TerminalSixelPicture::Place(int columns, int rows) const {
   const int room_width = columns * cell_width_;
   const int room_height = (rows - kFreeRows) * cell_height_;
-  const int width = std::max(4, std::min(room_width, room_height * 4 / 3));
+  int width = std::min(room_width, room_height * 4 / 3);
+  // A picture larger than the terminal takes is not shown at all.
+  if (limits_.max_width > 0) width = std::min(width, limits_.max_width);
+  if (limits_.max_height > 0) width = std::min(width, limits_.max_height * 4 / 3);
+  width = std::max(4, width);
   const int height = width * 3 / 4;
   const int cells_wide = (width + cell_width_ - 1) / cell_width_;
   const int cells_high = (height + cell_height_ - 1) / cell_height_;
   return {width, height, std::max(0, (columns - cells_wide) / 2),
           std::max(0, (rows - kFreeRows - cells_high) / 2)};
+}
+
+bool TerminalSixelPicture::Shows(int columns, int rows) const {
+  if (columns < 1 || rows <= kFreeRows) return false;
+  const Placement place = Place(columns, rows);
+  // Half blocks: a pixel a column, two a row, at 4:3.
+  const int half_width = std::min(columns, rows * 2 * 4 / 3);
+  return place.width >= half_width && place.height >= half_width * 3 / 4;
 }
 
 std::string TerminalSixelPicture::Update(const MachineState& machine, int columns, int rows) {
@@ -79,7 +92,7 @@ std::string TerminalSixelPicture::Update(const MachineState& machine, int column
     shown_columns_ = columns;
     shown_rows_ = rows;
     out += MoveTo(place.row, place.column);
-    out += EncodeSixel(picture, palette);
+    out += EncodeSixel(picture, palette, Registers());
   } else {
     AppendChangedBands(out, picture, palette, place);
   }
@@ -137,7 +150,7 @@ void TerminalSixelPicture::AppendChangedBands(std::string& out, const IndexedPic
       left = left / cell_width_ * cell_width_;
       right = std::min(width, (right + cell_width_ - 1) / cell_width_ * cell_width_);
       out += MoveTo(place.row + first, place.column + left / cell_width_);
-      out += EncodeSixel(Crop(picture, left, y, right - left, height), palette);
+      out += EncodeSixel(Crop(picture, left, y, right - left, height), palette, Registers());
     }
     group = end_group;
   }
