@@ -5,6 +5,7 @@
 
 #include "platform/frontends/terminal/sixel.h"
 #include "platform/frontends/terminal/terminal_parts.h"
+#include "tests/frontends/sixel_terminal_model.h"
 
 namespace bivak::test {
 namespace {
@@ -45,6 +46,49 @@ TEST(SixelTest, KeepsToTheTerminalsColourRegisters) {
   // Two registers: red and the red like it share one, in the red of the two most used.
   EXPECT_EQ(EncodeSixel(picture, palette, 2),
             "\x1bPq\"1;1;6;1#0;2;0;0;100#1;2;100;0;0#0!6@$#1???@@@\x1b\\");
+}
+
+// Whatever order the colours of a band are painted in, and wherever one is painted over
+// pixels of a colour that comes after it, every pixel ends in its own colour: a busy picture
+// of all 16 colours in runs, fine strokes and noise, and with fewer registers than colours,
+// each pixel in its colour or the one that took its register.
+TEST(SixelTest, EveryPixelEndsInItsOwnColour) {
+  IndexedPicture picture{97, 61, std::vector<std::uint8_t>(97 * 61)};
+  std::uint32_t noise = 12345;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      noise = noise * 1103515245 + 12345;
+      const int kind = (x / 20 + y / 13) % 3;
+      picture.indices[std::size_t(y) * picture.width + x] = static_cast<std::uint8_t>(
+          kind == 0 ? (x / 7) % 16 : kind == 1 ? ((x + y) % 5 == 0 ? 14 : 2) : noise >> 28);
+    }
+  std::array<Rgb8, 16> palette{};
+  for (int i = 0; i < 16; ++i)
+    palette[i] = {static_cast<std::uint8_t>(i * 17), static_cast<std::uint8_t>(255 - i * 13),
+                  static_cast<std::uint8_t>((i * 71) % 256)};
+  auto shown_as = [](const Rgb8& c) {
+    auto level = [](int v) { return std::uint32_t((v * 100 + 127) / 255 * 255 / 100); };
+    return level(c.red) << 16 | level(c.green) << 8 | level(c.blue);
+  };
+  for (const int registers : {16, 6}) {
+    SCOPED_TRACE(registers);
+    test::SixelTerminalModel terminal(10, 8, 10, 10, 0, 0, registers);
+    terminal.Show(EncodeSixel(picture, palette, registers));
+    ASSERT_EQ(terminal.dropped(), 0);
+    int wrong = 0;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        const int index = picture.indices[std::size_t(y) * picture.width + x];
+        const std::uint32_t shown = terminal.Pixel(x, y);
+        if (registers == 16 && shown != shown_as(palette[index]) && wrong++ < 5)
+          ADD_FAILURE() << "(" << x << ", " << y << ") not in colour " << index;
+        // With fewer registers, a merged colour shows as one of the picture's colours.
+        bool some_colour = false;
+        for (const Rgb8& c : palette) some_colour = some_colour || shown == shown_as(c);
+        if (!some_colour && wrong++ < 5) ADD_FAILURE() << "(" << x << ", " << y << ") blank";
+      }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST(SixelTest, ScalesTheScreenToTheNearestPixel) {

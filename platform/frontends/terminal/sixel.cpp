@@ -161,22 +161,39 @@ std::string EncodeSixel(const IndexedPicture& picture, const std::array<Rgb8, 16
     const std::uint8_t* top = &pixels[static_cast<std::size_t>(band) * 6 * picture.width];
     std::array<int, 16> count{};
     for (int k = 0; k < rows * picture.width; ++k) ++count[top[k]];
-    // The band's commonest colour first, over all of it in one run; the others are painted
-    // over it only where they are, which halves a fine pattern of two colours.
-    const int first =
-        static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
+    // The band's commonest colour first, over all of it in one run; the others, from the most
+    // used down, painted over it where they are, and where a colour painted after them is,
+    // when that lengthens a run: those pixels take their own colour in its turn.
+    std::array<int, 16> order{};
+    for (int i = 0; i < 16; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return count[a] > count[b]; });
+    const int first = order[0];
     out += '#';
     out += std::to_string(first);
     AppendRun(out, static_cast<char>('?' + (1 << rows) - 1), picture.width);
-    for (int colour = 0; colour < 16; ++colour) {
-      if (count[colour] == 0 || colour == first) continue;
+    // Per column: the bits of each colour, and of the colours still to come.
+    std::vector<std::array<std::uint8_t, 16>> bits_of(static_cast<std::size_t>(picture.width));
+    for (int x = 0; x < picture.width; ++x) {
+      bits_of[x].fill(0);
+      for (int k = 0; k < rows; ++k)
+        bits_of[x][top[static_cast<std::size_t>(k) * picture.width + x]] |=
+            static_cast<std::uint8_t>(1 << k);
+    }
+    std::vector<std::uint8_t> later(static_cast<std::size_t>(picture.width), 0);
+    for (int position = 15; position >= 1; --position)
+      for (int x = 0; x < picture.width; ++x) later[x] |= bits_of[x][order[position]];
+    for (int position = 1; position < 16 && count[order[position]] > 0; ++position) {
+      const int colour = order[position];
+      for (int x = 0; x < picture.width; ++x) later[x] &= static_cast<std::uint8_t>(~bits_of[x][colour]);
       int last_set = -1;
+      int run = -1;  // the bits of the run under way
       for (int x = 0; x < picture.width; ++x) {
-        int bits = 0;
-        for (int k = 0; k < rows; ++k)
-          if (top[static_cast<std::size_t>(k) * picture.width + x] == colour) bits |= 1 << k;
-        row[x] = static_cast<char>('?' + bits);
-        if (bits != 0) last_set = x;
+        const int own = bits_of[x][colour], free = own | later[x];
+        // The run goes on where it covers the colour's pixels and paints none of an earlier
+        // colour's.
+        if (run < 0 || (own & ~run) != 0 || (run & ~free) != 0) run = own;
+        row[x] = static_cast<char>('?' + run);
+        if (own != 0) last_set = x;
       }
       out += '$';
       out += '#';

@@ -128,32 +128,81 @@ void TerminalSixelPicture::AppendChangedBands(std::string& out, const IndexedPic
     return false;
   };
   const int groups = (cell_rows + step - 1) / step;
+  const int cell_columns = (width + cell_width_ - 1) / cell_width_;
+  // A part: cell columns [left, right) of pixel rows [top, bottom), with its bytes.
+  struct Part {
+    int left, right, top, bottom;
+    std::string bytes;
+  };
+  auto encode = [&](Part& part) {
+    const int x = part.left * cell_width_;
+    const int part_width = std::min(width, part.right * cell_width_) - x;
+    part.bytes = MoveTo(place.row + part.top / cell_height_, place.column + part.left) +
+                 EncodeSixel(Crop(picture, x, part.top, part_width, part.bottom - part.top),
+                             palette, Registers());
+  };
+  // Parts of the rows above, each as it ends where it does: one of this group's below one of
+  // the same columns makes one part with it, where that is shorter.
+  std::vector<Part> open;
   for (int group = 0; group < groups; ++group) {
-    if (!group_changed(group)) continue;
-    int end_group = group + 1;
-    while (end_group < groups && group_changed(end_group)) ++end_group;
-    const int first = group * step;
-    const int end = std::min(cell_rows, end_group * step);
-    const int y = first * cell_height_;
-    const int height = std::min(picture.height, end * cell_height_) - y;
-    // The changed columns, widened to whole cells.
-    int left = width, right = 0;
-    for (int row = y; row < y + height; ++row)
+    if (!group_changed(group)) {
+      for (Part& part : open) out += part.bytes;
+      open.clear();
+      continue;
+    }
+    const int y = group * step * cell_height_;
+    const int bottom = std::min(picture.height, (group + 1) * step * cell_height_);
+    // The changed cell columns of the group.
+    std::vector<bool> changed(static_cast<std::size_t>(cell_columns), false);
+    for (int row = y; row < bottom; ++row)
       for (int x = 0; x < width; ++x) {
         const std::size_t at = std::size_t(row) * width + x;
-        if (picture.indices[at] != shown_.indices[at]) {
-          left = std::min(left, x);
-          right = std::max(right, x + 1);
+        if (picture.indices[at] != shown_.indices[at]) changed[x / cell_width_] = true;
+      }
+    // The runs of changed columns, a run and the next as one part where that is shorter than
+    // the two apart (a part repeats its colours and its place).
+    std::vector<Part> parts;
+    for (int column = 0; column < cell_columns;) {
+      if (!changed[column]) {
+        ++column;
+        continue;
+      }
+      int end = column;
+      while (end < cell_columns && changed[end]) ++end;
+      Part run{column, end, y, bottom, {}};
+      encode(run);
+      if (!parts.empty()) {
+        Part joined{parts.back().left, end, y, bottom, {}};
+        encode(joined);
+        if (joined.bytes.size() <= parts.back().bytes.size() + run.bytes.size()) {
+          parts.back() = std::move(joined);
+          column = end;
+          continue;
         }
       }
-    if (left < right) {
-      left = left / cell_width_ * cell_width_;
-      right = std::min(width, (right + cell_width_ - 1) / cell_width_ * cell_width_);
-      out += MoveTo(place.row + first, place.column + left / cell_width_);
-      out += EncodeSixel(Crop(picture, left, y, right - left, height), palette, Registers());
+      parts.push_back(std::move(run));
+      column = end;
     }
-    group = end_group;
+    std::vector<Part> still_open;
+    for (Part& part : parts) {
+      auto above = std::find_if(open.begin(), open.end(), [&](const Part& a) {
+        return a.left == part.left && a.right == part.right && a.bottom == part.top;
+      });
+      if (above != open.end()) {
+        Part joined{part.left, part.right, above->top, part.bottom, {}};
+        encode(joined);
+        if (joined.bytes.size() <= above->bytes.size() + part.bytes.size()) {
+          open.erase(above);
+          still_open.push_back(std::move(joined));
+          continue;
+        }
+      }
+      still_open.push_back(std::move(part));
+    }
+    for (Part& part : open) out += part.bytes;
+    open = std::move(still_open);
   }
+  for (Part& part : open) out += part.bytes;
 }
 
 }  // namespace bivak
