@@ -124,8 +124,8 @@ void CellTerminalModel::Sgr(std::string_view parameters) {
         target = Xterm256(values[i + 2] & 255);
         i += 2;
       } else if (values[i + 1] == 2 && i + 4 < values.size()) {
-        target = std::uint32_t(values[i + 2] & 255) << 16 | std::uint32_t(values[i + 3] & 255) << 8 |
-                 std::uint32_t(values[i + 4] & 255);
+        target = std::uint32_t(values[i + 2] & 255) << 16 |
+                 std::uint32_t(values[i + 3] & 255) << 8 | std::uint32_t(values[i + 4] & 255);
         i += 4;
       }
     }

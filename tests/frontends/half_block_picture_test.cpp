@@ -27,7 +27,8 @@ MachineState GraphicsMachine() {
 void Fill(MachineState& machine, int x0, int y0, int x1, int y1, int (*index)(int x, int y)) {
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
-      machine.framebuffer[std::size_t(y) * kScreenWidth + x] = static_cast<std::uint8_t>(index(x, y));
+      machine.framebuffer[std::size_t(y) * kScreenWidth + x] =
+          static_cast<std::uint8_t>(index(x, y));
 }
 
 // A picture of every kind of area: flat colours, a hatch, thin strokes, a soft edge.
@@ -97,8 +98,9 @@ TEST(HalfBlockPicture, A256ColourTerminalKeepsTheNightPanelsBlue) {
   double source[3] = {0, 0, 0};
   for (int y = 0; y < 465; ++y)
     for (int x = 0; x < 322; ++x) {
-      const DacColor dac = machine.dac[machine.palette_registers
-                                           [machine.framebuffer[std::size_t(y) * kScreenWidth + x]]];
+      const DacColor dac =
+          machine.dac
+              [machine.palette_registers[machine.framebuffer[std::size_t(y) * kScreenWidth + x]]];
       const Rgb8 rgb = DacToRgb8(dac);
       source[0] += rgb.red;
       source[1] += rgb.green;
@@ -128,8 +130,7 @@ TEST(HalfBlockPicture, A256ColourTerminalKeepsTheNightPanelsBlue) {
   machine.graphics_mode = false;
   machine.text[0] = {'A', 0x07};
   bool cursor = false;
-  EXPECT_NE(text.Update(machine, true, 80, 25, cursor).find("\x1b[38;5;248mA"),
-            std::string::npos);
+  EXPECT_NE(text.Update(machine, true, 80, 25, cursor).find("\x1b[38;5;248mA"), std::string::npos);
 }
 
 // Without colours, a picture's lit pixels are the terminal's foreground on a dark terminal and
@@ -155,7 +156,8 @@ TEST(HalfBlockPicture, MonochromeKeepsThePicturesPolarityAndEveryCaption) {
   Fill(machine, 0, 0, 240, 240, [](int, int) { return 15; });
   for (const bool light : {false, true}) {
     SCOPED_TRACE(light ? "light" : "dark");
-    const std::string out = TerminalPicture(TerminalColorDepth::kMonochrome, light).Update(machine, 100, 40);
+    const std::string out =
+        TerminalPicture(TerminalColorDepth::kMonochrome, light).Update(machine, 100, 40);
     // The picture is rows 1..38 from column 0: the square (columns 0..36, rows 1..18) white,
     // the black beside and under it not.
     EXPECT_GE(white_halves(out, light, 0, 1, 36, 19), 36 * 18 * 2 * 9 / 10);
@@ -167,7 +169,8 @@ TEST(HalfBlockPicture, MonochromeKeepsThePicturesPolarityAndEveryCaption) {
     machine.framebuffer.fill(0);
     for (int y = 0; y < 240; ++y)
       for (int x = 0; x < 240; ++x) machine.framebuffer[y * kScreenWidth + x] = colour;
-    const std::string out = TerminalPicture(TerminalColorDepth::kMonochrome).Update(machine, 100, 40);
+    const std::string out =
+        TerminalPicture(TerminalColorDepth::kMonochrome).Update(machine, 100, 40);
     // The square is about 1400 terminal pixels: nearly half of them lit, or more.
     EXPECT_GE(white_halves(out, false, 0, 0, 100, 40), 600) << static_cast<int>(colour);
   }

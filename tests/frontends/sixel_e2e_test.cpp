@@ -100,7 +100,8 @@ TEST(SixelTerminalTest, EveryPictureIsWithinTheTerminalsLimits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PtyProgram probe({BIVAK_PROBE, "picture"},
-                     {{"BIVAK_DISPLAY", "terminal"}, {"TERM", "xterm-256color"}}, c.columns, c.rows);
+                     {{"BIVAK_DISPLAY", "terminal"}, {"TERM", "xterm-256color"}}, c.columns,
+                     c.rows);
     ASSERT_GT(probe.pid(), 0);
     AnswerAsSixelTerminal(probe, c.size, c.limits);
     if (c.sixel) {

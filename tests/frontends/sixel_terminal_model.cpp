@@ -100,8 +100,7 @@ void SixelTerminalModel::ShowSixel(std::string_view body) {
           values[i] = Number(body, at);
         }
         auto level = [](int percent) { return std::uint32_t(percent * 255 / 100); };
-        registers[number & 255] =
-            level(values[1]) << 16 | level(values[2]) << 8 | level(values[3]);
+        registers[number & 255] = level(values[1]) << 16 | level(values[2]) << 8 | level(values[3]);
       }
       colour = registers[number & 255];
     } else if (c == '!') {

@@ -59,8 +59,10 @@ TEST(SixelTest, EveryPixelEndsInItsOwnColour) {
     for (int x = 0; x < picture.width; ++x) {
       noise = noise * 1103515245 + 12345;
       const int kind = (x / 20 + y / 13) % 3;
-      picture.indices[std::size_t(y) * picture.width + x] = static_cast<std::uint8_t>(
-          kind == 0 ? (x / 7) % 16 : kind == 1 ? ((x + y) % 5 == 0 ? 14 : 2) : noise >> 28);
+      picture.indices[std::size_t(y) * picture.width + x] =
+          static_cast<std::uint8_t>(kind == 0   ? (x / 7) % 16
+                                    : kind == 1 ? ((x + y) % 5 == 0 ? 14 : 2)
+                                                : noise >> 28);
     }
   std::array<Rgb8, 16> palette{};
   for (int i = 0; i < 16; ++i)
@@ -151,15 +153,15 @@ TEST(SixelTest, RepliesOfTheTerminal) {
     bool direct;
     const char* other;
   } limit_cases[] = {
-      {"\x1b[?2;0;1000;880S\x1b[?2;0;1000;1000S\x1b[?1;0;1024S\x1b[?63;4c", 1000, 880, 1024,
-       false, ""},
+      {"\x1b[?2;0;1000;880S\x1b[?2;0;1000;1000S\x1b[?1;0;1024S\x1b[?63;4c", 1000, 880, 1024, false,
+       ""},
       {"\x1b[?2;3;0S\x1b[?1;2;0S", 0, 0, 0, false, ""},  // failures: nothing known
       {"\x1b[?1;0;16S\x1b[?2;0;800S", 0, 0, 16, false, ""},
       {"\x1bP1$r0;48:2::1:2:3m\x1b\\", 0, 0, 0, true, ""},
       {"\x1bP1$r48;2;1;2;3m\x1b\\", 0, 0, 0, true, ""},
       {"\x1bP1$r0;48:2:1:2:3m\x1b\\", 0, 0, 0, true, ""},
       {"\x1bP1$r0;48;5;16m\x1b\\", 0, 0, 0, false, ""},  // turned into one of 256
-      {"\x1bP0$r\x1b\\", 0, 0, 0, false, ""},             // not understood
+      {"\x1bP0$r\x1b\\", 0, 0, 0, false, ""},            // not understood
       {"\x1bP1$r0;48:2::1:2:3m", 0, 0, 0, false, "\x1bP1$r0;48:2::1:2:3m"},  // cut off
   };
   for (const auto& c : limit_cases) {

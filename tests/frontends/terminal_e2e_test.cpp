@@ -415,8 +415,8 @@ TEST_F(TerminalTest, ATerminalThatCannotPlaceItsCursorIsRefusedWithAWayOut) {
       SCOPED_TRACE(std::string(term.term) + " " + display);
       TempFolder folder;
       // env takes its -u options before the settings.
-      const std::string settings = term.term[0] == '-' ? std::string(term.term) + " " + display
-                                                       : display + " " + term.term;
+      const std::string settings =
+          term.term[0] == '-' ? std::string(term.term) + " " + display : display + " " + term.term;
       TmuxPane pane(std::string("cd ") + BIVAK_DATA + " && env -u WAYLAND_DISPLAY " + settings +
                         " SDL_AUDIODRIVER=dummy " BIVAK_GAME,
                     200, 30, folder.path());
@@ -436,9 +436,9 @@ TEST_F(TerminalTest, AfterAStopTheWholeScreenIsDrawnAgain) {
     TempFolder folder;
     // A shell with job control, as an interactive one has it: the program stopped, the shell
     // says so and waits for a line, then continues the program.
-    TmuxPane pane("set -m\n" + Program(BIVAK_PROBE " text", term) +
-                      "\necho \"stopped: $?\"\nread line\nfg",
-                  100, 30, folder.path());
+    TmuxPane pane(
+        "set -m\n" + Program(BIVAK_PROBE " text", term) + "\necho \"stopped: $?\"\nread line\nfg",
+        100, 30, folder.path());
     ASSERT_TRUE(pane.WaitForText("ÓDY", 5000)) << pane.Capture(false);
     pane.Keys("C-z");
     ASSERT_TRUE(pane.WaitForText("stopped: 148", 5000)) << pane.Capture(false);
@@ -456,6 +456,22 @@ TEST_F(TerminalTest, AfterAStopTheWholeScreenIsDrawnAgain) {
     EXPECT_EQ(pane.WaitForExit(5000), 0);
     ExpectSaneModes(pane.Modes());
   }
+  // A picture, stopped while it waits for its last key: drawn again whole, its line under it.
+  TmuxPane pane("set -m\n" + Program(BIVAK_PROBE " picture") +
+                    "\necho \"stopped: $?\"\nread line\nfg",
+                100, 30, folder_.path());
+  ASSERT_TRUE(pane.WaitForText("▄", 5000)) << pane.Capture(false);
+  pane.Keys("x");
+  ASSERT_TRUE(pane.WaitForText("Konec programu", 5000)) << pane.Capture(false);
+  pane.Keys("C-z");
+  ASSERT_TRUE(pane.WaitForText("stopped: 148", 5000)) << pane.Capture(false);
+  pane.Keys("Enter");
+  ASSERT_TRUE(pane.WaitForText("Konec programu", 5000)) << pane.Capture(false);
+  EXPECT_NE(pane.Capture(false).find("▄"), std::string::npos) << pane.Capture(false);
+  EXPECT_EQ(pane.Capture(false).find("stopped: 148"), std::string::npos) << pane.Capture(false);
+  pane.Keys("x");
+  EXPECT_EQ(pane.WaitForExit(5000), 0);
+  ExpectSaneModes(pane.Modes());
 }
 
 // The line under a picture that ends the program replaces the one asking for a larger

@@ -65,7 +65,6 @@ int ReportedLightness(std::string_view report) {
   return luma > 0.5 ? 1 : 0;
 }
 
-
 // Which register each colour index is painted with: the index itself where the terminal has
 // the 16, else the colours the picture has numbered from 0, the least used of them beyond the
 // registers taking the register of the nearest kept colour. -1 for a colour it lacks.
@@ -184,7 +183,8 @@ std::string EncodeSixel(const IndexedPicture& picture, const std::array<Rgb8, 16
       for (int x = 0; x < picture.width; ++x) later[x] |= bits_of[x][order[position]];
     for (int position = 1; position < 16 && count[order[position]] > 0; ++position) {
       const int colour = order[position];
-      for (int x = 0; x < picture.width; ++x) later[x] &= static_cast<std::uint8_t>(~bits_of[x][colour]);
+      for (int x = 0; x < picture.width; ++x)
+        later[x] &= static_cast<std::uint8_t>(~bits_of[x][colour]);
       int last_set = -1;
       int run = -1;  // the bits of the run under way
       for (int x = 0; x < picture.width; ++x) {

@@ -1,6 +1,7 @@
 // The terminal front-end (ncursesw): the text screen in the terminal's own characters and
-// colours, graphics as half blocks, keys from the terminal, the real clock, the speaker through
-// SDL audio where a sound device opens. The terminal is put back on every way out.
+// colours, graphics as half blocks or sixel, keys from the terminal, the real clock, the
+// speaker through SDL audio where a sound device opens. The terminal is put back on every way
+// out, and given back while the program is stopped.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <fcntl.h>
@@ -116,7 +117,8 @@ class TerminalFrontend final : public RealTimeFrontend {
       // Curses would take an unnamed or unknown terminal for a printing one, or fail; the
       // terminal is refused alike, with the way to play in it.
       const std::string what =
-          addressing == TerminalCursorAddressing::kUnnamed ? "the terminal is not named (TERM is not set)"
+          addressing == TerminalCursorAddressing::kUnnamed
+              ? "the terminal is not named (TERM is not set)"
           : addressing == TerminalCursorAddressing::kUnknown
               ? "the terminal (TERM=" + ShownTerm() + ") is not known to terminfo"
               : "the terminal (TERM=" + ShownTerm() + ") cannot place its cursor";
@@ -211,11 +213,11 @@ class TerminalFrontend final : public RealTimeFrontend {
     Machine().keys = KeyQueue{};
     while (Machine().keys.empty() && PendingQuitSignal() == 0) {
       if (StopRequested()) StopAndGoOn();
-      if (TakeRedrawRequest()) resized_ = true;
+      if (TakeRedrawRequest()) TakeTerminalAgain();
       TakeInput();
       if (!Machine().keys.empty()) break;
       if (resized_) {
-        resized_ = false;
+        // Drawn whole at the terminal's size (which clears the flag), the line under it again.
         Present(true);
         ShowEndHint();
       }
@@ -312,8 +314,8 @@ class TerminalFrontend final : public RealTimeFrontend {
 
   void CheckQuit() override {
     if (StopRequested()) StopAndGoOn();
-    // Continued after a stop from elsewhere (SIGSTOP): the terminal may show anything now.
-    if (TakeRedrawRequest()) resized_ = true;
+    // Continued after a stop curses did not see (SIGSTOP, or a second Ctrl+Z before a wait).
+    if (TakeRedrawRequest()) TakeTerminalAgain();
     const int signal_number = PendingQuitSignal();
     if (signal_number == 0) return;
     quit_signal_ = signal_number;
@@ -335,6 +337,13 @@ class TerminalFrontend final : public RealTimeFrontend {
     endwin();
     StopUntilContinued();
     TakeRedrawRequest();
+    TakeTerminalAgain();
+  }
+
+  // After a stop: the terminal's modes, screen and size may be anything now. Curses takes it
+  // again (leaving it first where it did not see the stop), and the whole screen is drawn anew.
+  void TakeTerminalAgain() {
+    if (!isendwin()) endwin();
     if (cursor_coloured_) WriteAll(kCursorColour);
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&

@@ -26,8 +26,9 @@ TerminalKeyAction DecodeTerminalKey(int status, std::uint32_t key, KeyQueue& key
 // ---- Signals (terminal_signals.cpp) ----
 
 // Catches SIGINT, SIGTERM and SIGHUP (noted, to end the program cleanly at the next wait),
-// SIGTSTP and SIGCONT (noted, to stop and redraw at the next wait) and the crash signals (terminal restored at once, then the default action). Saves the terminal
-// modes in effect now, to restore on a crash: call before curses changes them.
+// SIGTSTP and SIGCONT (noted, to stop and redraw at the next wait) and the crash signals (terminal
+// restored at once, then the default action). Saves the terminal modes in effect now, to restore on
+// a crash: call before curses changes them.
 void InstallTerminalSignals();
 
 // The bytes that put the terminal's screen back (normal attributes, cursor, main screen),
