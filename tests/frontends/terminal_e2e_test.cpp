@@ -457,9 +457,9 @@ TEST_F(TerminalTest, AfterAStopTheWholeScreenIsDrawnAgain) {
     ExpectSaneModes(pane.Modes());
   }
   // A picture, stopped while it waits for its last key: drawn again whole, its line under it.
-  TmuxPane pane("set -m\n" + Program(BIVAK_PROBE " picture") +
-                    "\necho \"stopped: $?\"\nread line\nfg",
-                100, 30, folder_.path());
+  TmuxPane pane(
+      "set -m\n" + Program(BIVAK_PROBE " picture") + "\necho \"stopped: $?\"\nread line\nfg", 100,
+      30, folder_.path());
   ASSERT_TRUE(pane.WaitForText("▄", 5000)) << pane.Capture(false);
   pane.Keys("x");
   ASSERT_TRUE(pane.WaitForText("Konec programu", 5000)) << pane.Capture(false);
