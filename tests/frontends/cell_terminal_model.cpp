@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/utf8.h"
+#include "tests/frontends/control_sequence.h"
 
 namespace bivak::test {
 namespace {
@@ -53,13 +54,11 @@ void CellTerminalModel::Show(std::string_view stream) {
   std::size_t at = 0;
   while (at < stream.size()) {
     if (stream.substr(at, 2) == "\x1b[") {
-      std::size_t end = at + 2;
-      while (end < stream.size() && !(stream[end] >= '@' && stream[end] <= '~')) ++end;
-      if (end >= stream.size()) return;
-      const std::string_view parameters = stream.substr(at + 2, end - at - 2);
-      const std::vector<int> values = Numbers(parameters);
+      ControlSequence sequence{};
+      if (!ReadControlSequence(stream, at, sequence)) return;
+      const std::vector<int> values = Numbers(sequence.parameters);
       const CellState blank{U' ', ShownForeground(), ShownBackground()};
-      switch (stream[end]) {
+      switch (sequence.final_byte) {
         case 'H':
           cursor_row_ = std::clamp(values[0], 1, rows_) - 1;
           cursor_column_ = std::clamp(values.size() > 1 ? values[1] : 1, 1, columns_) - 1;
@@ -72,12 +71,12 @@ void CellTerminalModel::Show(std::string_view stream) {
             cells_[std::size_t(cursor_row_) * columns_ + column] = blank;
           break;
         case 'm':
-          Sgr(parameters);
+          Sgr(sequence.parameters);
           break;
         default:
           break;
       }
-      at = end + 1;
+      at = sequence.end;
     } else if (stream.substr(at, 2) == "\x1bP" || stream.substr(at, 2) == "\x1b]") {
       // A device control string (a sixel picture) or an operating-system command: no cells.
       const std::size_t st = stream.find("\x1b\\", at + 2);

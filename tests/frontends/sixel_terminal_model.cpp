@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "tests/frontends/control_sequence.h"
+
 namespace bivak::test {
 namespace {
 
@@ -33,21 +35,20 @@ void SixelTerminalModel::Show(std::string_view stream) {
   std::size_t at = 0;
   while (at < stream.size()) {
     if (stream.substr(at, 2) == "\x1b[") {
-      std::size_t end = at + 2;
-      while (end < stream.size() && !(stream[end] >= '@' && stream[end] <= '~')) ++end;
-      if (end >= stream.size()) return;
-      const std::string_view parameters = stream.substr(at + 2, end - at - 2);
-      if (stream[end] == 'H') {
+      ControlSequence sequence{};
+      if (!ReadControlSequence(stream, at, sequence)) return;
+      const std::string_view parameters = sequence.parameters;
+      if (sequence.final_byte == 'H') {
         std::size_t p = 0;
         const int row = Number(parameters, p);
         if (p < parameters.size()) ++p;
         const int column = Number(parameters, p);
         cursor_row_ = std::max(1, row) - 1;
         cursor_column_ = std::max(1, column) - 1;
-      } else if (stream[end] == 'J') {
+      } else if (sequence.final_byte == 'J') {
         std::fill(pixels_.begin(), pixels_.end(), 0);
       }
-      at = end + 1;
+      at = sequence.end;
     } else if (stream.substr(at, 3) == "\x1bPq") {
       const std::size_t end = stream.find("\x1b\\", at);
       if (end == std::string_view::npos) return;
