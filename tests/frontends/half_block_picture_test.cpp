@@ -88,8 +88,8 @@ Hsv HueOf(double red, double green, double blue) {
 }
 
 // The teaser's night panel, 20,28,61 hatched in 40,57,93, has no near colour among xterm's 256
-// (their nearest are greys): the panel's cells keep its blue on the whole, and the text's
-// colours stay the nearest ones.
+// (their nearest are greys): the panel's cells keep its blue on the whole; a colour whose
+// nearest keeps its hue stays flat in it, and the text's colours stay the nearest ones.
 TEST(HalfBlockPicture, A256ColourTerminalKeepsTheNightPanelsBlue) {
   MachineState machine = GraphicsMachine();
   machine.dac[machine.palette_registers[1]] = {5, 7, 15};
@@ -124,6 +124,17 @@ TEST(HalfBlockPicture, A256ColourTerminalKeepsTheNightPanelsBlue) {
   const Hsv got = HueOf(shown[0], shown[1], shown[2]);
   EXPECT_NEAR(got.hue, wanted.hue, 4.0);
   EXPECT_GT(got.saturation, 0.8 * wanted.saturation) << "greyed";
+
+  // A tan whose nearest keeps its hue stays flat in that nearest: the teaser's coat, 170,121,65,
+  // in 175,135,95.
+  machine.dac[machine.palette_registers[9]] = {42, 30, 16};
+  Fill(machine, 0, 0, 322, 465, [](int, int) { return 9; });
+  CellTerminalModel coat(100, 40, kWhite, kBlack);
+  coat.Show(TerminalPicture(TerminalColorDepth::k256).Update(machine, 100, 40));
+  for (int row = 2; row < 35; ++row)
+    for (int column = 2; column < 46; ++column)
+      for (const bool lower : {false, true})
+        ASSERT_EQ(coat.HalfColour(column, row, lower), 0xaf875fu) << column << ", " << row;
 
   // The text keeps the nearest colour: light grey is the grey ramp's 248.
   TerminalTextScreen text(TerminalColorDepth::k256, false);

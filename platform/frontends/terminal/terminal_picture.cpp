@@ -109,9 +109,37 @@ bool Lit(std::uint32_t rgb, int x, int y) {
   return value > kThresholds[y & 1][x & 1];
 }
 
-// The nearest of xterm's 256 where it is near enough to keep the colour's hue: a colour within
-// this squared distance (about 12 levels a channel) of it. The DOS colours all are.
+// The nearest of xterm's 256 is taken as it is for a colour within this squared distance of it
+// (about 12 levels a channel): the DOS colours all are.
 constexpr int kNear256 = 3 * 12 * 12;
+
+struct HueAndSaturation {
+  double hue, saturation;  // degrees; 0 (grey) to 1
+};
+
+HueAndSaturation HueOf(int red, int green, int blue) {
+  const int high = std::max({red, green, blue}), low = std::min({red, green, blue});
+  if (high == low) return {0, 0};
+  const double span = high - low;
+  double hue = high == red     ? 60 * (green - blue) / span
+               : high == green ? 60 * (blue - red) / span + 120
+                               : 60 * (red - green) / span + 240;
+  if (hue < 0) hue += 360;
+  return {hue, span / high};
+}
+
+// Whether `shown` looks like `wanted` to the eye: near, or of about its hue and saturation
+// (a tan for a tan, not a grey for a dark blue nor a teal for a navy).
+bool KeepsHue(Rgb8 wanted, Rgb8 shown) {
+  const int dr = shown.red - wanted.red, dg = shown.green - wanted.green,
+            db = shown.blue - wanted.blue;
+  if (dr * dr + dg * dg + db * db <= kNear256) return true;
+  const HueAndSaturation a = HueOf(wanted.red, wanted.green, wanted.blue);
+  const HueAndSaturation b = HueOf(shown.red, shown.green, shown.blue);
+  if (a.saturation < 0.15) return b.saturation < 0.15;  // a grey for a grey
+  const double turn = std::abs(a.hue - b.hue);
+  return std::min(turn, 360 - turn) <= 15 && b.saturation >= 0.6 * a.saturation;
+}
 
 // An 8 x 8 ordered-dither matrix: thresholds 0..63 spread evenly over every tile.
 constexpr int kBayer8[8][8] = {
@@ -122,17 +150,16 @@ constexpr int kBayer8[8][8] = {
 };
 
 // A picture's colour at the terminal pixel (`x`, `y`) in xterm's 256: the nearest where that
-// is near, else dithered over the 6 x 6 x 6 cube, each channel between the two cube levels
-// around it by one threshold shared by the three channels, so that the mean of an area keeps
-// the colour's hue (a dark blue the cube's and the grey ramp's nearest would turn grey) and a
-// small change of the picture changes only its own pixels.
+// keeps its hue, else dithered over the 6 x 6 x 6 cube, each channel between the two cube
+// levels around it by one threshold shared by the three channels, so that the mean of an area
+// keeps the colour's hue (a dark blue the cube's and the grey ramp's nearest would turn grey)
+// and a small change of the picture changes only its own pixels.
 int Dithered256(std::uint32_t rgb, int x, int y) {
   const int nearest = Nearest256(rgb);
   const int channel[3] = {int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255};
-  const Rgb8 shown = Xterm256Rgb(nearest);
-  const int dr = shown.red - channel[0], dg = shown.green - channel[1],
-            db = shown.blue - channel[2];
-  if (dr * dr + dg * dg + db * db <= kNear256) return nearest;
+  const Rgb8 wanted{static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
+                    static_cast<std::uint8_t>(channel[2])};
+  if (KeepsHue(wanted, Xterm256Rgb(nearest))) return nearest;
   constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
   const int threshold = kBayer8[y & 7][x & 7];
   int cube[3];
