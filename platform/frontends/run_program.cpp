@@ -52,6 +52,18 @@ int RunUntilExit(ProgramMain program) {
   }
 }
 
+// The front-end's end of the run, which may keep the last screen until a key: a request to end
+// heard meanwhile (a signal, say) ends with its own code, as it would have while the program
+// ran; otherwise the program's code stands.
+int EndWithFrontend(int exit_code) {
+  try {
+    CurrentFrontend().OnProgramEnd(exit_code);
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
+  return exit_code;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, ProgramMain program) {
@@ -75,11 +87,11 @@ int RunProgram(int argc, char** argv, ProgramMain program, const SettingLookup& 
   const int exit_code = RunUntilExit(program);
 
   TakeSnapshot();  // before the front-end may hold the last screen for a key
-  CurrentFrontend().OnProgramEnd(exit_code);
+  const int final_code = EndWithFrontend(exit_code);
   CloseSessionRecords();
   SetCurrentFrontend(nullptr);  // the front-end gives back its terminal or window here
   std::fflush(stdout);
-  return ExitCodeAfterRecords(exit_code);
+  return ExitCodeAfterRecords(final_code);
 }
 
 }  // namespace bivak

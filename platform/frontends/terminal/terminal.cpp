@@ -201,6 +201,8 @@ class TerminalFrontend final : public RealTimeFrontend {
       }
       WaitForInput(kNoDeadline);
     }
+    // A signal ends it with its code here too.
+    CheckQuit();
   }
 
  private:

@@ -66,6 +66,7 @@ class WindowFrontend final : public RealTimeFrontend {
     setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     IgnoreWakeUpsOfAGoneWindow();
+    EndAtOnceOnALostDisplay();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video_ = true;
     if (!driver_named && UnseenDriverChosen()) return false;
@@ -114,6 +115,9 @@ class WindowFrontend final : public RealTimeFrontend {
       Present(true);
       WaitForInput(NextWakeUs(kNoDeadline));
     }
+    // A signal or Ctrl+C ends it with its code here too; closing the window keeps the
+    // program's own.
+    if (interrupted_) ExitProgram(exit_code_);
   }
 
  private:
