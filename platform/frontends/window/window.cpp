@@ -88,8 +88,8 @@ class WindowFrontend final : public RealTimeFrontend {
     SDL_ShowWindow(window_);
     SDL_StartTextInput();
     Present(true);
-    // Opened now, not at the first tone: a device that has just started may play the first
-    // changes late, and the title's tone starts at once anyway.
+    // Looked for now, not at the first tone (the title's starts at once), on a thread of its
+    // own once SDL's video has started: no start waits for a sound device, there or not.
     audio_ = OpenSpeakerAudio();
     return true;
   }
