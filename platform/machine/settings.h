@@ -42,6 +42,10 @@ struct Settings {
   // Host folder of drive A: (0) to Z: (25), from BIVAK_DRIVE_A ... BIVAK_DRIVE_Z; empty when
   // unmapped. Unset, A: and B: are the current directory and C: is HOME.
   std::array<std::string, kDriveCount> drives{".", "."};
+  // Why C:, left to be the home directory, is none: HOME is not set, or names no directory
+  // that can be reached. The line to show (as `problem` of SettingsReading), or empty. Only a
+  // program that uses drive C: refuses to start for it.
+  std::string home_drive_problem;
 };
 
 // The value of a variable, or nothing when it is not set.
