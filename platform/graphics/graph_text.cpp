@@ -199,7 +199,14 @@ void DrawText(const StrokeFont* font, int x, int y, std::string_view text, std::
     }
   }
   LastText& last = Last();
-  last = {true, x, y, Graph().color, Graph().font, Graph().text_size, std::string(text), cost,
+  last = {true,
+          x,
+          y,
+          Graph().color,
+          Graph().font,
+          Graph().text_size,
+          std::string(text),
+          cost,
           Machine().screen_version};
 }
 

@@ -266,13 +266,22 @@ TEST_F(TerminalTest, TheInstallersFailureReadsAsTextAfterIt) {
     int exit_code;
     std::vector<std::string> czech_lines;  // as the installer writes them in Czech
   } const cases[] = {
-      {"a full disk", "cs", "BIVAK_TEST_DISK_BYTES=50000", 101,
+      {"a full disk",
+       "cs",
+       "BIVAK_TEST_DISK_BYTES=50000",
+       101,
        {"Na cílovém disku došlo místo.", "Chyba při kopírování souboru |FILE4.DAT.",
         "Runtime error 101"}},
-      {"a full disk, in English", "en", "BIVAK_TEST_DISK_BYTES=50000", 101,
+      {"a full disk, in English",
+       "en",
+       "BIVAK_TEST_DISK_BYTES=50000",
+       101,
        {"Na cílovém disku došlo místo.", "Chyba při kopírování souboru |FILE4.DAT.",
         "Runtime error 101"}},
-      {"a link to the floppy", "cs", "", 5,
+      {"a link to the floppy",
+       "cs",
+       "",
+       5,
        {"Cílový soubor je odkazem na soubor v adresáři, ze kterého se instaluje.",
         "Runtime error 5"}},
   };
@@ -298,11 +307,12 @@ TEST_F(TerminalTest, TheInstallersFailureReadsAsTextAfterIt) {
                       " && env BIVAK_DISPLAY=terminal SDL_AUDIODRIVER=dummy " + settings + " " +
                       BIVAK_INSTALLER_WITH_SEAMS,
                   80, 25, root.string());
-    const std::string drive_question = shown("Z které disketové mechaniky se bude program instalovat?");
+    const std::string drive_question =
+        shown("Z které disketové mechaniky se bude program instalovat?");
     ASSERT_TRUE(pane.WaitForText(drive_question, 5000)) << pane.Capture(false);
     pane.Keys("1");
-    ASSERT_TRUE(pane.WaitForText(shown("Zadej cestu pro adresář, do kterého se program nakopíruje:"),
-                                 5000))
+    ASSERT_TRUE(
+        pane.WaitForText(shown("Zadej cestu pro adresář, do kterého se program nakopíruje:"), 5000))
         << pane.Capture(false);
     pane.Keys("'c:\\hry' Enter");
     ASSERT_TRUE(pane.WaitForText(shown("Konec programu: stiskněte klávesu."), 20000))

@@ -705,9 +705,10 @@ int HeadlessSnapshotCount(const std::string& program, const std::string& keys,
   std::filesystem::create_directories(snapshots);
   const std::string input = (folder / "keys.txt").string();
   std::ofstream(input) << keys;
-  WaitForExit(Spawn({program}, BIVAK_DATA,
-                    {{"BIVAK_DISPLAY", "headless"}, {"BIVAK_SNAPSHOTS", snapshots.string()}}, input),
-              20000);
+  WaitForExit(
+      Spawn({program}, BIVAK_DATA,
+            {{"BIVAK_DISPLAY", "headless"}, {"BIVAK_SNAPSHOTS", snapshots.string()}}, input),
+      20000);
   int count = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(snapshots)) ++count;
   return count;

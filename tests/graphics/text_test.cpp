@@ -76,11 +76,13 @@ TEST_F(TextTest, TypedOnTheScreenAndCostAreTheWholeTextsWhateverCameBetween) {
   };
   const std::vector<Between> cases = {
       {"nothing", [] {}},
-      {"a bar over the letters", [] {
+      {"a bar over the letters",
+       [] {
          SetFillStyle(kSolidFill, 2);
          Bar(10, 100, 60, 140);
        }},
-      {"a line in colour 0", [] {
+      {"a line in colour 0",
+       [] {
          SetColor(0);
          Line(0, 110, 639, 115);
          SetColor(13);

@@ -76,9 +76,12 @@ TEST_F(InstallerTest, NoHomeDirectoryForDriveCIsRefusedAtOnce) {
     std::vector<std::string> env;  // the arguments of env(1) before the program
     std::string said;
   } cases[] = {
-      {"HOME not set", {"-u", "HOME"}, "bivak: HOME is not set, and drive C: is the home directory"},
+      {"HOME not set",
+       {"-u", "HOME"},
+       "bivak: HOME is not set, and drive C: is the home directory"},
       {"HOME empty", {"HOME="}, "bivak: HOME is not set, and drive C: is the home directory"},
-      {"HOME missing", {"HOME=/nonexistent"},
+      {"HOME missing",
+       {"HOME=/nonexistent"},
        "bivak: HOME=\"/nonexistent\" cannot be reached (No such file or directory), and drive C: "
        "is the home directory"},
       {"HOME a file", {"HOME=" + (disk / "a-file")}, "\" is no directory, and drive C:"},
@@ -88,12 +91,13 @@ TEST_F(InstallerTest, NoHomeDirectoryForDriveCIsRefusedAtOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> arguments = c.env;
-    arguments.push_back(BIVAK_TEST_INSTALLER);
+    arguments.emplace_back(BIVAK_TEST_INSTALLER);
     const ChildRun run = RunChild("/usr/bin/env", arguments, "1D:\\HRY\n", drives, floppy.string());
     EXPECT_EQ(run.exit_code, 64);
     EXPECT_TRUE(Contains(run.errors, c.said)) << run.errors;
-    EXPECT_TRUE(Contains(run.errors, "; set BIVAK_DRIVE_C to an existing directory, or to nothing "
-                                     "to leave the drive unmapped\n"))
+    EXPECT_TRUE(Contains(run.errors,
+                         "; set BIVAK_DRIVE_C to an existing directory, or to nothing "
+                         "to leave the drive unmapped\n"))
         << run.errors;
     EXPECT_EQ(run.output, "");  // nothing shown
     EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY"));

@@ -88,9 +88,9 @@ void StepRecorder::Step(bool ends_line) {
 // same cost.
 void StepRecorder::CheckTypedLetter(long long cost_units) {
   for (const ScreenText& now : DrawnScreenWords.texts) {
-    const auto was = std::find_if(
-        words_before_.texts.begin(), words_before_.texts.end(),
-        [&](const ScreenText& t) { return t.x == now.x && t.y == now.y; });
+    const auto was =
+        std::find_if(words_before_.texts.begin(), words_before_.texts.end(),
+                     [&](const ScreenText& t) { return t.x == now.x && t.y == now.y; });
     if (was == words_before_.texts.end() || was->color != now.color || was->font != now.font ||
         was->size != now.size || was->text.empty() || now.text.size() != was->text.size() + 1 ||
         !now.text.starts_with(was->text))
