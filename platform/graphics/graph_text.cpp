@@ -199,15 +199,15 @@ void DrawText(const StrokeFont* font, int x, int y, std::string_view text, std::
     }
   }
   LastText& last = Last();
-  last = {true,
-          x,
-          y,
-          Graph().color,
-          Graph().font,
-          Graph().text_size,
-          std::string(text),
-          cost,
-          Machine().screen_version};
+  last.known = true;
+  last.x = x;
+  last.y = y;
+  last.color = Graph().color;
+  last.font = Graph().font;
+  last.size = Graph().text_size;
+  last.text.assign(text);  // in the room of the text before: a caption grows a letter a time
+  last.cost = cost;
+  last.screen_version = Machine().screen_version;
 }
 
 // OutTextXY's work, `text` drawn from its letter `from` on over `drawn` cost of it that stands:
