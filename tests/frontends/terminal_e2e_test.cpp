@@ -190,6 +190,20 @@ TEST_F(TerminalTest, TerminationAndHangUpRestoreTheTerminal) {
   }
 }
 
+// A last picture is kept until a key; a signal meanwhile ends the program with its code, as it
+// does while the program runs.
+TEST_F(TerminalTest, ASignalAtTheLastPictureEndsWithItsCode) {
+  for (const char* signal : {"TERM", "HUP"}) {
+    TempFolder folder;
+    TmuxPane pane(Program(BIVAK_TEASER, "BIVAK_PACE=none"), 100, 30, folder.string());
+    ASSERT_TRUE(pane.WaitForText("Konec programu", 15000)) << pane.Capture(false);
+    const std::string shell = pane.Tmux("list-panes -F '#{pane_pid}'");
+    Shell("pkill -" + std::string(signal) + " -P " + shell.substr(0, shell.find('\n')));
+    EXPECT_EQ(pane.WaitForExit(5000), std::string(signal) == "TERM" ? 143 : 129) << signal;
+    ExpectSaneModes(pane.Modes());
+  }
+}
+
 // The installer from a test floppy (drive A: the built data, C: a folder of the test's) in a
 // pane of 100 x 30, at the period's pace; at the target question once it is asked.
 std::string InstallerInPane(const TestInstall& install) {
