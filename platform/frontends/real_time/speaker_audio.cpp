@@ -246,11 +246,14 @@ class SpeakerAudioOpenedAside final : public SpeakerAudio {
     bool opened = false;
     WithStandardErrorSilenced([&] { opened = audio->Open(); });
     if (!opened) audio.reset();  // SDL's slow part when there is no device, here too
-    std::lock_guard lock(mutex_);
-    audio_ = std::move(audio);
-    if (audio_ && muted_) audio_->ToggleMute();
-    if (audio_ && hz_ != 0) audio_->Change(hz_, SteadyMicros());
-    opened_ = true;
+    {
+      std::lock_guard lock(mutex_);
+      audio_ = std::move(audio);
+      if (audio_ && muted_) audio_->ToggleMute();
+      if (audio_ && hz_ != 0) audio_->Change(hz_, SteadyMicros());
+      opened_ = true;
+    }
+    SDL_TLSCleanup();  // what SDL kept for this thread (its error text): not one of SDL's own
   }
 
   std::mutex mutex_;  // guards what follows, shared with the opener
