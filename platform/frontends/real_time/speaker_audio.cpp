@@ -205,25 +205,29 @@ class SpeakerAudioOpenedAside final : public SpeakerAudio {
   SpeakerAudioOpenedAside& operator=(const SpeakerAudioOpenedAside&) = delete;
 
   void Change(int hz, std::uint64_t stamp_us) override {
-    if (SpeakerAudio* audio = Opened(); audio != nullptr) {
-      audio->Change(hz, stamp_us);
-      return;
+    SpeakerAudio* audio = nullptr;
+    {
+      std::lock_guard lock(mutex_);
+      if (!opened_) {
+        hz_ = hz;
+        return;
+      }
+      audio = audio_.get();
     }
-    std::lock_guard lock(mutex_);
-    if (!opened_) {
-      hz_ = hz;
-      return;
-    }
-    if (audio_) audio_->Change(hz, stamp_us);
+    if (audio != nullptr) audio->Change(hz, stamp_us);
   }
 
   void ToggleMute() override {
-    std::lock_guard lock(mutex_);
-    if (!opened_) {
-      muted_ = !muted_;
-      return;
+    SpeakerAudio* audio = nullptr;
+    {
+      std::lock_guard lock(mutex_);
+      if (!opened_) {
+        muted_ = !muted_;
+        return;
+      }
+      audio = audio_.get();
     }
-    if (audio_) audio_->ToggleMute();
+    if (audio != nullptr) audio->ToggleMute();
   }
 
   void Rest() override {
