@@ -67,21 +67,23 @@ int EndWithFrontend(int exit_code) {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, ProgramMain program, HomeDrive home_drive) {
-  return RunProgram(argc, argv, program, EnvironmentLookup(), home_drive);
+int RunProgram(int argc, char** argv, ProgramMain program, StartCheck check) {
+  return RunProgram(argc, argv, program, EnvironmentLookup(), check);
 }
 
 int RunProgram(int argc, char** argv, ProgramMain program, const SettingLookup& settings,
-               HomeDrive home_drive) {
+               StartCheck check) {
   HoldClosedStandardStreams();
   // A record whose reader has gone (a transcript piped into a program that ended) is a write
   // that fails, reported once as every lost record is, not a death without a word.
   std::signal(SIGPIPE, SIG_IGN);
   if (!LoadSettings(settings)) return kUnusableSettingExitCode;
-  // Told as an unusable BIVAK_DRIVE_C is, not found out as a drive without room.
-  if (home_drive == HomeDrive::kUsed && !CurrentSettings().home_drive_problem.empty()) {
-    WriteErrorLine(CurrentSettings().home_drive_problem);
-    return kUnusableSettingExitCode;
+  if (check != nullptr) {
+    const std::string refusal = check(settings);
+    if (!refusal.empty()) {
+      WriteErrorLine(refusal);
+      return kUnusableSettingExitCode;
+    }
   }
   SetProgramArguments(argc, argv);
   ResetMachine();

@@ -231,35 +231,11 @@ void ReadLanguage(const SettingLookup& lookup, SettingsReading& out) {
   reading.Fail(reading.value().empty() ? "is empty" : "is not known", accepted);
 }
 
-// What keeps the home directory from being drive C: when BIVAK_DRIVE_C leaves it to be; empty
-// when nothing does.
-std::string HomeDriveProblem(const std::optional<std::string>& home) {
-  std::string problem;
-  if (!home || home->empty()) {
-    problem = "HOME is not set";
-  } else {
-    struct stat info;
-    if (HasNul(*home))
-      problem = "HOME holds a NUL byte";
-    else if (stat(home->c_str(), &info) != 0)
-      problem =
-          "HOME=" + QuotedSettingValue(*home) + " cannot be reached (" + std::strerror(errno) + ")";
-    else if (!S_ISDIR(info.st_mode))
-      problem = "HOME=" + QuotedSettingValue(*home) + " is no directory";
-    else
-      return {};
-  }
-  return "bivak: " + problem +
-         ", and drive C: is the home directory; set BIVAK_DRIVE_C to an existing directory, or "
-         "to nothing to leave the drive unmapped";
-}
-
 void ReadDrives(const SettingLookup& lookup, SettingsReading& out) {
   constexpr std::string_view kAccepted =
       "an existing directory, or nothing to leave the drive unmapped";
   const std::optional<std::string> home = lookup("HOME");
   out.settings.drives = {".", ".", home.value_or("")};
-  if (!lookup("BIVAK_DRIVE_C")) out.settings.home_drive_problem = HomeDriveProblem(home);
   for (int drive = 0; drive < kDriveCount; ++drive) {
     Reading reading(lookup, std::string("BIVAK_DRIVE_") + static_cast<char>('A' + drive), out);
     if (!reading.set()) continue;
@@ -315,6 +291,29 @@ SettingsReading ReadSettings(const SettingLookup& lookup) {
   ReadDrives(lookup, out);
   ReadSnapshotDir(lookup, out);  // last: it makes the folder
   return out;
+}
+
+std::string HomeDriveProblem(const SettingLookup& lookup) {
+  if (lookup("BIVAK_DRIVE_C")) return {};  // set: checked as every setting is
+  const std::optional<std::string> home = lookup("HOME");
+  std::string problem;
+  if (!home || home->empty()) {
+    problem = "HOME is not set";
+  } else {
+    struct stat info;
+    if (HasNul(*home))
+      problem = "HOME holds a NUL byte";
+    else if (stat(home->c_str(), &info) != 0)
+      problem = "HOME=" + QuotedSettingValue(*home) + " cannot be reached (" +
+                std::strerror(errno) + ")";
+    else if (!S_ISDIR(info.st_mode))
+      problem = "HOME=" + QuotedSettingValue(*home) + " is no directory";
+    else
+      return {};
+  }
+  return "bivak: " + problem +
+         ", and drive C: is the home directory; set BIVAK_DRIVE_C to an existing directory, or "
+         "to nothing to leave the drive unmapped";
 }
 
 const Settings& CurrentSettings() {

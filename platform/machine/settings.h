@@ -42,10 +42,6 @@ struct Settings {
   // Host folder of drive A: (0) to Z: (25), from BIVAK_DRIVE_A ... BIVAK_DRIVE_Z; empty when
   // unmapped. Unset, A: and B: are the current directory and C: is HOME.
   std::array<std::string, kDriveCount> drives{".", "."};
-  // Why C:, left to be the home directory, is none: HOME is not set, or names no directory
-  // that can be reached. The line to show (as `problem` of SettingsReading), or empty. Only a
-  // program that uses drive C: refuses to start for it.
-  std::string home_drive_problem;
 };
 
 // The value of a variable, or nothing when it is not set.
@@ -72,6 +68,11 @@ struct SettingsReading {
 // is made when missing, once every other setting has passed; nothing else is written. Only the
 // first unusable setting found is reported.
 SettingsReading ReadSettings(const SettingLookup& lookup);
+
+// Why drive C:, left by BIVAK_DRIVE_C (read through `lookup`) to be the home directory, is
+// none: HOME is not set, or names no directory that can be reached. The line to show, in the
+// form of a setting's `problem`, or empty. Only a program that uses drive C: asks.
+std::string HomeDriveProblem(const SettingLookup& lookup);
 
 // The settings of this run; the defaults until a reading is put in place. Putting settings in
 // place also chooses the language of the shown texts.
