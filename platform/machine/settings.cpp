@@ -304,8 +304,8 @@ std::string HomeDriveProblem(const SettingLookup& lookup) {
     if (HasNul(*home))
       problem = "HOME holds a NUL byte";
     else if (stat(home->c_str(), &info) != 0)
-      problem = "HOME=" + QuotedSettingValue(*home) + " cannot be reached (" +
-                std::strerror(errno) + ")";
+      problem =
+          "HOME=" + QuotedSettingValue(*home) + " cannot be reached (" + std::strerror(errno) + ")";
     else if (!S_ISDIR(info.st_mode))
       problem = "HOME=" + QuotedSettingValue(*home) + " is no directory";
     else
