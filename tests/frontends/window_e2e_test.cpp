@@ -818,28 +818,20 @@ TEST_F(WindowTest, ASignalAtTheLastScreenEndsWithItsCode) {
     TempFolder folder;
     const int snapshots = HeadlessSnapshotCount(c.program, c.keys, folder.path());
     ASSERT_GT(snapshots, 0);
-    const std::filesystem::path shown = folder / "window";
-    std::filesystem::create_directories(shown);
-    extra_environment_ = {{"BIVAK_SNAPSHOTS", shown.string()}, {"BIVAK_PACE", "none"}};
+    extra_environment_ = {{"BIVAK_PACE", "none"}};
     pid_t program = -1;
     const std::string window = StartInWindow(program, {c.program}, BIVAK_DATA, "/dev/null");
     ASSERT_FALSE(window.empty()) << no_window_;
     if (std::string(c.keys) == "\n\nquit\n") {
       X("xdotool key Return");  // the tone ends
-      SleepMs(300);
+      ASSERT_TRUE(WaitForSnapshot(1)) << "the title never waited for ENTER";
       X("xdotool key Return");
-      SleepMs(300);
+      ASSERT_TRUE(WaitForSnapshot(2)) << "the river bank never asked for a command";
       X("xdotool type --delay 40 quit");
       X("xdotool key Return");
     }
     // The snapshot at the end is the last one: the last screen is kept from then on.
-    int taken = 0;
-    for (int waited = 0; waited < 20000 && taken < snapshots; waited += 100) {
-      SleepMs(100);
-      taken = 0;
-      for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(shown)) ++taken;
-    }
-    ASSERT_EQ(taken, snapshots) << "the program did not reach its end";
+    ASSERT_TRUE(WaitForSnapshot(snapshots)) << "the program did not reach its end";
     SleepMs(500);
     const auto asked = std::chrono::steady_clock::now();
     kill(program, c.signal_number);
