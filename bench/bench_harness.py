@@ -3,6 +3,7 @@ a process from /proc, and the table."""
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -351,6 +352,30 @@ class Bench:
         env = self.x_env()
         env["BIVAK_DISPLAY"] = "window"
         return google_benchmark(program, ".", rounds, env=env)
+
+    # The installer copying the build's whole floppy at the period's pace, in the terminal: the
+    # seconds from the target's ENTER to the closing text, or None.
+    def paced_install(self):
+        disk = tempfile.mkdtemp(prefix="bivak-bench-")
+        try:
+            run = PtyProcess(["./INSTALL"], cwd=os.path.join(self.build_dir, "floppy"),
+                             env={"BIVAK_DISPLAY": "terminal", "BIVAK_DRIVE_C": disk,
+                                  "SDL_AUDIODRIVER": "dummy"},
+                             watch_for="Instalace úspěšně ukončena.".encode())
+            deadline = time.monotonic() + 10
+            while b"B:" not in run.output and time.monotonic() < deadline:
+                time.sleep(0.02)
+            run.type(b"1")
+            while "Zadej cestu".encode() not in run.output and time.monotonic() < deadline:
+                time.sleep(0.02)
+            time.sleep(0.1)
+            run.type(b"C:\\BIVAK\r")
+            typed = time.monotonic()
+            done = run.seen.wait(120)
+            run.finish(10)
+            return run.seen_at - typed if done else None
+        finally:
+            shutil.rmtree(disk, ignore_errors=True)
 
     # Start to the first screen, and the peak memory then: (seconds, kB) or None.
     def start_game(self, front):

@@ -136,6 +136,7 @@ void BM_InstallCopyAgainstCp(benchmark::State& state, std::filesystem::path (*ba
   for (int i = 0; i < kFiles; ++i)
     InstallFileList[i] = std::string_view("BIG" + std::to_string(i) + ".DAT");
   TargetPath = std::string_view("D:\\HRY");
+  ResolveListedFiles(ResolveDosPathChecked("."));  // the places the copy acts on, once
   ExpectedTotalBytes = static_cast<std::int64_t>(kFiles) * kFileBytes;
 
   double cp_seconds = 0;

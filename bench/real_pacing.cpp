@@ -140,6 +140,7 @@ void BM_RealFloppyCopy(benchmark::State& state) {
   for (int i = 0; i < kFiles; ++i)
     InstallFileList[i] = std::string_view("PACE" + std::to_string(i) + ".DAT");
   TargetPath = std::string_view("D:\\HRY");
+  ResolveListedFiles(ResolveDosPathChecked("."));  // the places the copy acts on, once
   ExpectedTotalBytes = static_cast<std::int64_t>(kFiles) * kFileBytes;
 
   double seconds = 0, drive_seconds = 0, period_seconds = 0;

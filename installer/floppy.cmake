@@ -3,12 +3,12 @@
 # among them, so they are in the floppy's root for the installer too).
 set(BIVAK_FLOPPY_DIR ${CMAKE_BINARY_DIR}/floppy)
 
-# The floppy keeps the installer's promise of 1.3 MB: its programs are stripped, and they come
-# from an optimised build without sanitizers. A debug or sanitizer build makes such programs in
-# a build folder of its own (its own programs keep everything they have for debugging).
+# The floppy keeps the installer's promise of 1.3 MB, as a real 1.44 MB disk would, in every
+# build type: its programs are stripped, and they come from a build optimised for size without
+# sanitizers (at -O3 alone the three outgrow it). Any other build makes such programs in a build
+# folder of its own; its own programs stay as they were built, for debugging and for speed.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" bivak_build_type)
-if(bivak_build_type MATCHES "^(RELEASE|RELWITHDEBINFO|MINSIZEREL)$" AND NOT BIVAK_SANITIZE
-   AND NOT BIVAK_FUZZ)
+if(bivak_build_type STREQUAL "MINSIZEREL" AND NOT BIVAK_SANITIZE AND NOT BIVAK_FUZZ)
   set(BIVAK_FLOPPY_PROGRAM_DIR ${BIVAK_DATA_DIR})
   set(bivak_floppy_programs game teaser installer)
 else()

@@ -3,5 +3,5 @@
 #include "platform/frontends/run_program.h"
 
 int main(int argc, char** argv) {
-  return bivak::RunProgram(argc, argv, bivak::InstallerMain);
+  return bivak::RunProgram(argc, argv, bivak::InstallerMain, bivak::HomeDriveProblem);
 }

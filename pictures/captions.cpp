@@ -36,8 +36,11 @@ int RoundedTenth(int y) {
 void TypeCaption(int color, int x, int y, int font, int size, std::string_view text) {
   text = text.substr(0, std::min<std::size_t>(text.size(), kShortStringCapacity));
   for (std::size_t k = 1; k <= text.size(); ++k) {
-    // The whole prefix again: each letter lands where the whole string puts it.
-    DrawText(color, x, y, font, size, text.substr(0, k));
+    // The whole prefix again, each letter where the whole string puts it: drawn as its new
+    // letter alone, for the letters before it stand in this colour, and paid as the whole.
+    SetColor(color);
+    SetTextStyle(font, kHorizontalDirection, size);
+    TypeTextXY(x, y, text.substr(0, k));
     const int code = static_cast<unsigned char>(text[k - 1]);
     SpeakerOn((code + 1) / 2);
     Pause(kLetterToneMs);

@@ -5,8 +5,9 @@
 
 namespace bivak {
 
-// Types text letter by letter at (x, y): the prefix is redrawn each step, with a tone of
-// (c + 1) div 2 Hz for 10 ms and a 20 ms rest per letter.
+// Types text letter by letter at (x, y): the prefix is drawn again each step (its new letter
+// drawn, the whole prefix charged: TypeTextXY), with a tone of (c + 1) div 2 Hz for 10 ms and a
+// 20 ms rest per letter.
 void TypeCaption(int color, int x, int y, int font, int size, std::string_view text);
 
 // Moves text up from row 480 to (x, y) in steps of 10 pixels with a falling tone; a key ends

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "platform/base/random.h"
+#include "platform/base/standard_error.h"
 #include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/settings.h"
@@ -52,18 +53,38 @@ int RunUntilExit(ProgramMain program) {
   }
 }
 
-}  // namespace
-
-int RunProgram(int argc, char** argv, ProgramMain program) {
-  return RunProgram(argc, argv, program, EnvironmentLookup());
+// The front-end's end of the run, which may keep the last screen until a key: a request to end
+// heard meanwhile (a signal, say) ends with its own code, as it would have while the program
+// ran; otherwise the program's code stands.
+int EndWithFrontend(int exit_code) {
+  try {
+    CurrentFrontend().OnProgramEnd(exit_code);
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
+  return exit_code;
 }
 
-int RunProgram(int argc, char** argv, ProgramMain program, const SettingLookup& settings) {
+}  // namespace
+
+int RunProgram(int argc, char** argv, ProgramMain program, StartCheck check) {
+  return RunProgram(argc, argv, program, EnvironmentLookup(), check);
+}
+
+int RunProgram(int argc, char** argv, ProgramMain program, const SettingLookup& settings,
+               StartCheck check) {
   HoldClosedStandardStreams();
   // A record whose reader has gone (a transcript piped into a program that ended) is a write
   // that fails, reported once as every lost record is, not a death without a word.
   std::signal(SIGPIPE, SIG_IGN);
   if (!LoadSettings(settings)) return kUnusableSettingExitCode;
+  if (check != nullptr) {
+    const std::string refusal = check(settings);
+    if (!refusal.empty()) {
+      WriteErrorLine(refusal);
+      return kUnusableSettingExitCode;
+    }
+  }
   SetProgramArguments(argc, argv);
   ResetMachine();
   RandomState() = 0;
@@ -75,11 +96,11 @@ int RunProgram(int argc, char** argv, ProgramMain program, const SettingLookup& 
   const int exit_code = RunUntilExit(program);
 
   TakeSnapshot();  // before the front-end may hold the last screen for a key
-  CurrentFrontend().OnProgramEnd(exit_code);
+  const int final_code = EndWithFrontend(exit_code);
   CloseSessionRecords();
   SetCurrentFrontend(nullptr);  // the front-end gives back its terminal or window here
   std::fflush(stdout);
-  return ExitCodeAfterRecords(exit_code);
+  return ExitCodeAfterRecords(final_code);
 }
 
 }  // namespace bivak

@@ -57,6 +57,12 @@ void SetTextStyle(int font, int direction, int size);
 // Stroked text with its top-left corner at (x, y), in the current colour.
 void OutTextXY(int x, int y, std::string_view text);
 
+// OutTextXY for a text typed on letter by letter: when the last drawing was OutTextXY or
+// TypeTextXY of the beginning of `text` at (x, y) in the current colour and style, only the
+// letters after it are drawn, where the whole text puts them (drawn again, the earlier ones
+// would change nothing), and the whole text's drawing is charged. Otherwise as OutTextXY.
+void TypeTextXY(int x, int y, std::string_view text);
+
 // Outline rectangle and circle in the current colour.
 void Rectangle(int x1, int y1, int x2, int y2);
 void Circle(int x, int y, int radius);

@@ -105,14 +105,17 @@ class DrawingBatch {
 
   void SetColor(int color) { color_ = color & 15; }
 
-  void Line(int x1, int y1, int x2, int y2) {
+  // Gives the line's cost.
+  int Line(int x1, int y1, int x2, int y2) {
     x1 = Coordinate(x1);
     y1 = Coordinate(y1);
     x2 = Coordinate(x2);
     y2 = Coordinate(y2);
-    cost_ += y1 == y2 ? DrawHorizontalLine(machine_, x1, x2, y1, color_)
-                      : DrawLine(machine_, x1, y1, x2, y2, color_);
+    const int cost = y1 == y2 ? DrawHorizontalLine(machine_, x1, x2, y1, color_)
+                              : DrawLine(machine_, x1, y1, x2, y2, color_);
+    cost_ += cost;
     drew_ = true;
+    return cost;
   }
 
   // A row of pixels put on the screen at once (see PutPixelRow), costed as `cost` PutPixels:
@@ -127,6 +130,13 @@ class DrawingBatch {
     PlotClipped(machine_, Coordinate(x), Coordinate(y), color);
     ++cost_;
     drew_ = true;
+  }
+
+  // Drawing that stands on the screen already, charged with the batch as if drawn again: the
+  // earlier letters of a caption typed on.
+  void Charge(long long cost) {
+    cost_ += cost;
+    drew_ = drew_ || cost > 0;
   }
 
  private:

@@ -187,6 +187,7 @@ void SetFillStyle(int pattern, int color) {
   const FillPattern& pattern = PatternOf(Graph().fill_pattern);
   const auto fill = static_cast<std::uint8_t>(Graph().fill_color);
   MachineState& machine = Machine();
+  const bool one_colour = &pattern == &kSolidPattern || &pattern == &kEmptyPattern;
   for (int y = y1; y <= y2; ++y) {
     const std::uint8_t bits = pattern[y & 7];
     std::uint8_t* row = &machine.framebuffer[static_cast<std::size_t>(y) * kScreenWidth];
@@ -199,7 +200,10 @@ void SetFillStyle(int pattern, int color) {
     for (int i = 0; i < 8; ++i) eight[i] = (bits & (0x80 >> i)) != 0 ? fill : 0;
     for (int x = x1; x <= x2; ++x) row[x] = eight[x & 7];
   }
-  NoteDrawing((x2 - x1 + 1) * (y2 - y1 + 1));
+  // The period card filled a bar of one colour a byte of its planes (eight pixels) at a time,
+  // as it cleared the screen; a patterned bar is charged by the pixel.
+  const int rows = y2 - y1 + 1;
+  NoteDrawing(one_colour ? rows * ((x2 >> 3) - (x1 >> 3) + 1) : (x2 - x1 + 1) * rows);
 }
 
 void SetColor(int color) {

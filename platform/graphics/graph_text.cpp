@@ -175,19 +175,89 @@ std::vector<std::uint8_t> PixelsUnder(const ScreenText& text) {
   return pixels;
 }
 
-void DrawText(const StrokeFont* font, int x, int y, std::string_view text) {
+// The last stroked text drawn: where, in which colour and style, what its drawing cost, and the
+// screen's version right after it (whatever is drawn since changes that).
+struct LastText {
+  bool known = false;
+  int x = 0, y = 0, color = 0, font = 0, size = 0;
+  std::string text;
+  long long cost = 0;
+  std::uint64_t screen_version = 0;
+};
+
+LastText& Last() {
+  static LastText* last = new LastText();  // lives until the process ends
+  return *last;
+}
+
+// Draws `text` from its letter `from` on (the letters before it stand already, drawn at `drawn`
+// cost, which is charged again with the new ones), and notes it as the last text drawn.
+void DrawText(const StrokeFont* font, int x, int y, std::string_view text, std::size_t from,
+              long long drawn) {
   if (font == nullptr) {
+    Last().known = false;
     NoteDrawing(DrawBitmapText(x, y, text));
     return;
   }
   static std::vector<StrokeSegment> segments;
-  CollectStrokes(*font, Graph().text_size, x, y, text, segments);
-  // Strokes only: drawn again in the same colour nothing changes, in colour 0 they vanish.
-  // A caption is typed by drawing ever longer prefixes, so its strokes go in one batch.
-  DrawingBatch batch;
-  for (const StrokeSegment& segment : segments) {
-    batch.Line(segment.x1, segment.y1, segment.x2, segment.y2);
+  CollectStrokes(*font, Graph().text_size, x, y, text, segments, from);
+  long long cost = drawn;
+  {
+    // Strokes only: drawn again in the same colour nothing changes, in colour 0 they vanish.
+    DrawingBatch batch;
+    batch.Charge(drawn);
+    for (const StrokeSegment& segment : segments) {
+      cost += batch.Line(segment.x1, segment.y1, segment.x2, segment.y2);
+    }
   }
+  LastText& last = Last();
+  last.known = true;
+  last.x = x;
+  last.y = y;
+  last.color = Graph().color;
+  last.font = Graph().font;
+  last.size = Graph().text_size;
+  last.text.assign(text);  // in the room of the text before: a caption grows a letter a time
+  last.cost = cost;
+  last.screen_version = Machine().screen_version;
+}
+
+// OutTextXY's work, `text` drawn from its letter `from` on over `drawn` cost of it that stands:
+// the words of the screen (ScreenRecord::texts) follow what is drawn. A text drawn again where
+// it stands, in colour 0 over its colour, is wiped; any other text in colour 0 is black ink:
+// where no text stands it is kept only if it shows (on black it is a shadow under nothing).
+void DrawAndNoteText(int x, int y, std::string_view text, std::size_t from, long long drawn) {
+  const StrokeFont* font = CurrentStrokeFont();
+  auto& texts = DrawnScreenWords.texts;
+  auto at = std::find_if(texts.begin(), texts.end(),
+                         [&](const ScreenText& t) { return t.x == x && t.y == y; });
+  const int color = Graph().color;
+  if (at != texts.end()) {
+    if (color == 0 && at->text == text && at->color != 0) {
+      texts.erase(at);
+    } else {
+      at->color = color;
+      MeasureText(font, text, *at);
+    }
+    DrawText(font, x, y, text, from, drawn);
+    return;
+  }
+  // A screen of more texts than any page has is a drawing made of letters: its words beyond
+  // these are not kept, so reading them stays quick.
+  constexpr std::size_t kMostScreenTexts = 256;
+  if (texts.size() >= kMostScreenTexts) {
+    DrawText(font, x, y, text, from, drawn);
+    return;
+  }
+  ScreenText noted;
+  noted.x = x;
+  noted.y = y;
+  noted.color = color;
+  MeasureText(font, text, noted);
+  std::vector<std::uint8_t> under;
+  if (color == 0) under = PixelsUnder(noted);
+  DrawText(font, x, y, text, from, drawn);
+  if (color != 0 || PixelsUnder(noted) != under) texts.push_back(std::move(noted));
 }
 
 }  // namespace
@@ -204,43 +274,25 @@ void SetTextStyle(int font, int /*direction: text is always horizontal*/, int si
 // Kept out of line: callers that wait between texts (a caption typed letter by letter) would
 // otherwise carry the stroke loop inside code the web build prepares for giving its thread up.
 [[gnu::noinline]] void OutTextXY(int x, int y, std::string_view text) {
+  DrawAndNoteText(Coordinate(x), Coordinate(y), text, 0, 0);
+}
+
+// Out of line for the same reason.
+[[gnu::noinline]] void TypeTextXY(int x, int y, std::string_view text) {
   x = Coordinate(x);
   y = Coordinate(y);
-  const StrokeFont* font = CurrentStrokeFont();
-  // The words of the screen (ScreenRecord::texts) follow what is drawn. A text drawn
-  // again where it stands, in colour 0 over its colour, is wiped; any other text in colour 0
-  // is black ink: where no text stands it is kept only if it shows (on black it is a shadow
-  // under nothing).
-  auto& texts = DrawnScreenWords.texts;
-  auto at = std::find_if(texts.begin(), texts.end(),
-                         [&](const ScreenText& t) { return t.x == x && t.y == y; });
-  const int color = Graph().color;
-  if (at != texts.end()) {
-    if (color == 0 && at->text == text && at->color != 0) {
-      texts.erase(at);
-    } else {
-      at->color = color;
-      MeasureText(font, text, *at);
-    }
-    DrawText(font, x, y, text);
-    return;
-  }
-  // A screen of more texts than any page has is a drawing made of letters: its words beyond
-  // these are not kept, so reading them stays quick.
-  constexpr std::size_t kMostScreenTexts = 256;
-  if (texts.size() >= kMostScreenTexts) {
-    DrawText(font, x, y, text);
-    return;
-  }
-  ScreenText drawn;
-  drawn.x = x;
-  drawn.y = y;
-  drawn.color = color;
-  MeasureText(font, text, drawn);
-  std::vector<std::uint8_t> under;
-  if (color == 0) under = PixelsUnder(drawn);
-  DrawText(font, x, y, text);
-  if (color != 0 || PixelsUnder(drawn) != under) texts.push_back(std::move(drawn));
+  const LastText& last = Last();
+  const GraphState& graph = Graph();
+  // Nothing drawn since the beginning of the text, where it stands in this colour and style: its
+  // letters are there.
+  const bool goes_on = last.known && last.screen_version == Machine().screen_version &&
+                       last.x == x && last.y == y && last.color == graph.color &&
+                       last.font == graph.font && last.size == graph.text_size &&
+                       text.starts_with(last.text);
+  if (goes_on)
+    DrawAndNoteText(x, y, text, last.text.size(), last.cost);
+  else
+    DrawAndNoteText(x, y, text, 0, 0);
 }
 
 std::vector<ScreenLetter> MeasureLetters(int x, int y, std::string_view text) {

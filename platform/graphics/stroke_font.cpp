@@ -185,13 +185,17 @@ bool StrokeFontLineExtent(const StrokeFont& font, int& top, int& bottom) {
 }
 
 void CollectStrokes(const StrokeFont& font, int size, int x, int y, std::string_view text,
-                    std::vector<StrokeSegment>& segments) {
+                    std::vector<StrokeSegment>& segments, std::size_t from) {
   segments.clear();
   const Magnification& step = StepOfSize(font, size);
   int pen_units = 0;
-  for (const char character : text) {
-    const StrokeGlyph* glyph = FindGlyph(font, static_cast<std::uint8_t>(character));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const StrokeGlyph* glyph = FindGlyph(font, static_cast<std::uint8_t>(text[i]));
     if (glyph == nullptr) continue;
+    if (i < from) {
+      pen_units += glyph->advance;
+      continue;
+    }
     bool pen_down = false;
     int last_x = 0;
     int last_y = 0;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -84,8 +85,10 @@ struct StrokeSegment {
   int x1, y1, x2, y2;
 };
 
-// The strokes of `text` drawn with its top-left corner at (x, y), replacing `segments`.
+// The strokes of `text` drawn with its top-left corner at (x, y), replacing `segments`; from its
+// letter `from` on only (the letters before it just move the pen), where the whole text puts
+// them.
 void CollectStrokes(const StrokeFont& font, int size, int x, int y, std::string_view text,
-                    std::vector<StrokeSegment>& segments);
+                    std::vector<StrokeSegment>& segments, std::size_t from = 0);
 
 }  // namespace bivak

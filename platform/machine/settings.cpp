@@ -293,6 +293,29 @@ SettingsReading ReadSettings(const SettingLookup& lookup) {
   return out;
 }
 
+std::string HomeDriveProblem(const SettingLookup& lookup) {
+  if (lookup("BIVAK_DRIVE_C")) return {};  // set: checked as every setting is
+  const std::optional<std::string> home = lookup("HOME");
+  std::string problem;
+  if (!home || home->empty()) {
+    problem = "HOME is not set";
+  } else {
+    struct stat info;
+    if (HasNul(*home))
+      problem = "HOME holds a NUL byte";
+    else if (stat(home->c_str(), &info) != 0)
+      problem =
+          "HOME=" + QuotedSettingValue(*home) + " cannot be reached (" + std::strerror(errno) + ")";
+    else if (!S_ISDIR(info.st_mode))
+      problem = "HOME=" + QuotedSettingValue(*home) + " is no directory";
+    else
+      return {};
+  }
+  return "bivak: " + problem +
+         ", and drive C: is the home directory; set BIVAK_DRIVE_C to an existing directory, or "
+         "to nothing to leave the drive unmapped";
+}
+
 const Settings& CurrentSettings() {
   return Current();
 }

@@ -69,6 +69,11 @@ struct SettingsReading {
 // first unusable setting found is reported.
 SettingsReading ReadSettings(const SettingLookup& lookup);
 
+// Why drive C:, left by BIVAK_DRIVE_C (read through `lookup`) to be the home directory, is
+// none: HOME is not set, or names no directory that can be reached. The line to show, in the
+// form of a setting's `problem`, or empty. Only a program that uses drive C: asks.
+std::string HomeDriveProblem(const SettingLookup& lookup);
+
 // The settings of this run; the defaults until a reading is put in place. Putting settings in
 // place also chooses the language of the shown texts.
 const Settings& CurrentSettings();

@@ -13,6 +13,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/base/standard_error.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/settings.h"
 #include "platform/records/png_file.h"
@@ -135,7 +136,7 @@ void LogSpeakerChange(std::uint64_t ms, int hz) {
 
 void ReportLostRecord(const std::string& line) {
   Records().lost = true;
-  std::fprintf(stderr, "bivak: %s\n", line.c_str());
+  WriteErrorLine("bivak: " + line);
 }
 
 int ExitCodeAfterRecords(int code) {

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/translation/translation.h"
 #include "tests/frontends/e2e_support.h"
 #include "tests/frontends/pty_program.h"
 
@@ -195,6 +196,20 @@ TEST_F(TerminalTest, TerminationAndHangUpRestoreTheTerminal) {
   }
 }
 
+// A last picture is kept until a key; a signal meanwhile ends the program with its code, as it
+// does while the program runs.
+TEST_F(TerminalTest, ASignalAtTheLastPictureEndsWithItsCode) {
+  for (const char* signal : {"TERM", "HUP"}) {
+    TempFolder folder;
+    TmuxPane pane(Program(BIVAK_TEASER, "BIVAK_PACE=none"), 100, 30, folder.string());
+    ASSERT_TRUE(pane.WaitForText("Konec programu", 15000)) << pane.Capture(false);
+    const std::string shell = pane.Tmux("list-panes -F '#{pane_pid}'");
+    Shell("pkill -" + std::string(signal) + " -P " + shell.substr(0, shell.find('\n')));
+    EXPECT_EQ(pane.WaitForExit(5000), std::string(signal) == "TERM" ? 143 : 129) << signal;
+    ExpectSaneModes(pane.Modes());
+  }
+}
+
 // The installer from a test floppy (drive A: the built data, C: a folder of the test's) in a
 // pane of 100 x 30, at the period's pace; at the target question once it is asked.
 std::string InstallerInPane(const TestInstall& install) {
@@ -257,6 +272,79 @@ TEST_F(TerminalTest, AnInstallationEndsAtOnceOnEveryRequestAndLeavesNoFileCutSho
     ExpectSaneModes(pane.Modes());
     EXPECT_EQ(install.WholeCopies(), 3) << "the three small files whole, the cut one gone";
   }
+}
+
+// What the installer tells on its graphics screen when it fails, which half blocks do not show
+// as text, is left readable in a terminal of 80 x 25 once its last screen has gone, in the
+// language of the run: a full disk in the middle of a copy, and a target file that is a link to
+// one of the floppy's.
+TEST_F(TerminalTest, TheInstallersFailureReadsAsTextAfterIt) {
+  struct Case {
+    const char* failure;
+    const char* language;
+    const char* setting;  // for the installer with test seams
+    int exit_code;
+    std::vector<std::string> czech_lines;  // as the installer writes them in Czech
+  } const cases[] = {
+      {"a full disk",
+       "cs",
+       "BIVAK_TEST_DISK_BYTES=50000",
+       101,
+       {"Na cílovém disku došlo místo.", "Chyba při kopírování souboru |FILE4.DAT.",
+        "Runtime error 101"}},
+      {"a full disk, in English",
+       "en",
+       "BIVAK_TEST_DISK_BYTES=50000",
+       101,
+       {"Na cílovém disku došlo místo.", "Chyba při kopírování souboru |FILE4.DAT.",
+        "Runtime error 101"}},
+      {"a link to the floppy",
+       "cs",
+       "",
+       5,
+       {"Cílový soubor je odkazem na soubor v adresáři, ze kterého se instaluje.",
+        "Runtime error 5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failure);
+    UseLanguage(c.language);
+    // A line as shown in the run's language: the part before '|' is a text of the catalogues.
+    const auto shown = [](const std::string& line) {
+      const std::size_t bar = line.find('|');
+      if (bar == std::string::npos) return line.starts_with("Runtime") ? line : TrUtf8(line);
+      return TrUtf8(line.substr(0, bar)) + line.substr(bar + 1);
+    };
+    TempFolder root;
+    const TestInstall install(root.path(), {100, 100, 100, 200'000});
+    if (std::string(c.setting).empty()) {
+      std::filesystem::create_directories(install.disk / "HRY");
+      std::filesystem::create_symlink(install.floppy / "FILE1.DAT",
+                                      install.disk / "HRY" / "FILE3.DAT");
+    }
+    std::string settings = std::string(c.setting) + " BIVAK_LANGUAGE=" + c.language;
+    for (const auto& [name, value] : install.Drives(false)) settings += " " + name + "=" + value;
+    TmuxPane pane("cd " + install.floppy.string() +
+                      " && env BIVAK_DISPLAY=terminal SDL_AUDIODRIVER=dummy " + settings + " " +
+                      BIVAK_INSTALLER_WITH_SEAMS,
+                  80, 25, root.string());
+    const std::string drive_question =
+        shown("Z které disketové mechaniky se bude program instalovat?");
+    ASSERT_TRUE(pane.WaitForText(drive_question, 5000)) << pane.Capture(false);
+    pane.Keys("1");
+    ASSERT_TRUE(
+        pane.WaitForText(shown("Zadej cestu pro adresář, do kterého se program nakopíruje:"), 5000))
+        << pane.Capture(false);
+    pane.Keys("'c:\\hry' Enter");
+    ASSERT_TRUE(pane.WaitForText(shown("Konec programu: stiskněte klávesu."), 20000))
+        << pane.Capture(false);
+    pane.Keys("Enter");
+    EXPECT_EQ(pane.WaitForExit(5000), c.exit_code);
+    const std::string left = pane.Capture(false);
+    for (const std::string& line : c.czech_lines)
+      EXPECT_NE(left.find(shown(line)), std::string::npos) << shown(line) << " in\n" << left;
+    ExpectSaneModes(pane.Modes());
+  }
+  UseLanguage("cs");
 }
 
 TEST_F(TerminalTest, APictureIsShownInHalfBlocks) {

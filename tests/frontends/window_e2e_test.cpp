@@ -74,6 +74,14 @@ class XServer {
   ~XServer() { Stop(); }
   const std::string& display() const { return display_; }
 
+  // The server goes at once, as one that crashes: its clients' connections break.
+  void Crash() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
   // Whether a client can talk to the server now.
   bool Answers() const {
     if (display_.empty()) return false;
@@ -774,6 +782,99 @@ TEST_F(WindowTest, TheWindowHasTheDesktopEntrysClassAndTheIcon) {
     EXPECT_NE(X("xprop -id " + window + " _NET_WM_ICON").find("Icon (64 x 64)"), std::string::npos);
     X("xdotool key ctrl+c");
     EXPECT_EQ(Finish(started, 5000), 130);
+  }
+}
+
+// How many snapshots `program` takes run headless with `keys` typed ahead: as many as it takes
+// in a window once it shows its last screen, for they are taken at the same steps.
+int HeadlessSnapshotCount(const std::string& program, const std::string& keys,
+                          const std::filesystem::path& folder) {
+  const std::filesystem::path snapshots = folder / "headless";
+  std::filesystem::create_directories(snapshots);
+  const std::string input = (folder / "keys.txt").string();
+  std::ofstream(input) << keys;
+  WaitForExit(
+      Spawn({program}, BIVAK_DATA,
+            {{"BIVAK_DISPLAY", "headless"}, {"BIVAK_SNAPSHOTS", snapshots.string()}}, input),
+      20000);
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(snapshots)) ++count;
+  return count;
+}
+
+// A signal that asks a program to end does so with its code while the last screen is kept too,
+// after the game's farewell and after the teaser's last picture, as it does while they run.
+TEST_F(WindowTest, ASignalAtTheLastScreenEndsWithItsCode) {
+  struct Case {
+    const char* program;
+    const char* keys;  // typed in the window, and ahead headless
+    int signal_number;
+    int exit_code;
+  } const cases[] = {{BIVAK_TEASER, "", SIGTERM, 143},
+                     {BIVAK_TEASER, "", SIGINT, 130},
+                     {BIVAK_GAME, "\n\nquit\n", SIGHUP, 129}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + ", signal " + std::to_string(c.signal_number));
+    TempFolder folder;
+    const int snapshots = HeadlessSnapshotCount(c.program, c.keys, folder.path());
+    ASSERT_GT(snapshots, 0);
+    extra_environment_ = {{"BIVAK_PACE", "none"}};
+    pid_t program = -1;
+    const std::string window = StartInWindow(program, {c.program}, BIVAK_DATA, "/dev/null");
+    ASSERT_FALSE(window.empty()) << no_window_;
+    if (std::string(c.keys) == "\n\nquit\n") {
+      X("xdotool key Return");  // the tone ends
+      ASSERT_TRUE(WaitForSnapshot(1)) << "the title never waited for ENTER";
+      X("xdotool key Return");
+      ASSERT_TRUE(WaitForSnapshot(2)) << "the river bank never asked for a command";
+      X("xdotool type --delay 40 quit");
+      X("xdotool key Return");
+    }
+    // The snapshot at the end is the last one: the last screen is kept from then on.
+    ASSERT_TRUE(WaitForSnapshot(snapshots)) << "the program did not reach its end";
+    SleepMs(500);
+    const auto asked = std::chrono::steady_clock::now();
+    kill(program, c.signal_number);
+    EXPECT_EQ(Finish(program, 5000), c.exit_code);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::steady_clock::now() - asked)
+                  .count(),
+              1000);
+  }
+}
+
+// A display that goes (its X server crashes, say) ends the game, the teaser and an installer in
+// the middle of its copy within a second, with the hang-up's code, and the installer leaves
+// every file it names whole or absent: no temporary copy behind.
+TEST_F(WindowTest, ALostDisplayEndsEachProgramAtOnceLeavingNoFileCutShort) {
+  for (const char* program : {BIVAK_GAME, BIVAK_TEASER, BIVAK_INSTALLER}) {
+    SCOPED_TRACE(program);
+    const bool installer = std::string(program) == BIVAK_INSTALLER;
+    if (program != std::string(BIVAK_GAME)) server_ = std::make_unique<XServer>();
+    ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
+    TempFolder folder;
+    const TestInstall install(folder.path(), {100, 100, 100, 1'400'000});
+    pid_t started = -1;
+    if (installer) {
+      ASSERT_FALSE(StartInstall(started, install).empty()) << no_window_;
+      ASSERT_TRUE(install.WaitForCopyOfFile(4, 20000)) << "the copy did not start";
+      SleepMs(1000);
+    } else {
+      extra_environment_.clear();
+      ASSERT_FALSE(StartInWindow(started, {program}, BIVAK_DATA, "/dev/null").empty())
+          << no_window_;
+      SleepMs(500);
+    }
+    const auto lost = std::chrono::steady_clock::now();
+    server_->Crash();
+    EXPECT_EQ(Finish(started, 5000), 129);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::steady_clock::now() - lost)
+                  .count(),
+              1000);
+    if (installer) {
+      EXPECT_EQ(install.WholeCopies(), 3) << "the three small files, nothing else";
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/graphics/graph.h"
 #include "platform/graphics/stroke_font.h"
@@ -61,6 +63,53 @@ TEST_F(TextTest, StrokesRedrawnInTheirColourChangeNothingAndInColourZeroVanish) 
     SetColor(0);
     OutTextXY(4, 100, kSample);
     EXPECT_EQ(CountPixels(0), kScreenWidth * kScreenHeight) << style.font << "/" << style.size;
+  }
+}
+
+// A text typed on letter by letter leaves the screen and the cost that drawing it whole leaves,
+// also where something else came between its letters: a drawing over them, another colour or
+// style, another place, a text that is not its beginning.
+TEST_F(TextTest, TypedOnTheScreenAndCostAreTheWholeTextsWhateverCameBetween) {
+  struct Between {
+    const char* what;
+    void (*act)();
+  };
+  const std::vector<Between> cases = {
+      {"nothing", [] {}},
+      {"a bar over the letters",
+       [] {
+         SetFillStyle(kSolidFill, 2);
+         Bar(10, 100, 60, 140);
+       }},
+      {"a line in colour 0",
+       [] {
+         SetColor(0);
+         Line(0, 110, 639, 115);
+         SetColor(13);
+       }},
+      {"another colour", [] { SetColor(9); }},
+      {"another size", [] { SetTextStyle(kTriplexFont, kHorizontalDirection, 5); }},
+      {"its beginning drawn again", [] { OutTextXY(4, 100, "Jak"); }},
+      {"a text elsewhere", [] { OutTextXY(300, 300, "Jakmi"); }},
+  };
+  const std::string_view text = kSample.substr(0, 9);
+  for (const Between& between : cases) {
+    const auto typed_in_part = [&] {
+      ClearViewPort();
+      SetColor(13);
+      SetTextStyle(kTriplexFont, kHorizontalDirection, 4);
+      TypeTextXY(4, 100, text.substr(0, 5));
+      between.act();
+      return frontend().drawing_cost;
+    };
+    long long cost = typed_in_part();
+    OutTextXY(4, 100, text);
+    const auto whole = Machine().framebuffer;
+    const long long whole_cost = frontend().drawing_cost - cost;
+    cost = typed_in_part();
+    TypeTextXY(4, 100, text);
+    EXPECT_TRUE(Machine().framebuffer == whole) << between.what;
+    EXPECT_EQ(frontend().drawing_cost - cost, whole_cost) << between.what;
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tests/installer/installer_fixture.h"
 #include "tests/support/small_disk.h"
@@ -61,6 +63,55 @@ TEST_F(InstallerTest, TheFloppysOwnFolderIsRefusedHoweverItIsNamed) {
     EXPECT_FALSE(Contains(run.output, kSuccessLine));
     EXPECT_TRUE(Contents(floppy.path()) == before) << "the floppy's folder changed";
   }
+}
+
+// C: is the home directory unless BIVAK_DRIVE_C says otherwise: without a home directory it is
+// none, and the installer says so before anything is shown, as for an unusable BIVAK_DRIVE_C,
+// instead of finding "no room" on it. Set, BIVAK_DRIVE_C needs no home directory; the game,
+// which uses no C:, starts without one.
+TEST_F(InstallerTest, NoHomeDirectoryForDriveCIsRefusedAtOnce) {
+  WriteWholeFile(disk / "a-file", "");
+  const struct {
+    const char* what;
+    std::vector<std::string> env;  // the arguments of env(1) before the program
+    std::string said;
+  } cases[] = {
+      {"HOME not set",
+       {"-u", "HOME"},
+       "bivak: HOME is not set, and drive C: is the home directory"},
+      {"HOME empty", {"HOME="}, "bivak: HOME is not set, and drive C: is the home directory"},
+      {"HOME missing",
+       {"HOME=/nonexistent"},
+       "bivak: HOME=\"/nonexistent\" cannot be reached (No such file or directory), and drive C: "
+       "is the home directory"},
+      {"HOME a file", {"HOME=" + (disk / "a-file")}, "\" is no directory, and drive C:"},
+  };
+  const Environment drives = {{"BIVAK_DRIVE_A", BIVAK_TEST_DATA_DIR},
+                              {"BIVAK_DRIVE_D", disk / "D"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> arguments = c.env;
+    arguments.emplace_back(BIVAK_TEST_INSTALLER);
+    const ChildRun run = RunChild("/usr/bin/env", arguments, "1D:\\HRY\n", drives, floppy.string());
+    EXPECT_EQ(run.exit_code, 64);
+    EXPECT_TRUE(Contains(run.errors, c.said)) << run.errors;
+    EXPECT_TRUE(Contains(run.errors,
+                         "; set BIVAK_DRIVE_C to an existing directory, or to nothing "
+                         "to leave the drive unmapped\n"))
+        << run.errors;
+    EXPECT_EQ(run.output, "");  // nothing shown
+    EXPECT_FALSE(std::filesystem::exists(disk / "D/HRY"));
+  }
+  // Left unmapped on purpose, C: needs no home directory; D: takes the game.
+  Environment unmapped = drives;
+  unmapped.push_back({"BIVAK_DRIVE_C", ""});
+  ChildRun run = RunChild("/usr/bin/env", {"-u", "HOME", BIVAK_TEST_INSTALLER}, "1D:\\HRY\n",
+                          unmapped, floppy.string());
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  ExpectInstalledIn(disk / "D/HRY");
+  run = RunChild("/usr/bin/env", {"-u", "HOME", std::string(BIVAK_TEST_DATA_DIR) + "/game"},
+                 "\n\nquit\n", {}, BIVAK_TEST_DATA_DIR);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
 }
 
 TEST_F(InstallerTest, AFolderInsideTheFloppysFolderIsNoSourceFolder) {

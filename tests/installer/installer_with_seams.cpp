@@ -162,7 +162,7 @@ void InstallSeamsFromEnvironment() {
 
 int main(int argc, char** argv) {
   InstallSeamsFromEnvironment();
-  const int code = bivak::RunProgram(argc, argv, bivak::InstallerMain);
+  const int code = bivak::RunProgram(argc, argv, bivak::InstallerMain, bivak::HomeDriveProblem);
   if (!fail_kind.empty()) std::fprintf(stderr, "calls: %ld\n", calls_seen);
   return code;
 }

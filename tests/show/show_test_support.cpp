@@ -1,7 +1,13 @@
 // The expected speaker log and the fixtures of the show tests.
 #include "tests/show/show_test_support.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
 #include "pictures/captions.h"
+#include "platform/graphics/graph.h"
 #include "platform/graphics/graph_driver.h"
 #include "tools/picstore/rle_codec.h"
 #include "tools/picstore/store_files.h"
@@ -25,6 +31,100 @@ void ResetRecording() {
   frontend.wait_words.clear();
   frontend.wait_texts.clear();
   frontend.waits = 0;
+}
+
+namespace {
+
+// FNV-1a over 64-bit words: quick enough for a screen at every step of a show.
+std::uint64_t Mix(std::uint64_t digest, std::uint64_t word) {
+  return (digest ^ word) * 1099511628211ull;
+}
+
+}  // namespace
+
+bool StepRecorder::WaitForKey() {
+  Step(true);
+  return FakeFrontend::WaitForKey();
+}
+
+void StepRecorder::Sleep(int ms) {
+  Step(ms >= 100);
+  FakeFrontend::Sleep(ms);
+}
+
+void StepRecorder::OnDrawing(int cost_units) {
+  if (redrawing_) {
+    drawing_cost += cost_units;
+    return;
+  }
+  FakeFrontend::OnDrawing(cost_units);
+  CheckTypedLetter(cost_units);
+  before_ = Machine().framebuffer;
+  words_before_ = DrawnScreenWords;
+}
+
+void StepRecorder::Step(bool ends_line) {
+  const auto& pixels = Machine().framebuffer;
+  for (std::size_t i = 0; i < pixels.size(); i += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, &pixels[i], sizeof word);
+    digest_ = Mix(digest_, word);
+  }
+  digest_ = Mix(digest_, static_cast<std::uint64_t>(drawing_cost - noted_cost_));
+  line_cost_ += drawing_cost - noted_cost_;
+  noted_cost_ = drawing_cost;
+  ++steps_in_line_;
+  if (!ends_line) return;
+  char line[128];
+  std::snprintf(line, sizeof line, "to %llu ms, %d steps: cost %lld, screens %016llx\n",
+                static_cast<unsigned long long>(Machine().clock_ms), steps_in_line_, line_cost_,
+                static_cast<unsigned long long>(digest_));
+  steps += line;
+  digest_ = 14695981039346656037ull;
+  steps_in_line_ = 0;
+  line_cost_ = 0;
+}
+
+// A drawing that made a text one letter longer where it stands, in its colour and style, is a
+// typed letter: the caption drawn whole on the screen before it must give the same screen at the
+// same cost.
+void StepRecorder::CheckTypedLetter(long long cost_units) {
+  for (const ScreenText& now : DrawnScreenWords.texts) {
+    const auto was =
+        std::find_if(words_before_.texts.begin(), words_before_.texts.end(),
+                     [&](const ScreenText& t) { return t.x == now.x && t.y == now.y; });
+    if (was == words_before_.texts.end() || was->color != now.color || was->font != now.font ||
+        was->size != now.size || was->text.empty() || now.text.size() != was->text.size() + 1 ||
+        !now.text.starts_with(was->text))
+      continue;
+    ++typed_letters;
+    MachineState& machine = Machine();
+    const auto typed = machine.framebuffer;
+    const ScreenRecord typed_words = DrawnScreenWords;  // `now` among them
+    const int x = now.x, y = now.y;
+    const std::string text = now.text;
+    machine.framebuffer = before_;
+    DrawnScreenWords = words_before_;
+    const long long cost_before = drawing_cost;
+    redrawing_ = true;
+    OutTextXY(x, y, text);  // in the colour and style the caption set
+    redrawing_ = false;
+    if (machine.framebuffer != typed || drawing_cost - cost_before != cost_units)
+      ++differing_letters;
+    drawing_cost = cost_before;
+    machine.framebuffer = typed;
+    DrawnScreenWords = typed_words;
+    return;
+  }
+}
+
+StepRecorder& InstallStepRecorder(std::string keys) {
+  auto frontend = std::make_unique<StepRecorder>();
+  StepRecorder& installed = *frontend;
+  installed.keys = std::move(keys);
+  installed.keys_at = FakeFrontend::KeysAt::kWait;
+  SetCurrentFrontend(std::move(frontend));
+  return installed;
 }
 
 void ExpectedLog::Typed(std::string_view text) {

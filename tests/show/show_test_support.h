@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/machine/machine.h"
+#include "platform/machine/screen_record.h"
 #include "tests/support/fake_frontend.h"
 #include "tests/support/temp_folder.h"
 
@@ -35,6 +37,38 @@ struct ExpectedLog {
   void Click();
   void Pause(int pause_ms) { ms += static_cast<std::uint64_t>(pause_ms); }
 };
+
+// The fake front-end of the show tests that also notes each step of the drawing: at every pause
+// and every wait, a digest of the screen and the drawing charged since the step before. A wait,
+// and a pause of 100 ms or more, end a line of `steps`: the clock then, how many steps it
+// holds, their drawing cost and the digest of their screens. And each letter that a typed caption
+// adds is checked against the caption drawn whole over the screen before it: `typed_letters`
+// counts them, `differing_letters` those whose screen or cost was not the whole caption's.
+class StepRecorder : public FakeFrontend {
+ public:
+  std::string steps;
+  int typed_letters = 0;
+  int differing_letters = 0;
+
+  bool WaitForKey() override;
+  void Sleep(int ms) override;
+  void OnDrawing(int cost_units) override;
+
+ private:
+  void Step(bool ends_line);
+  void CheckTypedLetter(long long cost_units);
+
+  std::uint64_t digest_ = 14695981039346656037ull;  // of the steps of the line being noted
+  int steps_in_line_ = 0;
+  long long line_cost_ = 0;
+  long long noted_cost_ = 0;
+  bool redrawing_ = false;
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight> before_{};  // the last drawing's
+  ScreenRecord words_before_;
+};
+
+// Makes a StepRecorder the current front-end, on the machine as it is, with the keys at waits.
+StepRecorder& InstallStepRecorder(std::string keys);
 
 // One picture of one colour for the fixtures.
 struct FixturePicture {

@@ -261,6 +261,20 @@ TEST_F(SlideShowTest, ASecondRunShowsEverythingAsTheFirst) {
     EXPECT_TRUE(Recorded().wait_screens[w].pixels == first.wait_screens[w].pixels) << "wait " << w;
 }
 
+// Every step of every caption, at each pause and wait: the screens and the drawing charged are
+// those of the golden file, which holds them as the captions drew when each typed letter drew
+// its whole caption again; and each typed letter leaves the screen, at the cost, that drawing the
+// whole caption over the screen before it leaves.
+TEST_F(SlideShowTest, EveryCaptionStepShowsTheScreenOfTheWholeCaptionDrawnAgain) {
+  StepRecorder& recorder = InstallStepRecorder(kElevenEnters);
+  ASSERT_EQ(ExitCodeOf(RunBonusSlideShow), -1);
+  EXPECT_GT(recorder.typed_letters, 1500);  // every letter but the first of each visible caption
+  EXPECT_EQ(recorder.differing_letters, 0);
+  const std::string difference = test::CompareWithGolden(
+      std::string(BIVAK_EXPECTED_DIR) + "/show/slide_show_steps.txt", recorder.steps);
+  EXPECT_TRUE(difference.empty()) << difference;
+}
+
 const std::string kStoreLines = "Nenalezen soubor s obrázky: BIVAK.PIC\nPožádejte o něj autora.\n";
 const std::string kCatalogLines =
     "Nenalezen katalog názvů obr. BIVAK.KTL\nPožádejte o něj autora.\n";

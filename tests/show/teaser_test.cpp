@@ -131,6 +131,16 @@ TEST_F(TeaserTest, MissingFilesAreReportedAndTheTeaserGoesOn) {
   EXPECT_EQ(Recorded().tones, TeaserLog(0).tones);
 }
 
+// Every step of the rising captions, at each pause: the screens and the drawing charged are those
+// of the golden file.
+TEST_F(TeaserTest, EveryRisingStepShowsTheScreenAndCostOfTheGoldenFile) {
+  StepRecorder& recorder = InstallStepRecorder("");
+  ASSERT_EQ(ExitCodeOf(TeaserMain), -1);
+  const std::string difference = test::CompareWithGolden(
+      std::string(BIVAK_EXPECTED_DIR) + "/show/teaser_steps.txt", recorder.steps);
+  EXPECT_TRUE(difference.empty()) << difference;
+}
+
 // The real program, headless, on the data folder: its speaker log file line for line.
 TEST(TeaserProgram, HeadlessSpeakerLogMatchesTheScript) {
   const std::filesystem::path data = BIVAK_DATA_DIR;

@@ -3,16 +3,15 @@
 #include "platform/frontends/real_time/speaker_audio.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
+#include "platform/base/standard_error.h"
 #include "platform/frontends/real_time/period_pacing.h"
 #include "platform/frontends/real_time/speaker_audio_wave.h"
 #include "platform/machine/settings.h"
@@ -32,22 +31,6 @@ constexpr double kMinimumLatencyMs = 40;
 // the next time does not come at once.
 constexpr double kMaximumLatencyMs = 250;
 constexpr double kLatencyMarginMs = 10;
-
-// Runs `action` with standard error sent nowhere: sound libraries tell it why no device opens,
-// and no sound is no error here; their words would land on the terminal's screen.
-template <typename Action>
-void WithQuietStandardError(Action action) {
-  std::fflush(stderr);
-  const int saved_stderr = dup(STDERR_FILENO);
-  const int null_device = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (saved_stderr >= 0 && null_device >= 0) dup2(null_device, STDERR_FILENO);
-  action();
-  if (saved_stderr >= 0) {
-    dup2(saved_stderr, STDERR_FILENO);
-    close(saved_stderr);
-  }
-  if (null_device >= 0) close(null_device);
-}
 
 struct StampedChange {
   int hz;
@@ -103,7 +86,7 @@ class SdlSpeakerAudio final : public SpeakerAudio {
     if (resting_) {
       if (hz == 0) return;  // off already
       resting_ = false;
-      WithQuietStandardError([this] { OpenDevice(); });
+      WithStandardErrorSilenced([this] { OpenDevice(); });
       if (device_ == 0) return;  // the device has gone: silent from now on
     }
     std::lock_guard lock(mutex_);
@@ -207,14 +190,92 @@ class SdlSpeakerAudio final : public SpeakerAudio {
   double offset_ = 0;  // sample position = offset_ + stamp_us * rate / 1e6
 };
 
+// The sound while its device is opened on a thread of its own: looking for a device, SDL may
+// wait a tenth of a second (finding none, for its watcher of newly plugged devices to stop), and
+// no start of a program waits for that. The speaker's changes meanwhile are not heard; the tone
+// it holds when the device opens sounds from then on.
+class SpeakerAudioOpenedAside final : public SpeakerAudio {
+ public:
+  SpeakerAudioOpenedAside() : opener_([this] { Open(); }) {}
+  ~SpeakerAudioOpenedAside() override {
+    opener_.join();
+    audio_.reset();  // on the program's thread, as every call after the opening
+  }
+  SpeakerAudioOpenedAside(const SpeakerAudioOpenedAside&) = delete;
+  SpeakerAudioOpenedAside& operator=(const SpeakerAudioOpenedAside&) = delete;
+
+  void Change(int hz, std::uint64_t stamp_us) override {
+    SpeakerAudio* audio = nullptr;
+    {
+      std::lock_guard lock(mutex_);
+      if (!opened_) {
+        hz_ = hz;
+        return;
+      }
+      audio = audio_.get();
+    }
+    if (audio != nullptr) audio->Change(hz, stamp_us);
+  }
+
+  void ToggleMute() override {
+    SpeakerAudio* audio = nullptr;
+    {
+      std::lock_guard lock(mutex_);
+      if (!opened_) {
+        muted_ = !muted_;
+        return;
+      }
+      audio = audio_.get();
+    }
+    if (audio != nullptr) audio->ToggleMute();
+  }
+
+  void Rest() override {
+    if (SpeakerAudio* audio = Opened()) audio->Rest();
+  }
+
+  void Drain() override {
+    if (SpeakerAudio* audio = Opened()) audio->Drain();
+  }
+
+ private:
+  // The device, once the opener has finished with it; nullptr before, or when none opened.
+  SpeakerAudio* Opened() {
+    std::lock_guard lock(mutex_);
+    return opened_ ? audio_.get() : nullptr;
+  }
+
+  void Open() {
+    auto audio = std::make_unique<SdlSpeakerAudio>();
+    bool opened = false;
+    WithStandardErrorSilenced([&] { opened = audio->Open(); });
+    if (!opened) audio.reset();  // SDL's slow part when there is no device, here too
+    {
+      std::lock_guard lock(mutex_);
+      audio_ = std::move(audio);
+      if (audio_ && muted_) audio_->ToggleMute();
+      if (audio_ && hz_ != 0) audio_->Change(hz_, SteadyMicros());
+      opened_ = true;
+    }
+    SDL_TLSCleanup();  // what SDL kept for this thread (its error text): not one of SDL's own
+  }
+
+  std::mutex mutex_;  // guards what follows, shared with the opener
+  bool opened_ = false;
+  std::unique_ptr<SdlSpeakerAudio> audio_;
+  int hz_ = 0;  // the speaker's tone before the device opened
+  bool muted_ = false;
+  std::thread opener_;  // last: it starts once everything above is made
+};
+
 }  // namespace
 
 std::unique_ptr<SpeakerAudio> OpenSpeakerAudio() {
-  auto audio = std::make_unique<SdlSpeakerAudio>();
-  bool opened = false;
-  WithQuietStandardError([&] { opened = audio->Open(); });
-  if (!opened) return nullptr;
-  return audio;
+  try {
+    return std::make_unique<SpeakerAudioOpenedAside>();
+  } catch (const std::system_error&) {
+    return nullptr;  // no thread to open it on: silent
+  }
 }
 
 }  // namespace bivak

@@ -25,8 +25,10 @@ class SpeakerAudio {
   virtual void Drain() = 0;
 };
 
-// Opens the default sound device; nullptr when there is none (the program then runs silent).
-// The volume is the settings' (BIVAK_VOLUME).
+// The default sound device, opened on a thread of its own so that nothing waits for it: the
+// speaker's changes until it is open are not heard (the tone it then holds is), and without a
+// device the program runs silent. The volume is the settings' (BIVAK_VOLUME). nullptr only
+// when no thread can be started.
 std::unique_ptr<SpeakerAudio> OpenSpeakerAudio();
 
 }  // namespace bivak

@@ -127,7 +127,8 @@ class TerminalFrontend final : public RealTimeFrontend {
     }
     InstallTerminalSignals();
     signals_installed_ = true;
-    // Before curses owns the screen: a sound system may have words for standard error.
+    // On a thread of its own, with standard error silenced meanwhile (a sound library may tell
+    // there why no device opens): no start waits for a sound device, there or not.
     audio_ = OpenSpeakerAudio();
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) {
@@ -195,9 +196,16 @@ class TerminalFrontend final : public RealTimeFrontend {
       delscreen(screen_);
     }
     if (signals_installed_) RemoveTerminalSignals();
-    // The last text screen stays readable in the terminal after the program.
+    // The last text screen stays readable in the terminal after the program; so do the lines
+    // written on a last graphics screen, which its picture does not show as text.
     if (screen_ != nullptr && show_last_screen_)
       WriteAll(TextScreenAsAnsi(Machine(), colours_, depth_));
+    else if (screen_ != nullptr && Machine().graphics_mode)
+      WriteAll(graphics_text_.Lines());
+  }
+
+  void OnConsoleEvent(const ConsoleEvent& event) override {
+    graphics_text_.Note(event, Machine().graphics_mode);
   }
 
   void OnProgramEnd(int) override {
@@ -223,6 +231,8 @@ class TerminalFrontend final : public RealTimeFrontend {
       }
       WaitForInput(kNoDeadline);
     }
+    // A signal ends it with its code here too.
+    CheckQuit();
   }
 
  private:
@@ -572,6 +582,7 @@ class TerminalFrontend final : public RealTimeFrontend {
   bool stdin_closed_ = false;
   int quit_signal_ = 0;
   bool show_last_screen_ = false;
+  GraphicsScreenText graphics_text_;  // the console's lines on the graphics screen
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/frontends/terminal/sixel.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 
 namespace bivak {
@@ -58,6 +59,26 @@ int PendingQuitSignal();
 
 // A descriptor that becomes readable when a quit signal arrives, for waits.
 int SignalWakeDescriptor();
+
+// ---- Text on the graphics screen (terminal_graphics_text.cpp) ----
+
+// The console's lines written while graphics is on, which the terminal shows only as part of a
+// picture, in half blocks too coarse to read: kept as text, so that a program that ends on the
+// graphics screen (the installer telling why a copy failed) leaves them readable in the
+// terminal after it, as a program ending in text mode leaves its last screen.
+class GraphicsScreenText {
+ public:
+  // Keeps a console event of the graphics screen; with `graphics_mode` off the text goes to
+  // the text screen, which is left as it is, so what was kept is forgotten, as on a clear.
+  void Note(const ConsoleEvent& event, bool graphics_mode);
+
+  // The lines kept (the last ones the graphics screen holds), each with its line end; empty
+  // when there are none.
+  std::string Lines() const;
+
+ private:
+  std::vector<std::string> lines_;  // UTF-8; the last one is the line being written
+};
 
 // ---- Queries (terminal_query.cpp) ----
 

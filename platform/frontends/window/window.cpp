@@ -70,6 +70,7 @@ class WindowFrontend final : public RealTimeFrontend {
     setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     IgnoreWakeUpsOfAGoneWindow();
+    EndAtOnceOnALostDisplay();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video_ = true;
     if (!driver_named && UnseenDriverChosen()) return false;
@@ -91,8 +92,8 @@ class WindowFrontend final : public RealTimeFrontend {
     SDL_ShowWindow(window_);
     SDL_StartTextInput();
     Present(true);
-    // Opened now, not at the first tone: a device that has just started may play the first
-    // changes late, and the title's tone starts at once anyway.
+    // Looked for now, not at the first tone (the title's starts at once), on a thread of its
+    // own once SDL's video has started: no start waits for a sound device, there or not.
     audio_ = OpenSpeakerAudio();
     return true;
   }
@@ -118,6 +119,9 @@ class WindowFrontend final : public RealTimeFrontend {
       Present(true);
       WaitForInput(NextWakeUs(kNoDeadline));
     }
+    // A signal or Ctrl+C ends it with its code here too; closing the window keeps the
+    // program's own.
+    if (interrupted_) ExitProgram(exit_code_);
   }
 
  private:

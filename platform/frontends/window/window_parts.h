@@ -73,6 +73,14 @@ std::unique_ptr<WindowCanvas> MakeWindowCanvas(SDL_Window* window);
 // window was destroyed is dropped rather than ending the process.
 void IgnoreWakeUpsOfAGoneWindow();
 
+// The exit code when the window's display is lost (its X server ends, its connection drops):
+// that of a hang-up, as when the terminal of a terminal front-end goes.
+inline constexpr int kLostDisplayExitCode = 129;
+
+// A lost display ends the program at once with kLostDisplayExitCode and a line on standard
+// error, the installer's unfinished copy removed; nothing more is asked of the display.
+void EndAtOnceOnALostDisplay();
+
 // ---- Icon (window_icon.cpp) ----
 
 // Gives `window` the program's icon (nothing when it cannot be decoded).

@@ -2,13 +2,13 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/base/standard_error.h"
 #include "platform/frontends/window/window_parts.h"
 #include "platform/records/png_file.h"
 #include "platform/records/screen_render.h"
@@ -60,8 +60,7 @@ std::string SaveScreenshot(const MachineState& machine) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    std::fprintf(stderr, "bivak: cannot create %s for the screenshot: %s\n", folder.c_str(),
-                 error.message().c_str());
+    WriteErrorLine("bivak: cannot create " + folder + " for the screenshot: " + error.message());
     return {};
   }
   const std::time_t now = std::time(nullptr);
@@ -77,10 +76,10 @@ std::string SaveScreenshot(const MachineState& machine) {
   ScreenImage image;
   RenderScreen(machine, true, image);
   if (!WritePng(path, image)) {
-    std::fprintf(stderr, "bivak: cannot write the screenshot %s\n", path.c_str());
+    WriteErrorLine("bivak: cannot write the screenshot " + path);
     return {};
   }
-  std::fprintf(stderr, "bivak: screen saved as %s\n", path.c_str());
+  WriteErrorLine("bivak: screen saved as " + path);
   return path;
 }
 
