@@ -1,4 +1,4 @@
-// ESLint's rules for the JavaScript that ships: the page's modules, its service worker, the
+// ESLint's rules for the JavaScript that ships: the page's modules, its first script, its service worker, the
 // Node preamble of the headless WebAssembly build, and the browser tests. scripts/lint runs it
 // from the repository's root, so the patterns below are relative to the root.
 import js from '@eslint/js';
@@ -12,12 +12,17 @@ export default [
   },
   {
     files: ['web/page/**/*.js'],
-    ignores: ['web/page/sw.js'],
+    ignores: ['web/page/sw.js', 'web/page/first.js'],
     languageOptions: { sourceType: 'module', globals: globals.browser },
   },
   {
     files: ['web/page/sw.js'],
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },
+  },
+  {
+    // Written into index.html as a plain script, before the page's modules.
+    files: ['web/page/first.js'],
+    languageOptions: { sourceType: 'script', globals: globals.browser },
   },
   {
     // Emscripten puts it before the generated code, whose objects it uses.

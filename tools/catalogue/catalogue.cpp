@@ -1,5 +1,6 @@
 // bivak-catalogue: turns translators' .po catalogues into the programs' tables of Kamenický
-// byte strings, refusing an entry left fuzzy or untranslated and a letter the code page lacks.
+// byte strings, refusing an entry left fuzzy or untranslated and a letter the code page lacks;
+// the browser page's own entries become the page's tables instead.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "platform/base/kamenicky.h"
 #include "platform/translation/catalogue_file.h"
 #include "platform/translation/translation.h"
+#include "tools/catalogue/page_words.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ struct Entry {
 struct Language {
   std::string code;
   std::vector<Entry> entries;
+  bivak::PageWords page;  // the page's entries, UTF-8 as written
 };
 
 // Everything wrong with the catalogues is collected, so that one run names every entry.
@@ -87,7 +90,7 @@ std::string ToKamenicky(const std::string& utf8, const std::string& where) {
 
 // Reads one catalogue; its entries in Kamenický bytes.
 Language ReadCatalogue(const std::string& code, const std::string& file) {
-  Language language{code, {}};
+  Language language{code, {}, {}};
   std::ifstream in(file);
   if (!in) {
     problems.push_back(file + ": cannot be read");
@@ -106,6 +109,8 @@ Language ReadCatalogue(const std::string& code, const std::string& file) {
         problems.push_back(where + ": fuzzy; check the translation and remove the flag");
       } else if (entry.text.empty()) {
         problems.push_back(where + ": not translated");
+      } else if (bivak::IsPageContext(entry.context)) {
+        language.page[entry.context][entry.czech] = entry.text;
       } else {
         // The Czech is only a key: a character outside the code page in it stands as '?', as
         // the programs look up a text of the front-ends.
@@ -243,22 +248,23 @@ bool WriteWhole(const std::string& path, const std::string& bytes) {
 }
 
 int Usage() {
-  std::cerr
-      << "usage: bivak-catalogue [--output FILE.cpp] [--files FOLDER] CODE=FILE.po...\n"
-         "  --output: the tables to build into the programs\n"
-         "  --files: FOLDER/CODE.cat, one catalogue file a language (the browser edition's)\n";
+  std::cerr << "usage: bivak-catalogue [--output FILE.cpp] [--files FOLDER] [--page FOLDER] "
+               "CODE=FILE.po...\n"
+               "  --output: the tables to build into the programs\n"
+               "  --files: FOLDER/CODE.cat, one catalogue file a language (the browser edition's)\n"
+               "  --page: FOLDER/CODE.json, the browser page's own words, one table a language\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string output, files;
+  std::string output, files, page;
   std::vector<Language> languages;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--output" || arg == "--files") && i + 1 < argc) {
-      (arg == "--output" ? output : files) = argv[++i];
+    if ((arg == "--output" || arg == "--files" || arg == "--page") && i + 1 < argc) {
+      (arg == "--output" ? output : arg == "--files" ? files : page) = argv[++i];
       continue;
     }
     const std::size_t equals = arg.find('=');
@@ -270,7 +276,7 @@ int main(int argc, char** argv) {
     }
     languages.push_back(ReadCatalogue(code, arg.substr(equals + 1)));
   }
-  if ((output.empty() && files.empty()) || languages.empty()) return Usage();
+  if ((output.empty() && files.empty() && page.empty()) || languages.empty()) return Usage();
   if (!problems.empty()) {
     for (const std::string& problem : problems) std::cerr << "bivak-catalogue: " << problem << "\n";
     return 1;
@@ -279,6 +285,10 @@ int main(int argc, char** argv) {
   for (const Language& language : languages)
     if (!files.empty() &&
         !WriteWhole(files + "/" + language.code + ".cat", CatalogueFile(language)))
+      return 1;
+  for (const Language& language : languages)
+    if (!page.empty() &&
+        !WriteWhole(page + "/" + language.code + ".json", bivak::PageWordsJson(language.page)))
       return 1;
   return 0;
 }

@@ -2,18 +2,25 @@
 // keys, waits, sound, console text) and tells the page when it has ended.
 import { audioHost, setDefaultVolume } from './audio.js';
 import { kNamed, kScanCode, kText } from './keys.js';
+import { fill, pgettext } from './words.js';
 
-const kScreenLabel = 'Obrazovka';
+// Translators: the name of the game's screen for screen readers, while it has no words of its own.
+const screenLabel = () => pgettext('page', 'Obrazovka');
 const factories = { game: 'BivakGame', teaser: 'BivakTeaser', installer: 'BivakInstaller' };
 const loaded = {};
 
 // A file of this build: they all sit beside this one, never another build's.
 const buildFile = name => new URL(name, import.meta.url).href;
 
+// Why a program cannot start when a file of this build did not arrive.
+export function missingFile(name) {
+  // Translators: {name} is the file's name, such as game.wasm.
+  return fill(pgettext('page', 'soubor {name} tohoto vydání stránky se nepodařilo načíst; načtěte stránku znovu.'), { name });
+}
+
 // A file of this build that did not arrive: the page says so rather than run anything else.
 function missing(name) {
-  const czech = `soubor ${name} tohoto vydání stránky se nepodařilo načíst; načtěte stránku znovu.`;
-  return Object.assign(new Error(`${name} could not be loaded`), { czech });
+  return Object.assign(new Error(`${name} could not be loaded`), { file: name });
 }
 
 // What the page's first script asked for before this module arrived (index.html), each taken
@@ -127,7 +134,7 @@ class ScreenWords {
     if (this.pending === null) return;
     const text = this.pending;
     this.pending = null;
-    this.canvas.setAttribute('aria-label', text || kScreenLabel);
+    this.canvas.setAttribute('aria-label', text || screenLabel());
     const lines = text.split('\n').filter(line => line.trim() !== '');
     const fresh = lines.filter(line => !this.told.has(line));
     this.told = new Set(lines);
@@ -158,7 +165,7 @@ export class Player {
     this.ended = false;
     this.transcript = new Transcript(screen.transcript);
     this.words = new ScreenWords(screen.canvas, screen.announce);
-    screen.canvas.setAttribute('aria-label', kScreenLabel);
+    screen.canvas.setAttribute('aria-label', screenLabel());
     this.context2d = screen.canvas.getContext('2d', { alpha: false,
                                                       willReadFrequently: !!options.hook });
     this.cursorBox = [-1, -1, 0, 0];
@@ -331,11 +338,16 @@ export class Player {
         player.options.onTextScreen?.(lines, attributes, colours, blinking);
       },
       promptKeys(keys) { player.options.onPromptKeys?.([...keys]); },
+      // The line the program's line editor holds, and its cursor's index; -1: none is read.
+      typedLine(text, cursor) { player.options.onTypedLine?.(text, cursor); },
       console(kind, codePoint) { player.transcript.event(kind, codePoint); },
       // Drive C:'s size in bytes that the address asks for, or -1 for the program's own.
       diskSize() { return player.options.diskSize ?? -1; },
       // The most C: may hold in this browser, or -1 where it sets no limit.
       diskRoom() { return player.options.diskRoom?.() ?? -1; },
+      // The program asked for C:'s free space, which the browser's room cut to `free` bytes of
+      // at most `size`.
+      diskSmall(size, free) { player.options.onDiskSmall?.(size, free); },
       // What the program wrote on its disk, into the browser's storage: 0 when it is kept.
       keepDisk(done) {
         const keep = player.options.keepDisk;
