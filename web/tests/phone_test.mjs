@@ -272,13 +272,19 @@ test('the text view: the text screen as page text in its colours, wrapped at the
   await page.close();
 });
 
-test("the text view: its button looks pressed while on; a paragraph the screen broke at 80 columns reads as one; text the blanks only centred is centred", async ({ browser, url, problems }) => {
+// A program's page on a phone, the view (`text` or `canvas`) chosen before it starts.
+async function openWithView({ browser, url, problems }, device, view, program) {
   const page = await openPage(browser, 'about:blank', { problems });
-  await page.emulate(phone('Pixel 5', false));
+  await page.emulate(device);
   await page.goto(url);
-  await page.evaluate(() => localStorage.setItem('bivak.view', 'canvas'));
+  await page.evaluate(view => localStorage.setItem('bivak.view', view), view);
+  await page.goto(programUrl(url, program, { keys: '' }));
+  return page;
+}
+
+test("the text view: its button looks pressed while on; a paragraph the screen broke at 80 columns reads as one; text the blanks only centred is centred", async context => {
   // The title screen, and then a refusal and an ending in the boat: the play-again prompt.
-  await page.goto(programUrl(url, 'game', { keys: '' }));
+  const page = await openWithView(context, phone('Pixel 5', false), 'canvas', 'game');
   await waitFor(page, () => document.getElementById('transcript').textContent.includes('ENTER') &&
                 window.bivakTestHook.player.waker, 30000, "the title's text");
   const look = () => page.$eval('#view', button => {
@@ -313,12 +319,8 @@ test("the text view: its button looks pressed while on; a paragraph the screen b
   await page.close();
 });
 
-test("a graphics screen shows the canvas with the text view chosen: the teaser's", async ({ browser, url, problems }) => {
-  const page = await openPage(browser, 'about:blank', { problems });
-  await page.emulate(phone('iPhone 13', false));
-  await page.goto(url);
-  await page.evaluate(() => localStorage.setItem('bivak.view', 'text'));
-  await page.goto(programUrl(url, 'teaser', { keys: '' }));
+test("a graphics screen shows the canvas with the text view chosen: the teaser's", async context => {
+  const page = await openWithView(context, phone('iPhone 13', false), 'text', 'teaser');
   await waitFor(page, () => document.getElementById('canvas').height === 480 && window.bivakTestHook.player?.waker, 30000,
                 "the teaser's screen");
   const view = await textView(page);
