@@ -57,6 +57,7 @@
   function reload() {
     fetch(location.href, { cache: 'reload' }).catch(() => {}).finally(() => location.reload());
   }
+  page.words?.catch(() => {});  // page.js says so when it asks for them
   // The page's script failing as it starts (a browser that cannot run it, say) is a failed file too.
   window.addEventListener('error', event => {
     if (!page.started && event.filename?.includes(`${folder}page.js`)) page.failed('page.js');

@@ -222,7 +222,9 @@ async function keptWhole(profile, url, name, problems, { alone = false } = {}) {
 for (const [where, folder] of [['at the host\'s root', ''], ['under a path of its own', subPath]]) {
   for (const serviceWorkers of [true, false]) {
     const how = serviceWorkers ? 'with a service worker' : 'in a browser without service workers';
-    test(`a real new build, every file dated a month back and alike, ${where}, ${how}: every later visit in a new session shows it, and its game starts`, async ({ problems }) => {
+    test(`a real new build, every file dated a month back and alike, ${where}, ${how}: every later visit in a new session shows it, and its game starts`, async ({ problems, expectProblems }) => {
+      // An old page that loads the new one stops what it was fetching.
+      if (!serviceWorkers) expectProblems(/request failed: .* (NS_BINDING_ABORTED|net::ERR_ABORTED)$/);
       const work = fs.mkdtempSync(path.join(os.tmpdir(), 'bivak-release-'));
       let server = null;
       try {
@@ -340,8 +342,10 @@ test('a host in the middle of a deploy, its new page there before its build: a r
       assertEqual((await waitForEnd(page)).exitCode, 0, 'the game after the button');
       await page.close();
     } finally {
-      problems.push(...failing.filter(problem => !/404|File not found|page\.js|bivak\.css|\/b\//i.test(problem)));
-      problems.push(...(await browserConsoleProblems(first, url, 0)).filter(problem => !/page\.js|bivak\.css/.test(problem)));
+      // Every file of the build whose folder is not there yet fails, as the page says.
+      const missing = problem => problem.includes(`/b/${three}/`) || /404|File not found/i.test(problem);
+      problems.push(...failing.filter(problem => !missing(problem)));
+      problems.push(...(await browserConsoleProblems(first, url, 0)).filter(problem => !missing(problem)));
       await first.close();
     }
   } finally {
@@ -353,7 +357,8 @@ test('a host in the middle of a deploy, its new page there before its build: a r
 const browser = await launchBrowser();
 let failed = 0;
 try {
-  failed = await runner.run({ browser, url: '' });
+  // Each test serves its own hosts; the browser's console is read for any of them.
+  failed = await runner.run({ browser, url: 'http://127.0.0.1:' });
 } finally {
   await browser.close();
   fs.rmSync(path.join(os.tmpdir(), 'bivak-changed-build'), { recursive: true, force: true });

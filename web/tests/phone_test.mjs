@@ -272,19 +272,22 @@ test('the text view: the text screen as page text in its colours, wrapped at the
   await page.close();
 });
 
-// A program's page on a phone, the view (`text` or `canvas`) chosen before it starts.
+// A program's page on a phone (or in a window of `device.viewport`), the view (`text` or
+// `canvas`) chosen before it starts.
 async function openWithView({ browser, url, problems }, device, view, program) {
   const page = await openPage(browser, 'about:blank', { problems });
-  await page.emulate(device);
+  if (device.userAgent) await page.emulate(device);
+  else await page.setViewport(device.viewport);
   await page.goto(url);
   await page.evaluate(view => localStorage.setItem('bivak.view', view), view);
   await page.goto(programUrl(url, program, { keys: '' }));
   return page;
 }
 
-test("the text view: its button looks pressed while on; a paragraph the screen broke at 80 columns reads as one; text the blanks only centred is centred", async context => {
+// A window as narrow as a phone: the text view wraps there as on one, in either browser.
+runner.test("the text view: its button looks pressed while on; a paragraph the screen broke at 80 columns reads as one; text the blanks only centred is centred", async context => {
   // The title screen, and then a refusal and an ending in the boat: the play-again prompt.
-  const page = await openWithView(context, phone('Pixel 5', false), 'canvas', 'game');
+  const page = await openWithView(context, { viewport: { width: 412, height: 800 } }, 'canvas', 'game');
   await waitFor(page, () => document.getElementById('transcript').textContent.includes('ENTER') &&
                 window.bivakTestHook.player.waker, 30000, "the title's text");
   const look = () => page.$eval('#view', button => {
@@ -292,7 +295,7 @@ test("the text view: its button looks pressed while on; a paragraph the screen b
     return { pressed: button.getAttribute('aria-pressed'), colours: [style.backgroundColor] };
   });
   const off = await look();
-  await page.tap('#view');
+  await page.click('#view');
   await settled(page);
   const on = await look();
   assertEqual([off.pressed, on.pressed], ['false', 'true'], 'the button pressed');
