@@ -7,7 +7,6 @@ import { drawPrescaled, fitScreen, keysBeside } from './fit.js';
 import { kNamed, kText, translateKey } from './keys.js';
 import { programTitle, translatePage } from './page_text.js';
 import { Player, missingFile, preload } from './player.js';
-import { TextView } from './text_view.js';
 import { TypedLine } from './typing.js';
 import { fetchAhead, fill, pgettext, useLanguage } from './words.js';
 
@@ -26,7 +25,15 @@ const failed = name => window.bivakPage?.failed(name);
 // page. Where it does not arrive the page says so, and goes on without C:.
 let diskCode = null;
 function diskOf() {
-  diskCode ??= import('./disk.js').then(({ Disk, storageKept }) => ({ disk: new Disk(), storageKept }), () => {
+  diskCode ??= import('./disk.js').then(({ Disk, storageKept, storageTexts }) => ({
+    disk: new Disk(), storageKept,
+    // What the page says of C:, in the page's language.
+    storageWords: {
+      none: () => pgettext('page', storageTexts.none),
+      small: (most, free) => fill(pgettext('page', storageTexts.small), { most, free }),
+      full: () => pgettext('page', storageTexts.full),
+    },
+  }), () => {
     failed('disk.js');
     diskCode = null;  // asked again next time
     return null;
@@ -107,7 +114,7 @@ function fit() {
                                  width: canvas.style.width, height: canvas.style.height });
     drawSharp();
   }
-  textView.render();
+  textView?.render();
   placeCursor();
 }
 
@@ -162,7 +169,24 @@ function showTitlePicture(request) {
 
 // ---- The text view: a text screen as page text, chosen by the bar's button and kept ----
 
-const textView = new TextView($('text-view'));
+// Its code arrives once it is chosen (most players never do): until then the page keeps the
+// last text screen and the cursor's cell for it.
+let textView = null, textViewCode = null;
+const forTextView = { screen: null, cursor: [-1, -1] };
+function loadTextView() {
+  textViewCode ??= import('./text_view.js').then(({ TextView }) => {
+    textView = new TextView($('text-view'));
+    if (forTextView.screen) textView.show(...forTextView.screen);
+    textView.place(...forTextView.cursor);
+  }, () => {
+    failed('text_view.js');
+    textViewCode = null;
+  });
+}
+function showTextScreen(...screen) {
+  forTextView.screen = screen;
+  textView?.show(...screen);
+}
 
 function textViewChosen() { return stored(viewKey) === 'text'; }
 
@@ -173,7 +197,10 @@ function showView() {
   $('text-view').hidden = !shown;
   $('screen').classList.toggle('text-shown', shown);
   $('view').setAttribute('aria-pressed', String(chosen));
-  if (shown) textView.render();
+  if (shown) {
+    loadTextView();
+    textView?.render();
+  }
 }
 
 function setUpView() {
@@ -191,7 +218,8 @@ function placeCursor() {
   const cursor = $('cursor');
   const [left, top, width, height] = player ? player.cursorBox : [-1, -1, 0, 0];
   // The text view marks the cursor's cell; a text screen's cells are 8 by 16 of its pixels.
-  textView.place(left < 0 ? -1 : Math.floor(left / 8), left < 0 ? -1 : Math.floor(top / 16));
+  forTextView.cursor = left < 0 ? [-1, -1] : [Math.floor(left / 8), Math.floor(top / 16)];
+  textView?.place(...forTextView.cursor);
   if (left < 0) { cursor.style.display = 'none'; restartBlink(); return; }
   // The box is in the screen's pixels, which the canvas holds one to one.
   const canvas = $('canvas');
@@ -339,21 +367,6 @@ function setUpTyping() {
 // the first screen shows (the build leaves them out of the programs' .data: web/CMakeLists.txt).
 const arrivingFiles = ['BIVAK.PIC', 'TRIP.FNT', 'SANS.FNT', 'LITT.FNT'];
 
-// What the page says of drive C:, which lives in the browser's storage.
-const storageWords = {
-  none: () => pgettext('page', 'Tento prohlížeč stránce neukládá žádné soubory: co se zapíše na disk C:, ' +
-                       'zmizí se zavřením stránky.'),
-  // Translators: {most} and {free} are sizes, such as 0,9 MB.
-  small: (most, free) => fill(pgettext('page', 'Disk C: je místo, které stránce dává prohlížeč: vejde se na něj ' +
-                                       'jen {most} a volné je {free}. Potřebuje-li program víc, uvolněte ' +
-                                       'v prohlížeči místo (smažte v jeho nastavení data jiných stránek, nebo na ' +
-                                       'úvodní stránce vymažte disk C:); anonymní okno dává stránkám místa málo.'),
-                              { most, free }),
-  full: () => pgettext('page', 'Úložiště prohlížeče je plné: odmítl uložit, co program zapsal na disk C:. ' +
-                       'Uvolněte v prohlížeči místo (smažte v jeho nastavení data jiných stránek, nebo na ' +
-                       'úvodní stránce vymažte disk C:) a spusťte program znovu.'),
-};
-
 // A size in bytes as the player's language writes megabytes.
 function megabytes(bytes) {
   const figure = new Intl.NumberFormat(document.documentElement.lang, { maximumFractionDigits: 1 })
@@ -388,7 +401,7 @@ async function run(request) {
   // C: only for the programs that use it: the game and the teaser need no storage at all.
   const usesDisk = request.program === 'installer' || request.drive === 'c';
   const hook = testing ? window.bivakTestHook : null;
-  const { disk, storageKept } = (usesDisk ? await diskOf() : {}) ?? {};
+  const { disk, storageKept, storageWords } = (usesDisk ? await diskOf() : {}) ?? {};
   if (usesDisk && !disk) {
     // Translators: {reason} is one of the reasons below, such as "chybí mu jeho soubory.".
     showStatus(fill(pgettext('page', 'Program nejde spustit: {reason}'), { reason: missingFile('disk.js') }));
@@ -422,7 +435,7 @@ async function run(request) {
       module.FS.chdir(folder);
     },
     onResize: () => { fit(); showView(); },
-    onTextScreen: (lines, attributes, colours, blinking) => textView.show(lines, attributes, colours, blinking),
+    onTextScreen: showTextScreen,
     onShown: drawSharp,
     onCursor: placeCursor,
     // Besides Enter, Esc, Backspace and the arrows, the keys the program's prompt offers then.
@@ -537,7 +550,7 @@ async function showStart() {
   $('mute').checked = muted();
   registerServiceWorker();
   fetchAhead(Object.keys(languageNames));  // a choice of language shows at once
-  const { disk, storageKept } = (await diskOf()) ?? {};
+  const { disk, storageKept, storageWords } = (await diskOf()) ?? {};
   if (!disk) return;
   $('installed-entry').hidden = !(await disk.hasInstalledGame());
   if (!(await storageKept())) $('disk-status').textContent = storageWords.none();

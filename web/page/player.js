@@ -243,8 +243,10 @@ export class Player {
     soon(() => { player.resumedAt = performance.now(); waker(); });
   }
 
-  // The files the program starts without, fetched once it first waits (its first screen is up):
-  // each becomes a promise that ends when the file is in its file system or has failed.
+  // The files the program starts without, fetched once its first screen is up (or it opens one
+  // of them, or waits for a key first): each becomes a promise that ends when the file is in
+  // its file system or has failed. Not at the first pause: a program busy starting gives the
+  // page a moment before it has shown anything, and the files would come before the title.
   fetchArriving() {
     if (this.arrivals) return;
     this.arrivals = new Map();
@@ -265,10 +267,14 @@ export class Player {
   // shows the title's picture until the program draws something: its blank frames before then
   // are left out.
   show(rgba, width, height) {
-    if (this.options.holdsTitle && !this.drawnAnything) {
-      if (blank(rgba)) return;
-      this.drawnAnything = true;
-      this.options.onFirstPicture?.();
+    if (!this.drawnAnything) {
+      const empty = blank(rgba);
+      if (empty && this.options.holdsTitle) return;
+      if (!empty) {
+        this.drawnAnything = true;
+        this.fetchArriving();
+        if (this.options.holdsTitle) this.options.onFirstPicture?.();
+      }
     }
     const canvas = this.screen.canvas;
     if (canvas.width !== width || canvas.height !== height) {
@@ -318,7 +324,7 @@ export class Player {
         else wake();
       },
       wait(deadlineMs, wake) {
-        player.fetchArriving();
+        if (deadlineMs < 0) player.fetchArriving();
         // The time the program ran since it was last woken: its computation.
         player.busyMs += performance.now() - player.resumedAt;
         player.waker = wake;
