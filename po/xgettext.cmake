@@ -4,6 +4,8 @@
 # names its words as gettext's JavaScript does, pgettext(context, text), or marks them with
 # NC_(context, text) to be looked up later. Any other file is a text the installer writes in
 # the language of the install, and gives each of its lines, in the context of its name.
+# A text of TrUtf8, a front-end's own line in its window or terminal, carries the note
+# "Unicode: ...": the catalogue tool keeps its translation in UTF-8, any letter allowed.
 file(STRINGS ${SOURCE_DIR}/po/sources.txt sources REGEX "^[^#]")
 set(code_sources)
 set(page_sources)
@@ -19,9 +21,11 @@ foreach(source ${sources})
 endforeach()
 set(common --from-code=UTF-8 --add-comments=Translators: --add-location=file --package-name=Bivak
            --msgid-bugs-address= --output=${OUTPUT})
+set(unicode_note "Unicode: a line of the window or terminal, not of the DOS screen; any letter will do.")
 execute_process(
   COMMAND xgettext --language=C++ ${common}
-          --keyword=Tr --keyword=TrIn:1c,2 --keyword=TrUtf8 --keyword=Mark --keyword=MarkIn:1c,2
+          --keyword=Tr --keyword=TrIn:1c,2 --keyword=Mark --keyword=MarkIn:1c,2
+          "--keyword=TrUtf8:1,\"${unicode_note}\""
           ${code_sources}
   WORKING_DIRECTORY ${SOURCE_DIR}
   RESULT_VARIABLE result

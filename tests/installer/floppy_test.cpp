@@ -101,14 +101,15 @@ TEST(Floppy, InstallsAndTheInstalledGameStarts) {
   EXPECT_NE(game.output.find("JESTRABWARE  presents"), std::string::npos) << game.output;
 }
 
-// Installed in English, the floppy's texts are written in English (their golden files are
-// tests/expected/installer/installed_en/), everything else byte for byte; the Czech install
-// above copies them as they are.
-TEST(Floppy, InEnglishTheInstalledTextsAreEnglish) {
+// Installed in a translation, the floppy's texts are written in its language (their golden
+// files are tests/expected/installer/installed_LL/), everything else byte for byte; the Czech
+// install above copies them as they are. The game's readme tells the player how to have the
+// game in that language.
+void ExpectTheInstalledTextsIn(const std::string& language) {
   TempFolder disk;
   const ChildRun install =
       RunChild((kFloppy / "INSTALL").string(), {}, "1D:\\BIVAK\n",
-               {{"BIVAK_DRIVE_D", disk.string()}, {"BIVAK_LANGUAGE", "en"}}, kFloppy.string());
+               {{"BIVAK_DRIVE_D", disk.string()}, {"BIVAK_LANGUAGE", language}}, kFloppy.string());
   ASSERT_EQ(install.exit_code, 0) << install.output << install.errors;
   const std::filesystem::path target = disk.path() / "BIVAK";
   const std::set<std::string> texts = {"CTIMNE.TXT", "NAVOD.TXT", "AUTORI.TXT", "FILE_ID.DIZ"};
@@ -120,15 +121,22 @@ TEST(Floppy, InEnglishTheInstalledTextsAreEnglish) {
       continue;
     }
     EXPECT_EQ(CompareWithGolden(std::string(BIVAK_TEST_SOURCE_DIR) +
-                                    "/tests/expected/installer/installed_en/" + name,
+                                    "/tests/expected/installer/installed_" + language + "/" + name,
                                 installed),
               "");
     for (const char* czech : {"č", "ř", "ž", "ě", "á", "í", "Spuštění"})
       EXPECT_EQ(installed.find(czech), std::string::npos) << czech;
   }
-  // The game's readme tells an English player how to have the game in English.
-  EXPECT_NE(ReadWholeFile((target / "CTIMNE.TXT").string()).find("BIVAK_LANGUAGE=en"),
+  EXPECT_NE(ReadWholeFile((target / "CTIMNE.TXT").string()).find("BIVAK_LANGUAGE=" + language),
             std::string::npos);
+}
+
+TEST(Floppy, InEnglishTheInstalledTextsAreEnglish) {
+  ExpectTheInstalledTextsIn("en");
+}
+
+TEST(Floppy, InGermanTheInstalledTextsAreGerman) {
+  ExpectTheInstalledTextsIn("de");
 }
 
 }  // namespace

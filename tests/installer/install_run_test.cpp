@@ -33,24 +33,35 @@ TEST_F(InstallerTest, FullInstallationCopiesEveryFileAndTellsHowToStart) {
       Contains(run.output, "Pro spuštění programu zadej\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"));
 }
 
-// The English edition: the same installation with its own golden transcript, every line
-// within the 80 columns and no Czech word left.
-TEST_F(InstallerTest, InEnglishTheInstallationReadsAsWrittenForIt) {
+// A translated edition: the same installation with its own golden transcript
+// (full_install_LL.txt) and its own closing hint, every line within the 80 columns and no
+// Czech word left.
+TEST_F(InstallerTest, InATranslationTheInstallationReadsAsWrittenForIt) {
+  const struct {
+    const char* language;
+    const char* hint;
+  } kEditions[] = {
+      {"en", "To start the program, type\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"},
+      {"de", "Um das Programm zu starten, gib ein:\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"},
+  };
   std::filesystem::create_directory(disk.path() / "D/GAMES");
-  const ChildRun run = Install("1D:\\GAMES\\HRA\n", false, {{"BIVAK_LANGUAGE", "en"}});
-  ASSERT_EQ(run.exit_code, 0) << run.errors;
-  ExpectInstalledIn(disk / "D/GAMES/HRA");
-  ExpectMatchesGolden("full_install_en.txt", run.output);
-  EXPECT_TRUE(
-      Contains(run.output, "To start the program, type\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"));
-  std::size_t start = 0;
-  while (start < run.output.size()) {
-    const std::size_t end = std::min(run.output.find('\n', start), run.output.size());
-    EXPECT_LE(end - start, 80U) << run.output.substr(start, end - start);
-    start = end + 1;
+  for (const auto& edition : kEditions) {
+    SCOPED_TRACE(edition.language);
+    const ChildRun run =
+        Install("1D:\\GAMES\\HRA\n", false, {{"BIVAK_LANGUAGE", edition.language}});
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    ExpectInstalledIn(disk / "D/GAMES/HRA");
+    ExpectMatchesGolden("full_install_" + std::string(edition.language) + ".txt", run.output);
+    EXPECT_TRUE(Contains(run.output, edition.hint));
+    std::size_t start = 0;
+    while (start < run.output.size()) {
+      const std::size_t end = std::min(run.output.find('\n', start), run.output.size());
+      EXPECT_LE(end - start, 80U) << run.output.substr(start, end - start);
+      start = end + 1;
+    }
+    for (const char* czech : {"Instalace", "disk C a", "Zadej", "mechaniky", "zadej", "Chyb"})
+      EXPECT_FALSE(Contains(run.output, czech)) << czech;
   }
-  for (const char* czech : {"Instalace", "disk C a", "Zadej", "mechaniky", "zadej", "Chyb"})
-    EXPECT_FALSE(Contains(run.output, czech)) << czech;
 }
 
 TEST_F(InstallerTest, InstallsIntoANewFolderByteForByte) {
@@ -250,6 +261,17 @@ TEST_F(InstallerTest, AShortListInstallsWhatItNames) {
   EXPECT_EQ(ReadWholeFile(disk / "D/HRY/LONGNAME.DAT"), "twelve");
   EXPECT_TRUE(ReadWholeFile(disk / "D/HRY/FILE3.DAT") == TestFileBytes(2));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path() / "D/HRY"), {}), 3);
+}
+
+TEST_F(InstallerTest, NamesThatDifferInLetterCaseAreOneFileOfTheTarget) {
+  // Two files of the floppy (a host folder tells them apart), one name in DOS: the later copy
+  // replaces the earlier under the name it was first given.
+  WriteWholeFile(floppy / "file1.dat", "the later one");
+  WriteWholeFile(floppy / "INSTALL.LST", "FILE1.DAT\nfile1.dat\n");
+  const ChildRun run = Install("1D:\\HRY\n");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_TRUE(ReadWholeFile(disk / "D/HRY/FILE1.DAT") == "the later one");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path() / "D/HRY"), {}), 1);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "game/bonus/slide_show_pages.h"
 #include "game/flow.h"
 #include "pictures/captions.h"
+#include "pictures/letter_marks.h"
+#include "platform/base/kamenicky.h"
+#include "platform/base/marked_letters.h"
 #include "platform/graphics/graph.h"
 #include "platform/graphics/stroke_font.h"
 #include "platform/machine/screen_record.h"
@@ -22,6 +25,7 @@
 #include "platform/text/program.h"
 #include "platform/translation/translation.h"
 #include "tests/show/show_test_support.h"
+#include "tests/support/caption_places_check.h"
 #include "tests/support/golden.h"
 #include "tests/support/scoped_settings.h"
 
@@ -317,35 +321,59 @@ TEST_F(SlideShowTest, GraphicsThatCannotStartEndWithExitCode1) {
   EXPECT_TRUE(Recorded().tones.empty());
 }
 
-// The English edition: the screens read as their golden file, show no Czech word, and every
-// caption stays on the screen where the Czech one stands, without marks.
-TEST_F(SlideShowTest, InEnglishEveryScreenReadsAsWrittenForIt) {
-  test::ScopedSettings settings;
-  settings.Change([](Settings& s) { s.language = "en"; });
+// The catalogue tool measures each translated caption where the show types the Czech one.
+TEST_F(SlideShowTest, TheCatalogueToolKnowsWhereEveryCaptionStands) {
   ASSERT_EQ(Run(kElevenEnters), -1);
-  std::string screens;
-  for (const std::string& words : Recorded().wait_words) screens += words + "\n\n";
-  const std::string difference =
-      test::CompareWithGolden(std::string(BIVAK_EXPECTED_DIR) + "/show_en/slide_show.txt", screens);
-  EXPECT_TRUE(difference.empty()) << difference;
-  for (const char* czech :
-       {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"})
-    EXPECT_EQ(screens.find(czech), std::string::npos) << czech;
-  // Only the tones of the letters: no mark clicks.
-  ExpectedLog log;
-  for (int i = 0; i < 2; ++i) log.Typed("JESTRABWARE presents");
-  log.Pause(500);
-  for (int i = 0; i < 2; ++i) log.Typed("slide show");
-  log.Pause(500);
-  for (int i = 0; i < 2; ++i) log.Typed("Hansel and Gretel");
-  for (int page = 1; page <= kSlidePageCount; ++page) {
-    for (const CaptionLine& line : SlidePages[page - 1].lines)
-      log.Typed(TrIn(SlidePages[page - 1].context, line.text));
-    log.Typed("Page " + std::to_string(page) + "/10");
+  EXPECT_EQ(PlacesDisagreements("game", Recorded().wait_texts, {}), "");
+}
+
+// The translated editions: the screens read as their golden files (show_LL/slide_show.txt) and
+// show no Czech word; the speaker plays the letters' tones, and a click for each mark of an
+// accented letter of the translation, as the Czech marks click.
+TEST_F(SlideShowTest, InATranslationEveryScreenReadsAsWrittenForIt) {
+  const struct {
+    const char* language;
+    const char* title;
+    const char* closing;
+  } kEditions[] = {
+      {"en", "Hansel and Gretel", "THE END"},
+      {"de", "Hänsel und Gretel", "ENDE"},
+  };
+  for (const auto& edition : kEditions) {
+    SCOPED_TRACE(edition.language);
+    test::ScopedSettings settings;
+    settings.Change([&](Settings& s) { s.language = edition.language; });
+    ResetMachine();
+    ResetRecording();
+    ASSERT_EQ(Run(kElevenEnters), -1);
+    std::string screens;
+    for (const std::string& words : Recorded().wait_words) screens += words + "\n\n";
+    const std::string difference = test::CompareWithGolden(
+        std::string(BIVAK_EXPECTED_DIR) + "/show_" + edition.language + "/slide_show.txt", screens);
+    EXPECT_TRUE(difference.empty()) << difference;
+    for (const char* czech :
+         {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"})
+      EXPECT_EQ(screens.find(czech), std::string::npos) << czech;
+    ExpectedLog log;
+    // A caption's letters typed plain, then a click for each mark set over them.
+    const auto typed = [&log](std::string_view text, int font, int size) {
+      log.Typed(BaseLetters(text));
+      for (std::size_t m = 0; m < MarksOfText(0, 0, font, size, text).size(); ++m) log.Click();
+    };
+    for (int i = 0; i < 2; ++i) log.Typed("JESTRABWARE presents");
+    log.Pause(500);
+    for (int i = 0; i < 2; ++i) log.Typed("slide show");
+    log.Pause(500);
+    for (int i = 0; i < 2; ++i) typed(Utf8ToKamenicky(edition.title), kTriplexFont, 5);
+    for (int page = 1; page <= kSlidePageCount; ++page) {
+      for (const CaptionLine& line : SlidePages[page - 1].lines)
+        typed(TrIn(SlidePages[page - 1].context, line.text), line.font, line.size);
+      log.Typed("Page " + std::to_string(page) + "/10");
+    }
+    log.Pause(500);
+    typed(Utf8ToKamenicky(edition.closing), kSansSerifFont, 10);
+    EXPECT_EQ(Recorded().tones, log.tones);
   }
-  log.Pause(500);
-  log.Typed("THE END");
-  EXPECT_EQ(Recorded().tones, log.tones);
 }
 
 // The closing word is typed over the last page below its last line, which it completes: in
@@ -383,17 +411,24 @@ TEST_F(SlideShowTest, TheClosingWordStandsClearOfThePageInEveryLanguage) {
   }
 }
 
-// The English last page as a person sees it, THE END after its short last line.
-TEST_F(SlideShowTest, InEnglishTheLastPageIsAsItsSnapshot) {
-  test::ScopedSettings settings;
-  settings.Change([](Settings& s) { s.language = "en"; });
-  ASSERT_EQ(Run(std::string(10, '\r')), kEndOfInputExitCode);
-  EXPECT_EQ(CompareScreenWithGolden(std::string(BIVAK_EXPECTED_DIR) + "/show_en/last_page.png",
-                                    Machine()),
-            "");
+// A translation's last page as a person sees it, its closing word after its short last line
+// (show_LL/last_page.png).
+TEST_F(SlideShowTest, InATranslationTheLastPageIsAsItsSnapshot) {
+  for (const char* language : {"en", "de"}) {
+    SCOPED_TRACE(language);
+    test::ScopedSettings settings;
+    settings.Change([&](Settings& s) { s.language = language; });
+    ResetMachine();
+    ResetRecording();
+    ASSERT_EQ(Run(std::string(10, '\r')), kEndOfInputExitCode);
+    EXPECT_EQ(
+        CompareScreenWithGolden(
+            std::string(BIVAK_EXPECTED_DIR) + "/show_" + language + "/last_page.png", Machine()),
+        "");
+  }
 }
 
-TEST_F(SlideShowTest, InEnglishEveryCaptionFitsWhereTheCzechOneStands) {
+TEST_F(SlideShowTest, InEveryTranslationEveryCaptionFitsWhereTheCzechOneStands) {
   const auto load = [](const char* file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -403,13 +438,16 @@ TEST_F(SlideShowTest, InEnglishEveryCaptionFitsWhereTheCzechOneStands) {
   };
   const StrokeFont triplex = load("TRIP.FNT");
   const StrokeFont sans = load("SANS.FNT");
-  UseLanguage("en");
-  for (int page = 1; page <= kSlidePageCount; ++page) {
-    for (const CaptionLine& line : SlidePages[page - 1].lines) {
-      const std::string_view text = TrIn(SlidePages[page - 1].context, line.text);
-      const StrokeFont& font = line.font == kSansSerifFont ? sans : triplex;
-      EXPECT_LE(line.x + StrokeTextWidth(font, line.size, text), 640)
-          << "page " << page << ": " << text;
+  for (const Catalogue& catalogue : BuiltInCatalogues()) {
+    SCOPED_TRACE(catalogue.code);
+    UseLanguage(catalogue.code);
+    for (int page = 1; page <= kSlidePageCount; ++page) {
+      for (const CaptionLine& line : SlidePages[page - 1].lines) {
+        const std::string_view text = TrIn(SlidePages[page - 1].context, line.text);
+        const StrokeFont& font = line.font == kSansSerifFont ? sans : triplex;
+        EXPECT_LE(line.x + StrokeTextWidth(font, line.size, BaseLetters(text)), 640)
+            << "page " << page << ": " << text;
+      }
     }
   }
   UseLanguage("cs");

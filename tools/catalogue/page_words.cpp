@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-namespace bivak {
+namespace bivak::catalogue {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::string PageWordsJson(const PageWords& words) {
   return out + "}\n";
 }
 
-}  // namespace bivak
+}  // namespace bivak::catalogue

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace bivak {
+namespace bivak::catalogue {
 
 // The page's words of one language: context, then Czech, then the translation.
 using PageWords = std::map<std::string, std::map<std::string, std::string>>;
@@ -20,4 +20,4 @@ bool IsPageContext(std::string_view context);
 // escape, so that it may also stand inside the page's <script> elements.
 std::string PageWordsJson(const PageWords& words);
 
-}  // namespace bivak
+}  // namespace bivak::catalogue

@@ -41,10 +41,13 @@ export async function serveSite() {
 
 export function sleep(ms) { return new Promise(resolve => setTimeout(resolve, ms)); }
 
-// The languages shipped besides Czech, as po/LINGUAS lists them.
+// The languages shipped besides Czech, in the order of po/LINGUAS: those whose catalogue is
+// complete, as msgcmp judges it (cmake/languages.cmake); the others are on trial.
 export function shippedLanguages() {
-  return fs.readFileSync(path.join(source, 'po', 'LINGUAS'), 'utf8').split('\n').map(line => line.trim())
-    .filter(line => /^[a-z_]+$/.test(line));
+  const po = path.join(source, 'po');
+  return fs.readFileSync(path.join(po, 'LINGUAS'), 'utf8').split('\n').map(line => line.trim())
+    .filter(line => /^[a-z_]+$/.test(line))
+    .filter(code => spawnSync('msgcmp', [path.join(po, `${code}.po`), path.join(po, 'bivak.pot')], { stdio: 'ignore' }).status === 0);
 }
 
 // The entries of a catalogue (po/NAME, the template bivak.pot too): {context, czech, text}, as
