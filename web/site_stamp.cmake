@@ -22,10 +22,12 @@ string(SHA256 build "${digests}")
 string(SUBSTRING ${build} 0 12 BUILD)
 
 # For each language, from its page words (page-LL.json): its own name and the first script's
-# words, in the order of po/LINGUAS. A "<" in them is written as an escape: they stand in a
-# <script> element.
+# words, in the order of po/LINGUAS, as an array of [code, words] pairs (CMake writes an
+# object's members sorted). A "<" in them is written as an escape: they stand in a <script>
+# element.
 string(REPLACE "," ";" languages "${LANGUAGES}")
-set(LANGUAGES "{}")
+set(LANGUAGES "[]")
+set(index 0)
 foreach(language ${languages})
   file(READ ${FILES_DIR}/page-${language}.json words)
   set(own "{}")
@@ -35,7 +37,8 @@ foreach(language ${languages})
       string(JSON own SET "${own}" "${context}" "${part}")
     endif()
   endforeach()
-  string(JSON LANGUAGES SET "${LANGUAGES}" "${language}" "${own}")
+  string(JSON LANGUAGES SET "${LANGUAGES}" ${index} "[\"${language}\", ${own}]")
+  math(EXPR index "${index} + 1")
 endforeach()
 # CMake writes JSON indented, a line a member; no string holds a line end, so they all go.
 string(REGEX REPLACE "\n *" "" LANGUAGES "${LANGUAGES}")

@@ -17,7 +17,7 @@
   // Translators: this language's own name, as the start page offers it to choose (English,
   // Deutsch, Slovensky): the one entry of its context.
   const czechName = NC_('page language', 'Česky');
-  const tables = { cs: {}, ...JSON.parse(document.getElementById('bivak-languages').textContent) };
+  const tables = { cs: {}, ...Object.fromEntries(JSON.parse(document.getElementById('bivak-languages').textContent)) };
   const languages = Object.fromEntries(Object.entries(tables).map(
     ([code, table]) => [code, table['page language']?.[czechName] || (code === 'cs' ? czechName : code)]));
   // The address's &lang=, else the one chosen on the start page, else Czech.
