@@ -1,29 +1,43 @@
 # Extracts the shown texts of the files in po/sources.txt into OUTPUT: the one way bivak.pot is
 # made, so that the check and the update agree. Run with -DSOURCE_DIR=... -DOUTPUT=...
-# A C++ source gives its marked texts (xgettext); any other file is a text the installer writes
-# in the language of the install, and gives each of its lines, in the context of its name.
+# A C++ source gives its marked texts (xgettext); so does a script of the browser page, which
+# names its words as gettext's JavaScript does, pgettext(context, text), or marks them with
+# NC_(context, text) to be looked up later. Any other file is a text the installer writes in
+# the language of the install, and gives each of its lines, in the context of its name.
 # A text of TrUtf8, a front-end's own line in its window or terminal, carries the note
 # "Unicode: ...": the catalogue tool keeps its translation in UTF-8, any letter allowed.
 file(STRINGS ${SOURCE_DIR}/po/sources.txt sources REGEX "^[^#]")
 set(code_sources)
+set(page_sources)
 set(text_sources)
 foreach(source ${sources})
   if(source MATCHES "\\.(cpp|h)$")
     list(APPEND code_sources ${source})
+  elseif(source MATCHES "\\.js$")
+    list(APPEND page_sources ${source})
   else()
     list(APPEND text_sources ${source})
   endif()
 endforeach()
+set(common --from-code=UTF-8 --add-comments=Translators: --add-location=file --package-name=Bivak
+           --msgid-bugs-address= --output=${OUTPUT})
 set(unicode_note "Unicode: a line of the window or terminal, not of the DOS screen; any letter will do.")
 execute_process(
-  COMMAND xgettext --language=C++ --from-code=UTF-8 --add-comments=Translators:
-          --add-location=file --package-name=Bivak --msgid-bugs-address=
+  COMMAND xgettext --language=C++ ${common}
           --keyword=Tr --keyword=TrIn:1c,2 --keyword=Mark --keyword=MarkIn:1c,2
           "--keyword=TrUtf8:1,\"${unicode_note}\""
-          --output=${OUTPUT} ${code_sources}
+          ${code_sources}
   WORKING_DIRECTORY ${SOURCE_DIR}
   RESULT_VARIABLE result
   ERROR_VARIABLE messages)
+if(result EQUAL 0 AND page_sources)
+  execute_process(
+    COMMAND xgettext --language=JavaScript --join-existing ${common}
+            -k --keyword=pgettext:1c,2 --keyword=NC_:1c,2 ${page_sources}
+    WORKING_DIRECTORY ${SOURCE_DIR}
+    RESULT_VARIABLE result
+    ERROR_VARIABLE messages)
+endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "xgettext failed:\n${messages}")
 endif()

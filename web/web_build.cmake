@@ -3,9 +3,11 @@
 set(BIVAK_HOST_BUILD "" CACHE PATH "A native build of this tree whose tools made the data files")
 if(NOT EXISTS ${BIVAK_HOST_BUILD}/platform/generated/text_glyphs.cpp OR
    NOT EXISTS ${BIVAK_HOST_BUILD}/platform/generated/catalogues/en.cat OR
+   NOT EXISTS ${BIVAK_HOST_BUILD}/platform/generated/page_words/en.json OR
    NOT EXISTS ${BIVAK_HOST_BUILD}/floppy/INSTALL.LST)
   message(FATAL_ERROR "BIVAK_HOST_BUILD must name a finished native build of this tree "
-                      "(its data and floppy folders, generated glyphs and catalogues); got '${BIVAK_HOST_BUILD}'")
+                      "(its data and floppy folders, generated glyphs, catalogues and page words); got "
+                      "'${BIVAK_HOST_BUILD}'")
 endif()
 if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "BIVAK_WEB needs the Emscripten toolchain: configure with emcmake cmake")

@@ -33,4 +33,14 @@ void ReadLine(ShortString& typed);
 
 inline constexpr int kMaxTypedLine = 126;
 
+// The line ReadLine is editing, for a front-end that also shows it outside the screen (the
+// browser's typing field): its characters and the cursor's index among them. `reading` is
+// false, the text empty, while no line is being read.
+struct LineInEditing {
+  bool reading = false;
+  std::string_view text;
+  int cursor = 0;
+};
+LineInEditing LineBeingRead();
+
 }  // namespace bivak

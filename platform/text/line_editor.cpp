@@ -136,6 +136,18 @@ struct LineHistory {
 
 LineHistory history;
 
+// The line ReadLine is editing now, null outside it (LineBeingRead).
+const EditedLine* line_in_editing = nullptr;
+
+// Points line_in_editing at a line for as long as ReadLine edits it, however ReadLine is left.
+class EditingLine {
+ public:
+  explicit EditingLine(const EditedLine& line) { line_in_editing = &line; }
+  ~EditingLine() { line_in_editing = nullptr; }
+  EditingLine(const EditingLine&) = delete;
+  EditingLine& operator=(const EditingLine&) = delete;
+};
+
 // Erases the whole line, wherever the cursor is, and types `replacement` instead.
 void ReplaceLine(EditedLine& line, std::string_view replacement) {
   MoveCursor(line, line.text.length);
@@ -150,6 +162,7 @@ void ReadLine(ShortString& typed) {
   TakeSnapshot();
   const MachineState& machine = Machine();
   EditedLine line{typed, 0, machine.cursor_row * kTextColumns + machine.cursor_column};
+  const EditingLine editing(line);
   int history_age = 0;  // 0: the line being typed; n: the n-th line back
   for (;;) {
     const auto key = static_cast<std::uint8_t>(NextKey());
@@ -196,6 +209,11 @@ void ReadLine(ShortString& typed) {
   MoveCursor(line, typed.length);
   EndLine();
   history.Add(typed);
+}
+
+LineInEditing LineBeingRead() {
+  if (line_in_editing == nullptr) return {};
+  return {true, line_in_editing->text.view(), line_in_editing->cursor};
 }
 
 }  // namespace bivak

@@ -1,6 +1,6 @@
-// ESLint's rules for the JavaScript that ships: the page's modules, its service worker, the
-// Node preamble of the headless WebAssembly build, the browser tests and the CTest tests' Node
-// scripts. scripts/lint runs it
+// ESLint's rules for the JavaScript that ships: the page's modules, its first script, its service
+// worker, the Node preamble of the headless WebAssembly build, the browser tests and the CTest
+// tests' Node scripts. scripts/lint runs it
 // from the repository's root, so the patterns below are relative to the root.
 import js from '@eslint/js';
 import globals from 'globals';
@@ -13,12 +13,17 @@ export default [
   },
   {
     files: ['web/page/**/*.js'],
-    ignores: ['web/page/sw.js'],
+    ignores: ['web/page/sw.js', 'web/page/first.js'],
     languageOptions: { sourceType: 'module', globals: globals.browser },
   },
   {
     files: ['web/page/sw.js'],
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },
+  },
+  {
+    // Written into index.html as a plain script, before the page's modules.
+    files: ['web/page/first.js'],
+    languageOptions: { sourceType: 'script', globals: globals.browser },
   },
   {
     // Emscripten puts it before the generated code, whose objects it uses.

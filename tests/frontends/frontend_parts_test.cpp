@@ -57,6 +57,15 @@ TEST(PromptKeys, TheChoicesOfThePromptAtTheCursor) {
       {{"either / or, 2. and 3/4", ">"}, 1, ""},
       // The same key shown twice is offered once.
       {{"Ano/Ne", "1. x", "1. y", "Ano/Ne"}, 3, "an1"},
+      // Words of running text joined by a slash are no choice, whether a letter of the code
+      // page stands before the slash or not, above the prompt or on its line.
+      {{std::string("použít, protože tuto věc/osobu nemáš u sebe, ani tu není."_k),
+        "          Chceš hrát znovu?   Ano/Ne"},
+       1,
+       "an"},
+      {{std::string("tuto věc/osobu, kolo/auto"_k)}, 0, ""},
+      // A choice stands as whole words: a capital inside a word is none.
+      {{std::string("jehoAno/Ne"_k), "xAno/Nex"}, 1, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PromptKeys(*ScreenOf(c.rows, c.cursor_row)), c.keys) << c.rows.back();

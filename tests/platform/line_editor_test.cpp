@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 #include "platform/records/screen_render.h"
 #include "platform/text/console.h"
+#include "platform/text/keyboard.h"
 #include "tests/support/fake_frontend.h"
 
 namespace bivak::test {
@@ -125,6 +129,42 @@ TEST(LineEditor, UpReplacesTheWholeLineWhereverTheCursorIs) {
   EXPECT_EQ(line, std::string_view("jih"));
   EXPECT_EQ(frontend.printed, "jih\nsever\b\b\b\b\bjih\n");
   EXPECT_EQ(ScreenRows(1), "jih");
+}
+
+// A front-end that gives one step of keys a wait and notes, at each, the line being read as
+// LineBeingRead tells it ("text@cursor", or "-" outside ReadLine).
+class WatchingLine : public FakeFrontend {
+ public:
+  std::vector<std::string> steps;
+  std::vector<std::string> seen;
+
+ protected:
+  bool MoreKeys() override {
+    const LineInEditing line = LineBeingRead();
+    seen.push_back(line.reading ? std::string(line.text) + "@" + std::to_string(line.cursor) : "-");
+    if (steps.empty()) return false;
+    keys = steps.front();
+    steps.erase(steps.begin());
+    return true;
+  }
+};
+
+// What a front-end that also shows the line elsewhere (the browser's typing field) learns each
+// time the program waits: the line and its cursor as the screen has them, through editing,
+// history and the end of the line; nothing while the program waits for a single key.
+TEST(LineEditor, TellsTheLineBeingReadAndItsCursorAtEachWait) {
+  ResetMachine();
+  auto owned = std::make_unique<WatchingLine>();
+  WatchingLine& frontend = *owned;
+  frontend.keys_at = FakeFrontend::KeysAt::kWait;
+  frontend.steps = {"abc", kHome, "x", kRight + kDelete, "\r", kUp, "\r", "n"};
+  SetCurrentFrontend(std::move(owned));
+  ShortString line;
+  ReadLine(line);
+  ReadLine(line);
+  EXPECT_EQ(ReadKeyPress(), 'n');
+  EXPECT_EQ(frontend.seen, (std::vector<std::string>{"@0", "abc@3", "abc@0", "xabc@1", "xac@2",
+                                                     "@0", "xac@3", "-"}));
 }
 
 // Up reaches back 32 lines and no further: after 40 lines, 33 Ups stop at the 32nd newest.

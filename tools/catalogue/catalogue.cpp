@@ -4,7 +4,8 @@
 // against the place where it is shown, naming file, line and entry: letters the code page lacks,
 // a line wider than the text screen, a caption wider than its place or with a letter the stroked
 // fonts and accent marks cannot draw; the command reader's words where the player could not tell
-// two of them apart (tools/catalogue/parser_checks.h).
+// two of them apart (tools/catalogue/parser_checks.h). The browser page's own entries become the
+// page's tables instead (tools/catalogue/page_words.h).
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "platform/translation/translation.h"
 #include "tools/catalogue/caption_places.h"
 #include "tools/catalogue/code_page_letters.h"
+#include "tools/catalogue/page_words.h"
 #include "tools/catalogue/parser_checks.h"
 #include "tools/catalogue/po_file.h"
 #include "tools/catalogue/screen_checks.h"
@@ -51,6 +53,7 @@ struct Language {
   std::string code;
   std::string file;
   std::vector<Entry> entries;
+  PageWords page;      // the browser page's entries, UTF-8 as written
   int translated = 0;  // with the entries that could not be taken
   int fuzzy = 0;
   int old = 0;  // entries of texts the template no longer has
@@ -124,7 +127,7 @@ void CheckReaderWords(const std::string& file, const Language& language) {
 // Without `fonts` (they could not be read) the captions go unchecked.
 Language ReadCatalogue(const std::string& code, const std::string& file,
                        const std::vector<TemplateText>& texts, const CaptionFonts* fonts) {
-  Language language{code, file, {}, 0, 0, 0};
+  Language language{code, file, {}, {}, 0, 0, 0};
   for (const PoEntry& entry : ReadPoFile(file, problems)) {
     const TemplateText* text = FindText(texts, KeyOf(entry));
     if (text == nullptr) {
@@ -138,6 +141,11 @@ Language ReadCatalogue(const std::string& code, const std::string& file,
     if (entry.text.empty()) continue;  // untranslated
     ++language.translated;
     const std::string where = EntryName(file, entry);
+    if (IsPageContext(entry.context)) {  // the page's text: any letter, no line to keep to
+      if (CheckUtf8(entry.text, where, problems))
+        language.page[entry.context][entry.czech] = entry.text;
+      continue;
+    }
     if (text->unicode) {
       if (CheckUtf8(entry.text, where, problems))
         language.entries.push_back({text->key, text->context, text->czech, entry.text, entry.line});
@@ -263,7 +271,7 @@ bool WriteWhole(const std::string& path, const std::string& bytes) {
 int Usage() {
   std::cerr << "usage: bivak-catalogue --template FILE.pot --fonts FOLDER [--output FILE.cpp]\n"
                "                       [--output-for FOLDERS FILE.cpp]... [--files FOLDER]\n"
-               "                       [--quiet] CODE=FILE.po...\n"
+               "                       [--page FOLDER] [--quiet] CODE=FILE.po...\n"
                "  --template: the texts of the code, which each catalogue translates\n"
                "  --fonts: the folder of the stroked fonts, which the captions are measured in\n"
                "  --output: the tables to build into the programs, every text\n"
@@ -271,6 +279,7 @@ int Usage() {
                "    FOLDERS show (separated by commas: game/,pictures/,platform/)\n"
                "  --files: FOLDER/CODE.cat, one catalogue file a language (the browser "
                "edition's)\n"
+               "  --page: FOLDER/CODE.json, the browser page's own words, one table a language\n"
                "  --quiet: nothing said but what is wrong\n"
                "Prints how much of each catalogue is translated; fails, naming file, line and "
                "entry, on every translation that cannot be shown where it stands.\n";
@@ -278,18 +287,20 @@ int Usage() {
 }
 
 int Run(int argc, char** argv) {
-  std::string template_file, fonts_folder, output, files;
+  std::string template_file, fonts_folder, output, files, page;
   std::vector<std::pair<std::vector<std::string>, std::string>> program_outputs;  // folders, file
   bool quiet = false;
   std::vector<std::pair<std::string, std::string>> catalogues;  // code, file
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--template" || arg == "--fonts" || arg == "--output" || arg == "--files") &&
+    if ((arg == "--template" || arg == "--fonts" || arg == "--output" || arg == "--files" ||
+         arg == "--page") &&
         i + 1 < argc) {
       (arg == "--template" ? template_file
        : arg == "--fonts"  ? fonts_folder
        : arg == "--output" ? output
-                           : files) = argv[++i];
+       : arg == "--files"  ? files
+                           : page) = argv[++i];
       continue;
     }
     if (arg == "--output-for" && i + 2 < argc) {
@@ -314,8 +325,8 @@ int Run(int argc, char** argv) {
     }
     catalogues.emplace_back(code, arg.substr(equals + 1));
   }
-  if ((output.empty() && files.empty() && program_outputs.empty()) || template_file.empty() ||
-      fonts_folder.empty())
+  if ((output.empty() && files.empty() && page.empty() && program_outputs.empty()) ||
+      template_file.empty() || fonts_folder.empty())
     return Usage();  // no catalogue at all is fine: a build of the Czech texts only
   const std::vector<TemplateText> texts = ReadTemplate(template_file);
   CaptionFonts fonts;
@@ -340,6 +351,10 @@ int Run(int argc, char** argv) {
   for (const Language& language : languages)
     if (!files.empty() &&
         !WriteWhole(files + "/" + language.code + ".cat", CatalogueFile(language)))
+      return 1;
+  for (const Language& language : languages)
+    if (!page.empty() &&
+        !WriteWhole(page + "/" + language.code + ".json", PageWordsJson(language.page)))
       return 1;
   return 0;
 }

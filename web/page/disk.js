@@ -2,6 +2,22 @@
 // installed game, kept in the browser's IndexedDB between visits. Where the browser keeps no
 // files (no IndexedDB, or none allowed), C: lives in memory for one run.
 const database = '/c';  // IDBFS names its database after the mount point
+const NC_ = (context, czech) => czech;  // marks a text for the translation template
+
+// What the page says of C: (in Czech; the page looks each up in the player's language), here
+// with the code that only a page using C: fetches.
+export const storageTexts = {
+  none: NC_('page', 'Tento prohlížeč stránce neukládá žádné soubory: co se zapíše na disk C:, ' +
+            'zmizí se zavřením stránky.'),
+  // Translators: {most} and {free} are sizes, such as 0,9 MB.
+  small: NC_('page', 'Disk C: je místo, které stránce dává prohlížeč: vejde se na něj jen {most} a ' +
+             'volné je {free}. Potřebuje-li program víc, uvolněte v prohlížeči místo (smažte v jeho ' +
+             'nastavení data jiných stránek, nebo na úvodní stránce vymažte disk C:); anonymní okno ' +
+             'dává stránkám místa málo.'),
+  full: NC_('page', 'Úložiště prohlížeče je plné: odmítl uložit, co program zapsal na disk C:. Uvolněte ' +
+            'v prohlížeči místo (smažte v jeho nastavení data jiných stránek, nebo na úvodní stránce ' +
+            'vymažte disk C:) a spusťte program znovu.'),
+};
 const lockName = 'bivak-disk-c';
 // IndexedDB's own bookkeeping beside the files, kept out of C:'s free space.
 const storageReserve = 64 * 1024;

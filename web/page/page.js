@@ -1,14 +1,14 @@
 // The site's one page: the start page, or one program on the canvas (chosen by the address:
 // ?program=game|teaser|installer, &args=-nocensored, &drive=c for the copy installed on C:,
-// &lang=cs|en for the language of the programs).
+// &lang= one of the languages shipped, for the programs and the page).
 import { audioState, muted, setMuted, setVolume, toggleMute, unlockAudio, volume } from './audio.js';
 import { blinkCursor } from './blink.js';
 import { drawPrescaled, fitScreen, keysBeside } from './fit.js';
 import { kNamed, kText, translateKey } from './keys.js';
-import { pageMessage, translatePage } from './page_text.js';
-import { Player, preload } from './player.js';
-import { TextView } from './text_view.js';
+import { programTitle, translatePage } from './page_text.js';
+import { Player, missingFile, preload } from './player.js';
 import { TypedLine } from './typing.js';
+import { fetchAhead, fill, pgettext, useLanguage } from './words.js';
 
 const $ = id => document.getElementById(id);
 const params = new URLSearchParams(location.search);
@@ -17,12 +17,27 @@ const programs = ['game', 'teaser', 'installer'];
 const pacingKey = 'bivak.pacing';
 const viewKey = 'bivak.view';
 const languageKey = 'bivak.language';
-const languages = ['cs', 'en'];
+// The languages shipped, by their own names, as the page's first script has them (index.html).
+const languageNames = window.bivakPage?.languages ?? { cs: 'Česky' };
+// A file of the page's own that did not arrive: the first script says so (index.html).
+const failed = name => window.bivakPage?.failed(name);
 // Drive C:'s code, fetched only where C: is used: the installer, the installed game, the start
-// page.
+// page. Where it does not arrive the page says so, and goes on without C:.
 let diskCode = null;
 function diskOf() {
-  diskCode ??= import('./disk.js').then(({ Disk, storageKept }) => ({ disk: new Disk(), storageKept }));
+  diskCode ??= import('./disk.js').then(({ Disk, storageKept, storageTexts }) => ({
+    disk: new Disk(), storageKept,
+    // What the page says of C:, in the page's language.
+    storageWords: {
+      none: () => pgettext('page', storageTexts.none),
+      small: (most, free) => fill(pgettext('page', storageTexts.small), { most, free }),
+      full: () => pgettext('page', storageTexts.full),
+    },
+  }), () => {
+    failed('disk.js');
+    diskCode = null;  // asked again next time
+    return null;
+  });
   return diskCode;
 }
 let player = null;
@@ -40,8 +55,14 @@ function pacing() { return params.get('pace') !== 'off' && stored(pacingKey) !==
 // (kept), else Czech.
 function language() {
   for (const asked of [params.get('lang'), stored(languageKey)])
-    if (languages.includes(asked)) return asked;
+    if (Object.hasOwn(languageNames, asked)) return asked;
   return 'cs';
+}
+
+// The page's words in `code`, and the page marked as in that language; where its table does
+// not arrive the page says so and keeps the Czech words.
+async function speak(code) {
+  if (await useLanguage(code).catch(error => { failed(error.file); return true; })) translatePage(code);
 }
 
 // What the address asks for, or null for the start page.
@@ -93,7 +114,7 @@ function fit() {
                                  width: canvas.style.width, height: canvas.style.height });
     drawSharp();
   }
-  textView.render();
+  textView?.render();
   placeCursor();
 }
 
@@ -148,7 +169,24 @@ function showTitlePicture(request) {
 
 // ---- The text view: a text screen as page text, chosen by the bar's button and kept ----
 
-const textView = new TextView($('text-view'));
+// Its code arrives once it is chosen (most players never do): until then the page keeps the
+// last text screen and the cursor's cell for it.
+let textView = null, textViewCode = null;
+const forTextView = { screen: null, cursor: [-1, -1] };
+function loadTextView() {
+  textViewCode ??= import('./text_view.js').then(({ TextView }) => {
+    textView = new TextView($('text-view'));
+    if (forTextView.screen) textView.show(...forTextView.screen);
+    textView.place(...forTextView.cursor);
+  }, () => {
+    failed('text_view.js');
+    textViewCode = null;
+  });
+}
+function showTextScreen(...screen) {
+  forTextView.screen = screen;
+  textView?.show(...screen);
+}
 
 function textViewChosen() { return stored(viewKey) === 'text'; }
 
@@ -159,7 +197,10 @@ function showView() {
   $('text-view').hidden = !shown;
   $('screen').classList.toggle('text-shown', shown);
   $('view').setAttribute('aria-pressed', String(chosen));
-  if (shown) textView.render();
+  if (shown) {
+    loadTextView();
+    textView?.render();
+  }
 }
 
 function setUpView() {
@@ -177,7 +218,8 @@ function placeCursor() {
   const cursor = $('cursor');
   const [left, top, width, height] = player ? player.cursorBox : [-1, -1, 0, 0];
   // The text view marks the cursor's cell; a text screen's cells are 8 by 16 of its pixels.
-  textView.place(left < 0 ? -1 : Math.floor(left / 8), left < 0 ? -1 : Math.floor(top / 16));
+  forTextView.cursor = left < 0 ? [-1, -1] : [Math.floor(left / 8), Math.floor(top / 16)];
+  textView?.place(...forTextView.cursor);
   if (left < 0) { cursor.style.display = 'none'; restartBlink(); return; }
   // The box is in the screen's pixels, which the canvas holds one to one.
   const canvas = $('canvas');
@@ -194,6 +236,11 @@ function placeCursor() {
 function toggleFullScreen() {
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   else $('player').requestFullscreen?.().catch(() => {});
+}
+
+// The full-screen button is pressed while the page fills the screen, however it got there.
+function showFullScreen() {
+  $('full-screen').setAttribute('aria-pressed', String(document.fullscreenElement !== null));
 }
 
 // The picture is 4:3 as the screen is shown: a text screen's 400 lines become 480 (each row
@@ -254,9 +301,9 @@ function onKeyDown(event) {
   if (meaning === 'full-screen') { if (!event.repeat) toggleFullScreen(); return; }
   if (meaning === 'screenshot') { if (!event.repeat) saveScreenshot(); return; }
   if (meaning === 'mute') { if (!event.repeat) toggleMute(); return; }
+  player.push(meaning.kind, meaning.text, meaning.modifiers);
   if (meaning.kind === kNamed) typedLine.named(meaning.text);
   else if (meaning.kind === kText) typedLine.added(meaning.text);
-  player.push(meaning.kind, meaning.text, meaning.modifiers);
 }
 
 // ---- Phones: a tap brings up the device's keyboard through an invisible text field ----
@@ -278,19 +325,23 @@ function setUpTyping() {
   const typing = $('typing');
   let touched = false;
   $('screen').addEventListener('pointerdown', event => {
-    unlockAudio();
     touched = event.pointerType === 'touch' || event.pointerType === 'pen';
     if (touched) showTouchRow();
   });
-  // Focused after the tap's own click, which would otherwise take the focus away again.
-  $('screen').addEventListener('click', () => { if (touched || !player?.ended) typing.focus({ preventScroll: true }); });
+  // A tap's pointerdown is no gesture that lets sound start (its touchend and click are): the
+  // sound is unlocked by the click. Focused after the tap's own click, which would otherwise
+  // take the focus away again.
+  $('screen').addEventListener('click', () => {
+    unlockAudio();
+    if (touched || !player?.ended) typing.focus({ preventScroll: true });
+  });
   typing.addEventListener('keydown', event => {
     // Enter on a phone keyboard arrives as a key, not as text.
     if (event.key === 'Enter' && player && !event.altKey) {
       event.preventDefault();
       event.stopPropagation();
-      typedLine.named('Enter');
       player.pushNamed('Enter');
+      typedLine.named('Enter');
     }
   });
   // The buttons' presses go to the program; the field keeps the focus.
@@ -301,35 +352,42 @@ function setUpTyping() {
     if (!button || !player) return;
     unlockAudio();
     if (button.dataset.key) {
-      typedLine.named(button.dataset.key);
       player.pushNamed(button.dataset.key);
+      typedLine.named(button.dataset.key);
     } else {
-      typedLine.added(button.dataset.text);
       player.pushText(button.dataset.text);
+      typedLine.added(button.dataset.text);
     }
   });
 }
 
 // ---- Running a program ----
 
-const kUnknownFailure = 'prohlížeč mu nepřipravil soubory nebo paměť. Zkuste stránku načíst znovu.';
 // The files of the game's and the teaser's data folder that they start without, fetched while
 // the first screen shows (the build leaves them out of the programs' .data: web/CMakeLists.txt).
 const arrivingFiles = ['BIVAK.PIC', 'TRIP.FNT', 'SANS.FNT', 'LITT.FNT'];
-const noStorageNote = 'Tento prohlížeč stránce neukládá žádné soubory: co se zapíše na disk C:, ' +
-                      'zmizí se zavřením stránky.';
-const notKeptNote = 'Prohlížeč odmítl uložit, co program zapsal na disk C: (nemá pro stránku místo).';
+
+// A size in bytes as the player's language writes megabytes.
+function megabytes(bytes) {
+  const figure = new Intl.NumberFormat(document.documentElement.lang, { maximumFractionDigits: 1 })
+    .format(Math.max(0, bytes) / 1e6);
+  return `${figure} MB`;
+}
+
+// The status line: what the program's end, the disk and the page have to say, in that order.
+function showStatus(...parts) {
+  $('status').textContent = parts.filter(Boolean).join(' ').replace(/\s+/g, ' ').trim();
+}
 
 async function run(request) {
-  document.title = request.program === 'game' ? 'Bivak' : pageMessage(language(), request.program);
-  translatePage(language());
+  document.title = programTitle(request.program);
   $('start').hidden = true;
   $('player').hidden = false;
   $('again').hidden = true;
   $('status').textContent = '';
   $('transcript').replaceChildren();
   $('announce').replaceChildren();
-  typedLine.keep('');
+  typedLine.reset();
   // Keys go to the typing field from the start (a phone's keyboard comes up with a tap).
   if (!document.body.classList.contains('touch')) $('typing').focus({ preventScroll: true });
   showTouchKeys([]);
@@ -342,7 +400,14 @@ async function run(request) {
   let folder = '/data';
   // C: only for the programs that use it: the game and the teaser need no storage at all.
   const usesDisk = request.program === 'installer' || request.drive === 'c';
-  const { disk, storageKept } = usesDisk ? await diskOf() : {};
+  const hook = testing ? window.bivakTestHook : null;
+  const { disk, storageKept, storageWords } = (usesDisk ? await diskOf() : {}) ?? {};
+  if (usesDisk && !disk) {
+    // Translators: {reason} is one of the reasons below, such as "chybí mu jeho soubory.".
+    showStatus(fill(pgettext('page', 'Program nejde spustit: {reason}'), { reason: missingFile('disk.js') }));
+    hook?.failed('disk.js could not be loaded');
+    return;
+  }
   if (request.program === 'installer') {
     folder = '/floppy';
     Object.assign(env, { BIVAK_DRIVE_A: '/floppy', BIVAK_DRIVE_B: '/floppy', BIVAK_DRIVE_C: '/c' });
@@ -350,9 +415,9 @@ async function run(request) {
     folder = await disk.installedGameFolder();
     env.BIVAK_DRIVE_C = '/c';
   }
-  const storageNote = storageKept && !(await storageKept()) ? noStorageNote : '';
-  $('status').textContent = storageNote;
-  const hook = testing ? window.bivakTestHook : null;
+  const storageNote = storageKept && !(await storageKept()) ? storageWords.none() : '';
+  let diskNote = '';
+  showStatus(storageNote);
   const errors = [];
   let room = -1;  // what the browser keeps for C:, -1 for no limit of its own
   player = new Player({ canvas: $('canvas'), cursor: $('cursor'), transcript: $('transcript'), announce: $('announce') }, {
@@ -362,17 +427,21 @@ async function run(request) {
       if (usesDisk) room = await disk.mount(module, diskSize());
       hook?.addFiles(module.FS);
       if (!module.FS.analyzePath(folder).exists) {
-        throw Object.assign(new Error(`${folder} is missing`),
-                            { czech: request.drive === 'c' ? 'na disku C: není nainstalovaná hra.' : 'chybí mu jeho soubory.' });
+        throw Object.assign(new Error(`${folder} is missing`), {
+          said: request.drive === 'c' ? pgettext('page', 'na disku C: není nainstalovaná hra.')
+                                      : pgettext('page', 'chybí mu jeho soubory.'),
+        });
       }
       module.FS.chdir(folder);
     },
     onResize: () => { fit(); showView(); },
-    onTextScreen: (lines, attributes, colours, blinking) => textView.show(lines, attributes, colours, blinking),
+    onTextScreen: showTextScreen,
     onShown: drawSharp,
     onCursor: placeCursor,
-    // Besides Enter, Esc and the arrows, the keys the program's prompt offers at that moment.
+    // Besides Enter, Esc, Backspace and the arrows, the keys the program's prompt offers then.
     onPromptKeys: showTouchKeys,
+    // The line the program edits, as the screen shows it: the typing field's text.
+    onTypedLine: (text, cursor) => typedLine.line(text, cursor, player.keys.length === 0),
     onSnapshot: hook ? (rgba, width, height) => hook.snapshot(rgba, width, height) : null,
     onSpeaker: hook ? (ms, hz) => hook.speaker(ms, hz) : null,
     onKeyRead: hook ? byte => hook.keysRead.push(byte) : null,
@@ -384,14 +453,26 @@ async function run(request) {
     arriving: folder === '/data' ? Object.fromEntries(arrivingFiles.map(name => [`/data/${name}`, name])) : {},
     diskSize: diskSize(),
     diskRoom: () => room,
-    keepDisk: disk && (() => disk.save()),
+    // The program asked how much C: holds, and the browser's room made it smaller than its own
+    // size: the player learns why, and what to do.
+    onDiskSmall: (most, free) => {
+      if (diskNote === storageWords.full()) return;
+      diskNote = storageWords.small(megabytes(most), megabytes(free));
+      showStatus(storageNote, diskNote);
+    },
+    keepDisk: disk && (() => disk.save().catch(error => {
+      diskNote = storageWords.full();
+      showStatus(storageNote, diskNote);
+      throw error;
+    })),
     // What the program writes on standard error (a setting it cannot use, a run-time error).
     onError: text => { errors.push(text); },
     onEnd: async code => {
       const kept = !usesDisk || await disk.save().then(() => true, () => false);
+      if (!kept) diskNote = storageWords.full();
       $('again').hidden = false;
-      $('status').textContent = [code === 0 ? pageMessage(language(), 'end') : pageMessage(language(), 'endCode')(code),
-                                 ...errors, kept ? '' : notKeptNote, storageNote].join(' ').replace(/\s+/g, ' ').trim();
+      showStatus(code === 0 ? pgettext('page', 'Konec.') : fill(pgettext('page', 'Konec (kód {code}).'), { code }),
+                 ...errors, diskNote, storageNote);
       hook?.ended(code);
     },
   });
@@ -399,8 +480,11 @@ async function run(request) {
   try {
     await player.start();
   } catch (error) {
-    // The player reads why in Czech; the test hook gets the technical message.
-    $('status').textContent = `Program nejde spustit: ${error.czech ?? kUnknownFailure}`;
+    // The player reads why in the page's language; the test hook gets the technical message.
+    const reason = error.file ? missingFile(error.file) : error.said;
+    showStatus(fill(pgettext('page', 'Program nejde spustit: {reason}'), {
+      reason: reason ?? pgettext('page', 'prohlížeč mu nepřipravil soubory nebo paměť. Zkuste stránku načíst znovu.'),
+    }));
     hook?.failed(error.message);
   }
 }
@@ -422,16 +506,37 @@ function showTouchKeys(keys) {
 // whatever the host answers about sw.js's date (a host that dates every build alike, as a zip
 // or a reproducible build does, would otherwise answer "not modified" for ever). The host
 // ignores the query; the worker it gives is the one beside this page.
+const build = new URL('.', import.meta.url).pathname.split('/').at(-2);
 let serviceWorkerAsked = false;
 function registerServiceWorker() {
   if (serviceWorkerAsked) return;
   serviceWorkerAsked = true;
   if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
-  const build = new URL('.', import.meta.url).pathname.split('/').at(-2);
   navigator.serviceWorker.register(`sw.js?build=${encodeURIComponent(build)}`).catch(() => {});
 }
 
+// While this page is open it holds its build's lock: a worker of a newer build keeps this
+// build's files for it until the page goes (sw.js).
+navigator.locks?.request(`bivak-build-${build}`, { mode: 'shared' }, () => new Promise(() => {})).catch(() => {});
+
 // ---- The start page ----
+
+// The languages to choose from, each by its own name and marked as in its language.
+function offerLanguages() {
+  const chooser = $('language');
+  chooser.replaceChildren(...Object.entries(languageNames).map(([code, name]) => {
+    const choice = Object.assign(document.createElement('input'), { type: 'radio', name: 'language', value: code });
+    const label = document.createElement('label');
+    label.lang = code;
+    label.append(choice, ` ${name}`);
+    choice.addEventListener('change', () => {
+      if (!choice.checked) return;
+      store(languageKey, code);
+      speak(code);
+    });
+    return label;
+  }));
+}
 
 async function showStart() {
   document.title = 'Bivak';
@@ -441,32 +546,29 @@ async function showStart() {
   $('pacing').checked = pacing();
   for (const choice of document.querySelectorAll('input[name=language]'))
     choice.checked = choice.value === language();
-  translatePage(language());
   $('volume').value = volume();
   $('mute').checked = muted();
-  const { disk, storageKept } = await diskOf();
-  $('installed-entry').hidden = !(await disk.hasInstalledGame());
-  if (!(await storageKept())) $('disk-status').textContent = noStorageNote;
   registerServiceWorker();
+  fetchAhead(Object.keys(languageNames));  // a choice of language shows at once
+  const { disk, storageKept, storageWords } = (await diskOf()) ?? {};
+  if (!disk) return;
+  $('installed-entry').hidden = !(await disk.hasInstalledGame());
+  if (!(await storageKept())) $('disk-status').textContent = storageWords.none();
 }
 
 function setUpStart() {
+  offerLanguages();
   $('pacing').addEventListener('change', () => store(pacingKey, $('pacing').checked ? 'on' : 'off'));
-  for (const choice of document.querySelectorAll('input[name=language]'))
-    choice.addEventListener('change', () => {
-      if (!choice.checked) return;
-      store(languageKey, choice.value);
-      translatePage(choice.value);
-    });
   $('volume').addEventListener('input', () => setVolume(Number($('volume').value)));
   $('mute').addEventListener('change', () => setMuted($('mute').checked));
   $('empty-disk').addEventListener('click', async () => {
-    const { disk } = await diskOf();
+    const { disk } = (await diskOf()) ?? {};
+    if (!disk) return;
     if (await disk.empty() === 'in use') {
-      $('disk-status').textContent = 'Disk C: teď používá program v jiné kartě; po jeho zavření to zkuste znovu.';
+      $('disk-status').textContent = pgettext('page', 'Disk C: teď používá program v jiné kartě; po jeho zavření to zkuste znovu.');
       return;
     }
-    $('disk-status').textContent = pageMessage(language(), 'emptied');
+    $('disk-status').textContent = pgettext('page', 'Disk C: je prázdný.');
     $('installed-entry').hidden = true;
   });
   for (const link of document.querySelectorAll('.programs a')) {
@@ -480,14 +582,15 @@ function setUpStart() {
   }
 }
 
-function begin() {
+async function begin() {
+  await speak(language());
   const request = requestOf(location.search);
   if (!request) return showStart();
   // Tests start at once unless they ask for the button (&begin=1).
   if (testing && params.get('begin') !== '1') return run(request);
   // Reached by its address: the first click or tap on the screen, or key, starts it, and with
   // it the sound. Tab and the modifier keys keep their meaning (to reach the bar's controls).
-  translatePage(language());
+  document.title = programTitle(request.program);
   $('start').hidden = true;
   $('player').hidden = false;
   arrange();
@@ -520,6 +623,7 @@ window.visualViewport?.addEventListener('scroll', followVisualViewport);
 followVisualViewport();
 window.addEventListener('popstate', () => location.reload());
 window.addEventListener('resize', arrange);
+document.addEventListener('fullscreenchange', showFullScreen);
 if (window.matchMedia?.('(pointer: coarse)').matches) showTouchRow();
 // After the button the keys go to the program again, not to the button: to the typing field,
 // where no phone keyboard would come up for it.
@@ -532,11 +636,13 @@ $('again').addEventListener('click', () => { unlockAudio(); run(requestOf(locati
 setUpTyping();
 setUpView();
 setUpStart();
+if (window.bivakPage) window.bivakPage.started = true;
 // The test hook is fetched only for a test's visit, beside the program's files.
 if (testing) {
   const request = requestOf(location.search);
   if (request) preload(request.program);
-  import('./test_hook.js').then(({ installTestHook }) => { installTestHook({ audioState }); begin(); });
+  import('./test_hook.js').then(({ installTestHook }) => { installTestHook({ audioState }); begin(); },
+                                () => failed('test_hook.js'));
 } else {
   begin();
 }

@@ -3,18 +3,25 @@
 import { audioHost, setDefaultVolume } from './audio.js';
 import { kNamed, kScanCode, kText } from './keys.js';
 import { consoleEventName, packKeyEvent } from './protocol.js';
+import { fill, pgettext } from './words.js';
 
-const kScreenLabel = 'Obrazovka';
+// Translators: the name of the game's screen for screen readers, while it has no words of its own.
+const screenLabel = () => pgettext('page', 'Obrazovka');
 const factories = { game: 'BivakGame', teaser: 'BivakTeaser', installer: 'BivakInstaller' };
 const loaded = {};
 
 // A file of this build: they all sit beside this one, never another build's.
 const buildFile = name => new URL(name, import.meta.url).href;
 
+// Why a program cannot start when a file of this build did not arrive.
+export function missingFile(name) {
+  // Translators: {name} is the file's name, such as game.wasm.
+  return fill(pgettext('page', 'soubor {name} tohoto vydání stránky se nepodařilo načíst; načtěte stránku znovu.'), { name });
+}
+
 // A file of this build that did not arrive: the page says so rather than run anything else.
 function missing(name) {
-  const czech = `soubor ${name} tohoto vydání stránky se nepodařilo načíst; načtěte stránku znovu.`;
-  return Object.assign(new Error(`${name} could not be loaded`), { czech });
+  return Object.assign(new Error(`${name} could not be loaded`), { file: name });
 }
 
 // What the page's first script asked for before this module arrived (index.html), each taken
@@ -128,7 +135,7 @@ class ScreenWords {
     if (this.pending === null) return;
     const text = this.pending;
     this.pending = null;
-    this.canvas.setAttribute('aria-label', text || kScreenLabel);
+    this.canvas.setAttribute('aria-label', text || screenLabel());
     const lines = text.split('\n').filter(line => line.trim() !== '');
     const fresh = lines.filter(line => !this.told.has(line));
     this.told = new Set(lines);
@@ -159,7 +166,7 @@ export class Player {
     this.ended = false;
     this.transcript = new Transcript(screen.transcript);
     this.words = new ScreenWords(screen.canvas, screen.announce);
-    screen.canvas.setAttribute('aria-label', kScreenLabel);
+    screen.canvas.setAttribute('aria-label', screenLabel());
     this.context2d = screen.canvas.getContext('2d', { alpha: false,
                                                       willReadFrequently: !!options.hook });
     this.cursorBox = [-1, -1, 0, 0];
@@ -237,8 +244,10 @@ export class Player {
     soon(() => { player.resumedAt = performance.now(); waker(); });
   }
 
-  // The files the program starts without, fetched once it first waits (its first screen is up):
-  // each becomes a promise that ends when the file is in its file system or has failed.
+  // The files the program starts without, fetched once its first screen is up (or it opens one
+  // of them, or waits for a key first): each becomes a promise that ends when the file is in
+  // its file system or has failed. Not at the first pause: a program busy starting gives the
+  // page a moment before it has shown anything, and the files would come before the title.
   fetchArriving() {
     if (this.arrivals) return;
     this.arrivals = new Map();
@@ -259,10 +268,14 @@ export class Player {
   // shows the title's picture until the program draws something: its blank frames before then
   // are left out.
   show(rgba, width, height) {
-    if (this.options.holdsTitle && !this.drawnAnything) {
-      if (blank(rgba)) return;
-      this.drawnAnything = true;
-      this.options.onFirstPicture?.();
+    if (!this.drawnAnything) {
+      const empty = blank(rgba);
+      if (empty && this.options.holdsTitle) return;
+      if (!empty) {
+        this.drawnAnything = true;
+        this.fetchArriving();
+        if (this.options.holdsTitle) this.options.onFirstPicture?.();
+      }
     }
     const canvas = this.screen.canvas;
     if (canvas.width !== width || canvas.height !== height) {
@@ -309,7 +322,7 @@ export class Player {
         else wake();
       },
       wait(deadlineMs, wake) {
-        player.fetchArriving();
+        if (deadlineMs < 0) player.fetchArriving();
         // The time the program ran since it was last woken: its computation.
         player.busyMs += performance.now() - player.resumedAt;
         player.waker = wake;
@@ -329,11 +342,16 @@ export class Player {
         player.options.onTextScreen?.(lines, attributes, colours, blinking);
       },
       promptKeys(keys) { player.options.onPromptKeys?.([...keys]); },
+      // The line the program's line editor holds, and its cursor's index; -1: none is read.
+      typedLine(text, cursor) { player.options.onTypedLine?.(text, cursor); },
       console(kind, codePoint) { player.transcript.event(kind, codePoint); },
       // Drive C:'s size in bytes that the address asks for, or -1 for the program's own.
       diskSize() { return player.options.diskSize ?? -1; },
       // The most C: may hold in this browser, or -1 where it sets no limit.
       diskRoom() { return player.options.diskRoom?.() ?? -1; },
+      // The program asked for C:'s free space, which the browser's room cut to `free` bytes of
+      // at most `size`.
+      diskSmall(size, free) { player.options.onDiskSmall?.(size, free); },
       // What the program wrote on its disk, into the browser's storage: 0 when it is kept.
       keepDisk(done) {
         const keep = player.options.keepDisk;

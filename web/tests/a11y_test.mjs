@@ -143,6 +143,60 @@ test('the line being typed is the value of the focused text field, each letter o
   await page.close();
 });
 
+// The line at the cursor as the screen shows it (the text view's, without the blanks after
+// it), and the typing field's text and caret.
+function lineAndField(page) {
+  return page.evaluate(() => {
+    const field = document.getElementById('typing');
+    const line = document.getElementById('text-cursor')?.parentElement.textContent.trimEnd() ?? null;
+    return { screen: line, field: field.value, caret: field.selectionStart };
+  });
+}
+
+test('the typing field is the line on the screen through every editing key, history and a phone keyboard\'s edits', async context => {
+  const page = await openPage(context.browser, 'about:blank', { problems: context.problems });
+  await page.goto(context.url);
+  await page.evaluate(() => localStorage.setItem('bivak.view', 'text'));  // the screen's line, read as text
+  await page.close();
+  const game = await openAtPrompt(context, 'game', { keys: '\n\n' });
+  await game.focus('#typing');
+  const settledLine = async () => {
+    await waitFor(game, () => window.bivakTestHook.player.keys.length === 0 && window.bivakTestHook.player.waker, 5000, 'the program waiting');
+    return lineAndField(game);
+  };
+  const steps = [
+    // [what is done, the line and the caret after it]
+    ['abc typed', async () => game.keyboard.type('abc'), 'abc', 3],
+    ['Home, x', async () => { await game.keyboard.press('Home'); await game.keyboard.type('x'); }, 'xabc', 1],
+    ['Right, Delete', async () => { await game.keyboard.press('ArrowRight'); await game.keyboard.press('Delete'); }, 'xac', 2],
+    ['End, Backspace', async () => { await game.keyboard.press('End'); await game.keyboard.press('Backspace'); }, 'xa', 2],
+    ['Left, y', async () => { await game.keyboard.press('ArrowLeft'); await game.keyboard.type('y'); }, 'xya', 2],
+    ['Enter, Up', async () => { await game.keyboard.press('Enter'); await game.keyboard.press('ArrowUp'); }, 'xya', 3],
+    // A phone's keyboard: its Backspace edits the field (no key of its own), then it moves the
+    // caret (a swipe along its space bar) and types a word there.
+    ["a phone's Backspace", () => game.$eval('#typing', field => {
+      field.value = 'xy';
+      field.setSelectionRange(2, 2);
+      field.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward' }));
+    }), 'xy', 2],
+    ["a phone's caret moved and a word typed", async () => {
+      await game.$eval('#typing', field => field.setSelectionRange(1, 1));
+      await sleep(100);  // the field tells of the move by itself, a moment later
+      await game.$eval('#typing', field => {
+        field.value = 'xsevery';
+        field.setSelectionRange(6, 6);
+        field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: 'sever' }));
+      });
+    }, 'xsevery', 6],
+  ];
+  for (const [what, act, line, caret] of steps) {
+    await act();
+    const seen = await settledLine();
+    assertEqual(seen, { screen: line, field: line, caret }, `after ${what}: the screen's line, the field and its caret`);
+  }
+  await game.close();
+});
+
 // Every change of the canvas's name and of the announcing region, from the page's start.
 async function recordWords(page) {
   await page.evaluateOnNewDocument(() => {
@@ -238,6 +292,67 @@ test("the page's own message is Czech when a program's files cannot be loaded", 
   const status = await page.$eval('#status', status => status.textContent);
   assertEqual(status, 'Program nejde spustit: soubor teaser.js tohoto vydání stránky se nepodařilo načíst; načtěte stránku znovu.', 'the message');
   await page.close();
+});
+
+// A page whose requests for files ending in one of `names` the host answers 404 while `refusing()`.
+async function openRefusing(browser, problems, address, names, refusing = () => true) {
+  const page = await openPage(browser, 'about:blank', { problems });
+  await page.setRequestInterception(true);
+  page.on('request', request => {
+    const file = new URL(request.url()).pathname.split('/').at(-1);
+    if (names.includes(file) && refusing()) request.respond({ status: 404, body: '' });
+    else request.continue();
+  });
+  await page.goto(address);
+  return page;
+}
+
+test("a file of the page's own that does not arrive: the first script says so in the page's language, and its button loads the page again", async ({ browser, url, problems, expectProblems }) => {
+  expectProblems(/page\.js|bivak\.css|404/);  // the refused files are this test's own doing
+  const cases = [
+    // [file refused, address, the message's words, the button's]
+    ['page.js', url, 'nepřišel její soubor page.js', 'Načíst znovu'],
+    ['page.js', `${url}?lang=en`, 'its file page.js did not arrive', 'Load again'],
+    ['bivak.css', programUrl(url, 'game', { keys: '\n\nquit\n' }), 'nepřišel její soubor bivak.css', 'Načíst znovu'],
+  ];
+  for (const [file, address, said, button] of cases) {
+    let refusing = true;
+    // A context of its own: the page the button brings has a service worker keep the site.
+    const context = await browser.browser().createBrowserContext();
+    const page = await openRefusing(context, problems, address, [file], () => refusing);
+    await waitFor(page, () => document.getElementById('trouble') !== null, 10000, `the message for ${file}`);
+    const trouble = await page.$eval('#trouble', box => ({ role: box.getAttribute('role'), text: box.querySelector('p').textContent,
+                                                           button: box.querySelector('button').textContent,
+                                                           focused: document.activeElement === box.querySelector('button') }));
+    assert(trouble.text.includes(said), `the message for ${file}: ${trouble.text}`);
+    // Without its script the page has nothing else to offer: the button takes the focus.
+    assertEqual([trouble.role, trouble.button, trouble.focused || file !== 'page.js'], ['alert', button, true],
+                `the message for ${file}: its role and button`);
+    // The host has the file again: the button brings the page.
+    refusing = false;
+    await Promise.all([page.waitForNavigation(), page.click('#trouble button')]);
+    await waitFor(page, () => !document.getElementById('start').hidden || !document.getElementById('player').hidden, 10000,
+                  `the page after the button (${file})`);
+    assertEqual(await page.$('#trouble'), null, `the message after the button (${file})`);
+    await context.close();
+  }
+});
+
+test('drive C:\'s code that does not arrive: the start page says so, lives on and keeps the site for offline visits; the installer says why it cannot start', async ({ browser, url, problems, expectProblems }) => {
+  expectProblems(/disk\.js|404/);  // the refused file is this test's own doing
+  // The installer first: once the start page has had the worker keep the site, disk.js comes from it.
+  const installer = await openRefusing(browser, problems, programUrl(url, 'installer'), ['disk.js']);
+  await waitFor(installer, () => window.bivakTestHook?.failure !== null && window.bivakTestHook?.failure !== undefined, 10000, 'the failure');
+  assert((await installer.$eval('#status', status => status.textContent)).includes('disk.js'),
+         'the installer\'s page does not say which file failed');
+  await installer.close();
+  const start = await openRefusing(browser, problems, url, ['disk.js']);
+  await waitFor(start, () => document.getElementById('trouble') !== null, 10000, 'the message');
+  assert((await start.$eval('#trouble p', text => text.textContent)).includes('disk.js'), 'the message does not name disk.js');
+  assertEqual(await start.evaluate(() => document.getElementById('start').hidden), false, 'the start page shown');
+  await waitFor(start, () => navigator.serviceWorker.getRegistration().then(registration => registration !== undefined), 10000,
+                'the service worker registered');
+  await start.close();
 });
 
 test("Lighthouse: the start page has a description, and its largest picture is not loaded lazily", async ({ browser, url, supports }) => {

@@ -6,7 +6,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  Runner, assert, assertEqual, build, decodePng, native, openPage, programUrl, runAgainstSite, runNative, sha256, sleep, speakerChanges, waitFor, waitForEnd,
+  Runner, assert, assertEqual, build, catalogueEntries, decodePng, native, openPage, programUrl, runAgainstSite, runNative, sha256,
+  shippedLanguages, sleep, speakerChanges, waitFor, waitForEnd,
 } from './support.mjs';
 import { spellWinRoute } from './routes.mjs';
 
@@ -127,7 +128,7 @@ test('the English game, by its address: the title, a few words and a quit as nat
   });
 });
 
-test('the start page offers Czech and English alike and keeps the choice for the programs', async ({ browser, url, problems }) => {
+test('the start page offers every language shipped, each by its own name, and keeps the choice for the programs', async ({ browser, url, problems }) => {
   const page = await openPage(browser, url, { problems });
   try {
     await languageChoiceIsKept(page);
@@ -138,12 +139,17 @@ test('the start page offers Czech and English alike and keeps the choice for the
   }
 });
 
+// A language's own name, as its catalogue gives it.
+const ownName = code => catalogueEntries(`${code}.po`).find(({ context }) => context === 'page language')?.text;
+
 async function languageChoiceIsKept(page) {
-  const choices = await page.$$eval('input[name=language]', inputs => inputs.map(input => [input.value, input.checked, input.parentElement.textContent.trim()]));
-  assertEqual(choices, [['cs', true, 'Česky'], ['en', false, 'English']], 'the languages offered');
+  const choices = await page.$$eval('input[name=language]', inputs => inputs.map(input => [input.value, input.checked, input.parentElement.textContent.trim(), input.parentElement.lang]));
+  assertEqual(choices, [['cs', true, 'Česky', 'cs'], ...shippedLanguages().map(code => [code, false, ownName(code), code])],
+              'the languages offered: each shipped, by its own name');
   await page.click('input[name=language][value=en]');
-  assertEqual(await page.$eval('.programs a[href="?program=teaser"] strong', strong => strong.textContent), 'Teaser',
-              "the page's own words in English at once");
+  // The words come from English's table, which the start page has fetched meanwhile.
+  await waitFor(page, () => document.querySelector('.programs a[href="?program=teaser"] strong').textContent === 'Teaser', 2000,
+                "the page's own words in English");
   await page.reload();
   assertEqual(await page.$eval('input[name=language][value=en]', input => input.checked), true, 'English after a reload');
   assertEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('empty-disk').textContent,
@@ -156,6 +162,62 @@ async function languageChoiceIsKept(page) {
   await page.click('.programs a[href="?program=game"]');
   await page.keyboard.press('Enter');
   await waitFor(page, () => document.getElementById('transcript').textContent.includes('PRESS ENTER'), 30000, 'the English title');
+}
+
+// The page's own words as a player and a screen reader get them: the title, the text outside
+// the program's own (its screen, text view and live regions), names and descriptions.
+function pageWords(page) {
+  return page.evaluate(() => {
+    const words = [document.title];
+    const programs = '#transcript, #announce, #text-view, #language';
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode())
+      if (!node.parentElement.closest(programs) && node.textContent.trim()) words.push(node.textContent.trim());
+    for (const element of document.querySelectorAll('[aria-label], [alt], [title]'))
+      for (const name of ['aria-label', 'alt', 'title']) if (element.getAttribute(name)) words.push(element.getAttribute(name));
+    // The canvas's name is the program's words on a graphics screen, the page's on a text one.
+    return words;
+  });
+}
+
+for (const code of shippedLanguages()) {
+  test(`with ${code} chosen the page's every word is in it, the page marked ${code}: start page, player, end, storage and failures`, async ({ browser, url, problems, expectProblems }) => {
+    expectProblems(/teaser\.js|404/);  // the refused file is this test's own doing
+    const translated = catalogueEntries(`${code}.po`).filter(({ context, czech, text }) => context === 'page' && text && text !== czech);
+    const assertSpoken = async (page, what) => {
+      const words = await pageWords(page);
+      const czech = translated.filter(({ czech }) => words.some(word => word.includes(czech.split('{')[0].trim())));
+      assertEqual(czech.map(({ czech }) => czech), [], `${what}: Czech words of the page`);
+      assertEqual(await page.evaluate(() => document.documentElement.lang), code, `${what}: the page's language`);
+    };
+    // A program's file that does not arrive (before any visit has a service worker keep the site).
+    const failing = await openPage(browser, 'about:blank', { problems });
+    await failing.setRequestInterception(true);
+    failing.on('request', request => (request.url().endsWith('/teaser.js') ? request.respond({ status: 404, body: '' })
+                                                                            : request.continue()));
+    await failing.goto(programUrl(url, 'teaser', { lang: code }));
+    await waitFor(failing, () => window.bivakTestHook.failure !== null, 10000, 'the failure');
+    await assertSpoken(failing, 'a failed start');
+    await failing.close();
+    const start = await openPage(browser, `${url}?lang=${code}`, { problems });
+    await waitFor(start, () => !document.getElementById('start').hidden, 10000, 'the start page');
+    await assertSpoken(start, 'the start page');
+    await start.close();
+    const game = await openPage(browser, programUrl(url, 'game', { keys: '\n\n', lang: code }), { problems });
+    await waitFor(game, () => window.bivakTestHook.player?.waker && window.bivakTestHook.digests.length > 1, 30000, 'the prompt');
+    await assertSpoken(game, 'at the prompt');
+    await game.evaluate(() => window.bivakTestHook.type('quit\n'));
+    await waitFor(game, () => window.bivakTestHook.exitCode !== null && document.getElementById('status').textContent, 10000, 'the end');
+    await assertSpoken(game, 'at the end');
+    await game.close();
+    // No storage: the installer's page says so.
+    const installer = await openPage(browser, 'about:blank', { problems });
+    await installer.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true }));
+    await installer.goto(programUrl(url, 'installer', { lang: code }));
+    await waitFor(installer, () => document.getElementById('status').textContent !== '', 10000, 'the note on storage');
+    await assertSpoken(installer, 'the note on storage');
+    await installer.close();
+  });
 }
 
 test('the teaser as natively', async context => {
@@ -284,6 +346,19 @@ test("on a touch screen the button row offers the keys of the program's prompt: 
   await waitFor(page, () => document.getElementById('transcript').textContent.includes('Zadej cestu'), 5000, 'the target prompt');
   await waitFor(page, () => document.querySelectorAll('#touch-keys button[data-text]').length === 0, 5000,
                 'the drive buttons gone at the next prompt');
+  await page.close();
+});
+
+test('on a touch screen the button row offers exactly the keys the screen asks for: none at the command line after running text with a slash, A and N at Ano/Ne', async context => {
+  const viewport = { width: 412, height: 800, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+  const offered = page => page.$$eval('#touch-keys button[data-text]', buttons => buttons.map(button => button.dataset.text));
+  const page = await openAtPrompt(context, 'game', { keys: '\n\ns\npouzij xyz\n', viewport }, 'věc/osobu');
+  await waitFor(page, () => window.bivakTestHook.player.keys.length === 0 && window.bivakTestHook.player.waker, 5000, 'the command line');
+  assertEqual(await offered(page), [], 'keys offered at the command line after "věc/osobu"');
+  await page.evaluate(() => window.bivakTestHook.type('pouzij clun\n'));
+  await waitFor(page, () => document.querySelectorAll('#touch-keys button[data-text]').length > 0 &&
+                window.bivakTestHook.player.waker, 10000, 'keys offered at the play-again prompt');
+  assertEqual(await offered(page), ['a', 'n'], 'keys offered at Ano/Ne, "věc/osobu" just above');
   await page.close();
 });
 

@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  Runner, assert, assertEqual, openPage, programUrl, runAgainstSite, source, waitFor,
+  Runner, assert, assertEqual, openPage, programUrl, runAgainstSite, sleep, source, waitFor,
 } from './support.mjs';
 import { keysRead, openAtPrompt, phone, phones, settled } from './page_support.mjs';
 
@@ -115,6 +115,89 @@ for (const name of phones) {
   });
 }
 
+// Every control of the touch key row and the bar that is shown: its label and size in CSS px.
+function touchTargets(page) {
+  return page.$$eval('#touch-keys button, #bar button, #bar a', controls => controls
+    .filter(control => control.getClientRects().length > 0)
+    .map(control => {
+      const { width, height } = control.getBoundingClientRect();
+      return { label: control.getAttribute('aria-label') || control.textContent, width, height };
+    }));
+}
+
+for (const name of phones) {
+  test(`${name}: every touch key and control of the bar is at least 44 CSS px each way, upright and sideways; the row has a Backspace`, async context => {
+    for (const landscape of [false, true]) {
+      const what = `${name} ${landscape ? 'sideways' : 'upright'}`;
+      const page = await openAtPrompt(context, 'game', { keys: '\n\n', device: phone(name, landscape) });
+      await settled(page);
+      const small = (await touchTargets(page)).filter(({ width, height }) => width < 44 - 0.01 || height < 44 - 0.01);
+      assertEqual(small, [], `${what}: targets smaller than 44 CSS px`);
+      // The layout still fits: the screen, the key row and the bar inside the page.
+      const at = await layout(page);
+      for (const part of ['keys', 'bar'])
+        assert(at[part].top >= -0.5 && at[part].bottom <= at.view.height + 0.5 && at[part].right <= at.view.width + 0.5,
+               `${what}: the ${part} reach outside the page: ${JSON.stringify(at)}`);
+      await page.tap('#canvas');
+      await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
+      await page.keyboard.sendCharacter('s');
+      await page.tap('#touch-keys button[data-key="Backspace"]');
+      assertEqual(await keysRead(page, 2), [115, 8], `${what}: keys read for a letter and the Backspace button`);
+      assertEqual(await page.$eval('#typing', field => field.value), '', `${what}: the typing field after the Backspace button`);
+      await page.close();
+    }
+  });
+}
+
+test('full screen on a phone keeps the key row and the bar, whose button is pressed and the way back; keys still reach the game', async context => {
+  for (const landscape of [false, true]) {
+    const what = landscape ? 'sideways' : 'upright';
+    const page = await openAtPrompt(context, 'game', { keys: '\n\n', device: phone('Pixel 5', landscape) });
+    await page.tap('#full-screen');
+    await waitFor(page, () => document.fullscreenElement !== null, 3000, `${what}: full screen`);
+    await settled(page);
+    const shown = await page.evaluate(() => ['touch-keys', 'bar', 'full-screen'].map(id => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return box.width > 0 && box.height > 0 && box.bottom <= innerHeight + 0.5 && box.right <= innerWidth + 0.5;
+    }));
+    assertEqual(shown, [true, true, true], `${what}: the key row, the bar and its full-screen button in sight`);
+    assertEqual(await page.$eval('#full-screen', button => button.getAttribute('aria-pressed')), 'true', `${what}: the button pressed`);
+    await page.tap('#canvas');
+    await page.evaluate(() => window.bivakTestHook.keysRead.splice(0));
+    await page.tap('#touch-keys button[data-key="Enter"]');
+    assertEqual(await keysRead(page, 1), [13], `${what}: the Enter button in full screen`);
+    await page.tap('#full-screen');
+    await waitFor(page, () => document.fullscreenElement === null &&
+                  document.getElementById('full-screen').getAttribute('aria-pressed') === 'false', 3000,
+                  `${what}: back from full screen, the button no longer pressed`);
+    await page.close();
+  }
+});
+
+test("a tap starts the game reached by its address, and its sound: the audio context made by the tap's click, a gesture, and running", async ({ browser, url, problems }) => {
+  const page = await openPage(browser, 'about:blank', { problems });
+  await page.emulate(phone('Pixel 5', false));
+  // When the page makes its audio context, and whether a gesture allowed it then.
+  await page.evaluateOnNewDocument(() => {
+    const Made = window.AudioContext;
+    window.AudioContext = class extends Made {
+      constructor(...args) {
+        super(...args);
+        window.audioMade = { event: window.event?.type ?? null, allowed: navigator.userActivation?.isActive ?? null };
+      }
+    };
+  });
+  await page.goto(`${programUrl(url, 'game')}&begin=1`);
+  // Nothing asked of the page before the tap: the driver's calls count as the player's gestures.
+  await sleep(3000);
+  await page.touchscreen.tap(200, 200);
+  await waitFor(page, () => window.bivakTestHook.audio().state === 'running' && window.bivakTestHook.audio().blocksPlayed > 0,
+                10000, "the title's tone playing");
+  assertEqual(await page.evaluate(() => window.audioMade), { event: 'click', allowed: true },
+              'the audio context made in a gesture that allows sound');
+  await page.close();
+});
+
 // The text view's lines, its cursor's line, and how it is shown.
 function textView(page) {
   return page.evaluate(() => {
@@ -142,8 +225,10 @@ test('the text view: the text screen as page text in its colours, wrapped at the
   await settled(page);
   let view = await textView(page);
   assertEqual([view.shown, view.canvasShown, view.pressed], [true, false, 'true'], 'the text view chosen: shown, canvas hidden');
-  assert(view.lines.some(line => line.startsWith('Stojíš na břehu řeky')), `the location is not in the text view: ${view.lines}`);
-  assertEqual(view.lines.length, 25, 'lines of the text view');
+  // The location's description, which the screen broke at 80 columns, as one paragraph.
+  assert(view.lines.includes('Stojíš na břehu řeky mezi nádhernými vzrostlými stromy. Na některých visí i ptačí budky, ' +
+                             'občas dokonce i úspěšní podnikatelé.'), `the location is not in the text view: ${view.lines}`);
+  assertEqual(view.lines.length, 24, "the text view's paragraphs and empty lines (the screen's 25 rows, two of them one paragraph)");
   assert(view.fontSize >= 16 && !view.overflows, `not readable or wider than the phone: ${JSON.stringify(view)}`);
   // Light grey, the console's normal colour, as the screen shows it.
   assertEqual(view.colour, 'rgb(170, 170, 170)', "the text's colour");
@@ -187,12 +272,58 @@ test('the text view: the text screen as page text in its colours, wrapped at the
   await page.close();
 });
 
-test("a graphics screen shows the canvas with the text view chosen: the teaser's", async ({ browser, url, problems }) => {
+// A program's page on a phone (or in a window of `device.viewport`), the view (`text` or
+// `canvas`) chosen before it starts.
+async function openWithView({ browser, url, problems }, device, view, program) {
   const page = await openPage(browser, 'about:blank', { problems });
-  await page.emulate(phone('iPhone 13', false));
+  if (device.userAgent) await page.emulate(device);
+  else await page.setViewport(device.viewport);
   await page.goto(url);
-  await page.evaluate(() => localStorage.setItem('bivak.view', 'text'));
-  await page.goto(programUrl(url, 'teaser', { keys: '' }));
+  await page.evaluate(view => localStorage.setItem('bivak.view', view), view);
+  await page.goto(programUrl(url, program, { keys: '' }));
+  return page;
+}
+
+// A window as narrow as a phone: the text view wraps there as on one, in either browser.
+runner.test("the text view: its button looks pressed while on; a paragraph the screen broke at 80 columns reads as one; text the blanks only centred is centred", async context => {
+  // The title screen, and then a refusal and an ending in the boat: the play-again prompt.
+  const page = await openWithView(context, { viewport: { width: 412, height: 800 } }, 'canvas', 'game');
+  await waitFor(page, () => document.getElementById('transcript').textContent.includes('ENTER') &&
+                window.bivakTestHook.player.waker, 30000, "the title's text");
+  const look = () => page.$eval('#view', button => {
+    const style = getComputedStyle(button);
+    return { pressed: button.getAttribute('aria-pressed'), colours: [style.backgroundColor] };
+  });
+  const off = await look();
+  await page.click('#view');
+  await settled(page);
+  const on = await look();
+  assertEqual([off.pressed, on.pressed], ['false', 'true'], 'the button pressed');
+  assert(on.colours[0] !== off.colours[0], `the button looks the same on and off: ${JSON.stringify({ off, on })}`);
+  const paragraphs = () => page.$$eval('#text-view p', lines => lines.map(line => ({
+    text: line.textContent.trimEnd(), centred: getComputedStyle(line).textAlign === 'center',
+  })).filter(line => line.text !== ''));
+  const title = await paragraphs();
+  const story = 'Po šťastném nalezení Vrbovcova multimetru mohla třída 3.D v klidu odjet na bivak do jistého tábora u ' +
+                'řeky Sázavy. Po příjezdu se záhadně ztratil klíč od bazénu. Vy přicházíte do tábora jako detektiv ' +
+                'Sherlock Clouseau a vaším úkolem je otevřít vstup do bazénu, na způsobu nezáleží.';
+  assert(title.some(line => line.text.trim() === story && !line.centred), `the story is not one paragraph: ${JSON.stringify(title)}`);
+  assert(title.some(line => line.text.startsWith('PS: ') && line.text.endsWith('stačí napsat pouze první písmeno.')),
+         `the note is not one paragraph: ${JSON.stringify(title)}`);
+  assertEqual(title.slice(0, 2), [{ text: 'JESTRABWARE  presents', centred: true }, { text: 'K V O R T  3, Bivak', centred: true }],
+              "the title's two centred lines");
+  await page.evaluate(() => window.bivakTestHook.type('\n\ns\npouzij xyz\npouzij clun\n'));
+  await waitFor(page, () => document.getElementById('text-view').textContent.includes('Ano/Ne') &&
+                window.bivakTestHook.player.waker, 30000, 'the play-again prompt');
+  const prompt = (await paragraphs()).find(line => line.text.includes('Ano/Ne'));
+  assertEqual(prompt, { text: 'Chceš hrát znovu?   Ano/Ne', centred: true }, 'the play-again prompt');
+  const ending = (await paragraphs()).map(line => line.text);
+  assert(ending.includes('Se člunem jsi doplul až do Hamburku, kde tě vylovili mexičtí celníci.'), `the ending's line: ${ending}`);
+  await page.close();
+});
+
+test("a graphics screen shows the canvas with the text view chosen: the teaser's", async context => {
+  const page = await openWithView(context, phone('iPhone 13', false), 'text', 'teaser');
   await waitFor(page, () => document.getElementById('canvas').height === 480 && window.bivakTestHook.player?.waker, 30000,
                 "the teaser's screen");
   const view = await textView(page);

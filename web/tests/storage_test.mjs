@@ -66,12 +66,21 @@ async function openWithQuota(browser, problems, url, bytes) {
 
 const quotaCdpOnly = 'a quota is set for the site over CDP only';
 
-test("a nearly full browser: C:'s free space is the room left, and the installer says there is too little", async ({ browser, url, problems, supports }) => {
+test("a nearly full browser: C:'s free space is the room left, the installer says there is too little, and the page why and what to do", async ({ browser, url, problems, supports }) => {
   if (!supports('Storage.overrideQuotaForOrigin', quotaCdpOnly)) return;
   const page = await openWithQuota(browser, problems, url, 1024 * 1024);
   await page.goto(programUrl(url, 'installer', { keys: '\n\x1bx1C:\\HRY\n', pace: false }));
   await waitFor(page, () => document.getElementById('transcript').textContent.includes('málo místa'), 15000,
                 'the message of a full disk');
+  const status = await text(page, 'status');
+  for (const words of ['místo, které stránce dává prohlížeč', 'MB', 'uvolněte v prohlížeči místo', 'vymažte disk C:'])
+    assert(status.includes(words), `"${words}" is not in what the page says: ${status}`);
+  // Room for all of C:: nothing to say but the end.
+  const roomy = await openWithQuota(browser, problems, url, 256 * 1024 * 1024);
+  await roomy.goto(programUrl(url, 'installer', { keys: installKeys, pace: false }));
+  assertEqual((await waitForEnd(roomy)).exitCode, 0, "the installer's exit code with room");
+  assertEqual(await text(roomy, 'status'), 'Konec.', 'what the page says with room for C:');
+  await roomy.close();
   await page.close();
 });
 
@@ -110,6 +119,9 @@ test('a write the browser refuses after the installer counted on the room is a f
   assert(!lines.some(line => line.includes('úspěšně')), `a success was reported: ${lines.slice(-4).join(' | ')}`);
   assert(lines.some(line => line.startsWith('Chyba při kopírování souboru')), `no failed copy was reported: ${lines.slice(-4).join(' | ')}`);
   assert(exitCode !== 0, 'the installer ended as if it had succeeded');
+  const status = await text(page, 'status');
+  for (const words of ['Úložiště prohlížeče je plné', 'Uvolněte v prohlížeči místo', 'spusťte program znovu'])
+    assert(status.includes(words), `"${words}" is not in what the page says: ${status}`);
   await page.goto(url);
   await sleep(300);
   assertEqual(await page.$eval('#installed-entry', entry => entry.hidden), true, 'an installed game offered');

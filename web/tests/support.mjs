@@ -41,6 +41,40 @@ export async function serveSite() {
 
 export function sleep(ms) { return new Promise(resolve => setTimeout(resolve, ms)); }
 
+// The languages shipped besides Czech, in the order of po/LINGUAS: those whose catalogue is
+// complete, as msgcmp judges it (cmake/languages.cmake); the others are on trial.
+export function shippedLanguages() {
+  const po = path.join(source, 'po');
+  return fs.readFileSync(path.join(po, 'LINGUAS'), 'utf8').split('\n').map(line => line.trim())
+    .filter(line => /^[a-z_]+$/.test(line))
+    .filter(code => spawnSync('msgcmp', [path.join(po, `${code}.po`), path.join(po, 'bivak.pot')], { stdio: 'ignore' }).status === 0);
+}
+
+// The entries of a catalogue (po/NAME, the template bivak.pot too): {context, czech, text}, as
+// msgfmt reads them (obsolete entries and the header left out).
+export function catalogueEntries(name) {
+  const entries = [];
+  let entry = null, field = null;
+  const unquote = quoted => JSON.parse(quoted.replace(/\\t/g, '\\u0009'));
+  for (const line of fs.readFileSync(path.join(source, 'po', name), 'utf8').split('\n')) {
+    const keyword = /^(msgctxt|msgid|msgstr) (".*")$/.exec(line);
+    if (keyword) {
+      if (keyword[1] === 'msgctxt' || (keyword[1] === 'msgid' && field !== 'context')) {
+        if (entry) entries.push(entry);
+        entry = { context: '', czech: '', text: '' };
+      }
+      field = { msgctxt: 'context', msgid: 'czech', msgstr: 'text' }[keyword[1]];
+      entry[field] = unquote(keyword[2]);
+    } else if (line.startsWith('"') && entry && field) {
+      entry[field] += unquote(line);
+    } else if (line.trim() === '') {
+      field = null;
+    }
+  }
+  if (entry) entries.push(entry);
+  return entries.filter(({ czech }) => czech !== '');
+}
+
 // ---- The browser: Chromium (over CDP) or Firefox (over WebDriver BiDi) ----
 
 export const browserName = process.env.BIVAK_BROWSER || 'chromium';
@@ -49,20 +83,24 @@ if (browserName !== 'chromium' && browserName !== 'firefox') {
   process.exit(2);
 }
 
-export async function launchBrowser() {
+// `userDataDir`: a profile of its own, kept between launches (each launch a new session of the
+// same browser); else a fresh one.
+export async function launchBrowser({ userDataDir } = {}) {
   if (browserName === 'firefox') {
     return puppeteer.launch({
-      browser: 'firefox', executablePath: process.env.BIVAK_FIREFOX || '/usr/bin/firefox-esr', headless: true,
+      browser: 'firefox', executablePath: process.env.BIVAK_FIREFOX || '/usr/bin/firefox-esr', headless: true, userDataDir,
       // Sound into a stand-in output, silent: a test machine often has no sound device, and
       // without one Firefox never lets an audio context run.
       extraPrefsFirefox: { 'media.cubeb.force_mock_context': true, 'media.volume_scale': '0.0' },
       args: ['-remote-allow-system-access'],  // for the browser's own console, below
     });
   }
-  const args = ['--mute-audio'];
+  // Sound only once the page has had a gesture, as a player's Chromium allows it (a headless one
+  // would allow it at once).
+  const args = ['--mute-audio', '--autoplay-policy=document-user-activation-required'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
-    executablePath: process.env.BIVAK_CHROMIUM || '/usr/bin/chromium', headless: true, args,
+    executablePath: process.env.BIVAK_CHROMIUM || '/usr/bin/chromium', headless: true, args, userDataDir,
   });
 }
 

@@ -14,6 +14,12 @@ bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// A letter of a word: the code page's upper half is its accented letters (and a few signs,
+// which never stand beside a slash in the programs' texts).
+bool IsWordLetter(char c) {
+  return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80;
+}
+
 void Offer(char key, std::string& keys) {
   if (key >= 'A' && key <= 'Z') key = static_cast<char>(key - 'A' + 'a');
   if (keys.find(key) == std::string::npos) keys += key;
@@ -38,11 +44,13 @@ void OfferFromRow(std::string_view text, std::string& keys) {
   for (std::size_t slash = text.find('/'); slash != std::string_view::npos;
        slash = text.find('/', slash + 1)) {
     if (slash == 0 || slash + 1 >= text.size()) continue;
-    if (!IsAsciiLetter(text[slash - 1]) || !IsAsciiLetter(text[slash + 1])) continue;
+    if (!IsWordLetter(text[slash - 1]) || !IsWordLetter(text[slash + 1])) continue;
     std::size_t start = slash - 1;
-    while (start > 0 && IsAsciiLetter(text[start - 1])) --start;
-    Offer(text[start], keys);
-    Offer(text[slash + 1], keys);
+    while (start > 0 && IsWordLetter(text[start - 1])) --start;
+    const char first = text[start], second = text[slash + 1];
+    if (first < 'A' || first > 'Z' || second < 'A' || second > 'Z') continue;
+    Offer(first, keys);
+    Offer(second, keys);
   }
 }
 

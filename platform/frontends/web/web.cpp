@@ -21,6 +21,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/settings.h"
 #include "platform/records/screen_render.h"
+#include "platform/text/console.h"
 
 // The page's side: Module.bivakHost, given to the module when the page creates it.
 // clang-format off
@@ -53,6 +54,9 @@ EM_JS(void, bivak_web_prompt_keys, (const char* keys), {
   Module.bivakHost.promptKeys(UTF8ToString(keys));
 });
 EM_JS(void, bivak_web_key_read, (int byte), { Module.bivakHost.keyRead(byte); });
+EM_JS(void, bivak_web_typed_line, (const char* text, int cursor), {
+  Module.bivakHost.typedLine(UTF8ToString(text), cursor);
+});
 // clang-format on
 
 namespace bivak {
@@ -71,9 +75,10 @@ class WebFrontend final : public RealTimeFrontend {
     // The page gives a size only when its address names one; the browser may keep less.
     const double asked = bivak_web_disk_size();
     const double room = bivak_web_disk_room();
-    std::int64_t disk_bytes = asked >= 0 ? static_cast<std::int64_t>(asked) : kWebDefaultDiskBytes;
-    if (room >= 0) disk_bytes = std::min(disk_bytes, static_cast<std::int64_t>(room));
-    LimitWebDisk(kDiskRoot, disk_bytes);
+    const std::int64_t wanted =
+        asked >= 0 ? static_cast<std::int64_t>(asked) : kWebDefaultDiskBytes;
+    const bool cut = room >= 0 && static_cast<std::int64_t>(room) < wanted;
+    LimitWebDisk(kDiskRoot, cut ? static_cast<std::int64_t>(room) : wanted, cut);
     AwaitArrivingFiles();
     audio_ = OpenWebSpeakerAudio();
     last_yield_us_ = SteadyMicros();
@@ -145,13 +150,27 @@ class WebFrontend final : public RealTimeFrontend {
   }
 
   void WaitForInput(std::uint64_t deadline) override {
-    // A touch screen's buttons offer the keys of the prompt the program waits at.
-    std::string keys = PromptKeys(Machine());
+    const LineInEditing line = LineBeingRead();
+    // A touch screen's buttons offer the keys of the prompt the program waits at; a line is
+    // typed, not chosen.
+    std::string keys = line.reading ? std::string() : PromptKeys(Machine());
     if (keys != shown_prompt_keys_) {
       shown_prompt_keys_ = std::move(keys);
       bivak_web_prompt_keys(shown_prompt_keys_.c_str());
     }
+    if (Machine().keys.empty() && typed_.empty()) ShowTypedLine(line);
     Yield(deadline == kNoDeadline ? -1.0 : static_cast<double>(deadline) / 1000.0);
+  }
+
+  // The line being edited goes to the page's typing field once the program has taken every key
+  // the page sent (so that it is the line as the screen shows it): the line and the cursor's
+  // index in it, or -1 while no line is being read.
+  void ShowTypedLine(const LineInEditing& line) {
+    const int cursor = line.reading ? line.cursor : -1;
+    if (cursor == shown_line_cursor_ && line.text == shown_line_) return;
+    shown_line_cursor_ = cursor;
+    shown_line_.assign(line.text);
+    bivak_web_typed_line(KamenickyToUtf8(shown_line_).c_str(), cursor);
   }
 
   void Yield(std::uint64_t deadline_us) { Yield(static_cast<double>(deadline_us) / 1000.0); }
@@ -224,6 +243,8 @@ class WebFrontend final : public RealTimeFrontend {
   std::string shown_text_;
   std::string shown_text_screen_;
   std::string shown_prompt_keys_;
+  std::string shown_line_;
+  int shown_line_cursor_ = -1;
   std::array<int, 7> shown_cursor_{-2, -2, 0, 0, 0, 0, 0};
   std::uint64_t last_yield_us_ = 0;
 };

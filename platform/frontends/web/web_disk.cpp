@@ -23,6 +23,11 @@
 EM_JS(int, bivak_web_keep_disk, (), {
   return Asyncify.handleSleep(function(wake) { Module.bivakHost.keepDisk(wake); });
 });
+// The program asked for the free space of a disk that the browser's room made smaller than the
+// disk would be: the page tells the player why, and what to do.
+EM_JS(void, bivak_web_disk_small, (double size, double free), {
+  Module.bivakHost.diskSmall(size, free);
+});
 // clang-format on
 
 namespace bivak {
@@ -34,6 +39,7 @@ int (*host_sync)(int) = nullptr;
 int (*host_rename_at)(int, const char*, const char*) = nullptr;
 std::set<int> written;  // descriptors written since they were opened or last kept
 std::int64_t disk_size = 0;
+bool disk_cut_by_browser = false;
 int (*host_free_space)(const char*, std::int64_t&) = nullptr;
 
 // Bytes held by the files under the disk's root.
@@ -75,6 +81,8 @@ int KeepDisk() {
 int DiskFreeSpace(const char* folder, std::int64_t& bytes) {
   if (!OnDisk(folder)) return host_free_space(folder, bytes);
   bytes = std::max<std::int64_t>(0, disk_size - UsedBytes());
+  if (disk_cut_by_browser)
+    bivak_web_disk_small(static_cast<double>(disk_size), static_cast<double>(bytes));
   return 0;
 }
 
@@ -112,9 +120,10 @@ int DiskRenameAt(int folder, const char* from, const char* to) {
 
 }  // namespace
 
-void LimitWebDisk(const std::string& root, std::int64_t bytes) {
+void LimitWebDisk(const std::string& root, std::int64_t bytes, bool cut_by_browser) {
   disk_root = root;
   disk_size = bytes;
+  disk_cut_by_browser = cut_by_browser;
   if (HostCalls().free_space != DiskFreeSpace) host_free_space = HostCalls().free_space;
   if (HostCalls().close != DiskClose) host_close = HostCalls().close;
   if (HostCalls().sync != DiskSync) host_sync = HostCalls().sync;

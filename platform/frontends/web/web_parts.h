@@ -44,7 +44,8 @@ void AwaitArrivingFiles();
 
 // Gives the disk under `root` a size of `bytes`: its free space is what its files leave of
 // that, and a write that would need more fails as on a full disk (ENOSPC); so does the close
-// of a written file that the browser will not keep.
-void LimitWebDisk(const std::string& root, std::int64_t bytes);
+// of a written file that the browser will not keep. `cut_by_browser`: the browser's room made
+// it smaller than its own size, which the page is told whenever its free space is asked.
+void LimitWebDisk(const std::string& root, std::int64_t bytes, bool cut_by_browser);
 
 }  // namespace bivak
