@@ -8,6 +8,7 @@
 
 #include "game/command_reader.h"
 #include "game/items/item_commands.h"
+#include "game/items/item_messages.h"
 #include "game/world/location_actions.h"
 #include "game/world/locations.h"
 #include "platform/text/console.h"
@@ -106,39 +107,63 @@ CommandResult Use(LocationId here) {
   return kNextCommand;
 }
 
-CommandResult Unrecognised(LocationId) {
+// A way that no place has.
+CommandResult GoNowhere(LocationId) {
+  SayBlockedWay();
+  return kNextCommand;
+}
+
+CommandResult Refuse(std::string_view shown) {
   SetTextColor(kRefusalColor);
-  WriteLine(Tr("Tento příkaz neznám. Seznam příkazů je napsán na začátku hry."_k));
+  WriteLine(shown);
   SetTextColor(kNormalColor);
   return kNextCommand;
+}
+
+CommandResult Unrecognised(LocationId) {
+  return Refuse(Tr("Tento příkaz neznám. Seznam příkazů je napsán na začátku hry."_k));
 }
 
 struct VerbRow {
   std::string_view verb;
   std::string_view single_letter;  // the one-letter form, or empty when there is none
   CommandResult (*run)(LocationId here);
+  std::string_view no_object = {};  // an item command's answer when no item was named
 };
 
 // Tested in this order; the first row whose verb equals the typed one runs.
-constexpr std::array<VerbRow, 11> kVerbTable = {{
-    {"qui", "", Quit},
-    {"pro", "", Examine},
-    {"roz", "r", Look},
-    {"inv", "i", ShowInventory},
-    {"zap", "z", GoWest},
-    {"sev", "s", GoNorth},
-    {"vyc", "v", GoEast},
-    {"jih", "j", GoSouth},
-    {"vez", "", Take},
-    {"pol", "", Drop},
-    {"pou", "", Use},
+constexpr std::array<VerbRow, 12> kVerbTable = {{
+    {kQuitVerb, "", Quit},
+    {kExamineVerb, "", Examine, kNoItemToExamine},
+    {kLookVerb, "r", Look},
+    {kInventoryVerb, "i", ShowInventory},
+    {kWestVerb, "z", GoWest},
+    {kNorthVerb, "s", GoNorth},
+    {kEastVerb, "v", GoEast},
+    {kSouthVerb, "j", GoSouth},
+    {kTakeVerb, "", Take, kNoItemToTake},
+    {kDropVerb, "", Drop, kNoItemToDrop},
+    {kUseVerb, "", Use, kNoItemToUse},
+    {kOtherWayVerb, "", GoNowhere},
 }};
 
 CommandResult RunCommand(LocationId here) {
+  // What a translation's reader answers itself; the Czech reader leaves every command to run.
+  switch (CommandWords.Refusal) {
+    case ReaderRefusal::kNone:
+    case ReaderRefusal::kNoObject:
+      break;
+    case ReaderRefusal::kLinePartlyUnknown:
+      return Refuse(Tr("Části řádku nerozumím, a tak z něj nedělám nic."_k));
+    case ReaderRefusal::kEverything:
+      return Refuse(Tr("Věci jmenuj jednu po druhé."_k));
+  }
   const std::string_view verb = CommandWords.Verb;
   for (const VerbRow& row : kVerbTable) {
-    if (verb == row.verb || (!row.single_letter.empty() && verb == row.single_letter))
-      return row.run(here);
+    if (verb != row.verb && (row.single_letter.empty() || verb != row.single_letter)) continue;
+    if (CommandWords.Refusal == ReaderRefusal::kNoObject && !row.no_object.empty())
+      return Refuse(Tr(row.no_object));
+    return row.run(here);
   }
   return Unrecognised(here);
 }
@@ -148,7 +173,12 @@ CommandResult RunCommand(LocationId here) {
 Destination CommandLoop(LocationId location) {
   for (;;) {
     ReadCommand();
-    if (const CommandResult next = RunCommand(location)) return *next;
+    if (const CommandResult next = RunCommand(location)) {
+      // The rest of a line of several commands goes on in the place the player reaches, but
+      // not into an ending or the next game.
+      if (next->kind != DestinationKind::kLocation) DropWaitingCommands();
+      return *next;
+    }
   }
 }
 

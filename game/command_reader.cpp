@@ -1,9 +1,10 @@
-// The command reader: reads a typed line and splits it into a verb and an object word.
+// The command reader: reads a typed line and splits it into a verb and an object word; in a
+// translation, into the commands it holds, which then run one by one.
 #include "game/command_reader.h"
 
 #include <array>
 
-#include "game/english_parser.h"
+#include "game/catalogue_reader.h"
 #include "game/items/item_commands.h"
 #include "game/world/world_state.h"
 #include "platform/text/console.h"
@@ -34,18 +35,16 @@ constexpr std::array<ObjectAlias, 20> kObjectAliasTable = {{
     {"clu", kBoatItem},     {"lis", kScroll},  {"dia", kDiamond}, {"dri", kFirewood},
 }};
 
-}  // namespace
+// The line a translation's reader read last, which the waiting commands' objects point into,
+// and those commands.
+ShortString read_line;
+LineCommands waiting;
+std::size_t next_waiting = 0;
 
-void ReadCommand() {
-  AmbientEvent();
-  ReadLine(CommandLine);
-  ParseCommand(CommandLine);
-}
-
-void ParseCommand(std::string_view line) {
-  if (!CzechShown()) return ParseEnglishCommand(line);
+void ParseCzechCommand(std::string_view line) {
   CommandWords.Verb.Clear();
   CommandWords.Object.Clear();
+  CommandWords.Refusal = ReaderRefusal::kNone;
   // Every space sets both words again, so the word after the last space is the object and
   // the words in between are ignored.
   for (std::size_t position = 0; position < line.size(); ++position) {
@@ -55,6 +54,37 @@ void ParseCommand(std::string_view line) {
   }
   if (CommandWords.Verb.empty()) CommandWords.Verb.Assign(line.substr(0, kWordLength));
   NormaliseObject();
+}
+
+}  // namespace
+
+void ReadCommand() {
+  if (TakeWaitingCommand()) return;
+  AmbientEvent();
+  ReadLine(CommandLine);
+  ParseCommand(CommandLine);
+}
+
+void ParseCommand(std::string_view line) {
+  DropWaitingCommands();
+  if (CzechShown()) return ParseCzechCommand(line);
+  read_line.Assign(line);
+  waiting = ReadInTranslation(read_line);
+  TakeWaitingCommand();
+}
+
+bool TakeWaitingCommand() {
+  if (next_waiting >= waiting.count) return false;
+  const ReadWords& command = waiting.commands[next_waiting++];
+  CommandWords.Verb.Assign(command.verb);
+  CommandWords.Object.Assign(command.object);
+  CommandWords.Refusal = command.refusal;
+  return true;
+}
+
+void DropWaitingCommands() {
+  waiting.count = 0;
+  next_waiting = 0;
 }
 
 void NormaliseObject() {

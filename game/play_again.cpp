@@ -8,8 +8,11 @@ namespace bivak {
 
 Destination PlayAgainPrompt() {
   SetTextColor(kBlinking + kLightRed);
-  // 80 characters: the question fills one screen line; 39 spaces leave the cursor at column 40.
   WriteText(
+      // Translators: exactly 80 characters, the blanks around the question included: it fills
+      // one screen line, which the console's own wrap at column 80 ends (it is written without
+      // a line end, which would leave an empty line); 39 spaces after it leave the cursor at
+      // column 40.
       Tr("                          Chceš hrát znovu?   Ano/Ne                            "_k));
   WriteText("                                       "_k);
   SetTextColor(kLightGrey);

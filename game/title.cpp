@@ -38,7 +38,8 @@ void ShowTitle() {
   WriteLine(
       Tr("a věcí či osob stačí napsat první tři písmena. Příjmení osob můžete psát malými"_k));
   WriteText(
-      // Translators: exactly 80 characters: the console's own wrap ends this line.
+      // Translators: exactly 80 characters: the console's own wrap at column 80 ends this line,
+      // which is written without a line end (one would leave an empty line below it).
       Tr("písmeny. Pište bez hacku a carek (a krouzku). Smíš nést max. 11 předmětů, stejný"_k));
   WriteLine(Tr("počet předmětů může být i na každém místě."_k));
   WriteLine(Tr("PS: Příkaz QUIT vás hodí zpět do DOSu. U příkazů západ, sever, východ, jih, "_k));

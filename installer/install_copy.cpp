@@ -1,8 +1,13 @@
 // The copy of one listed file, block by block through one static buffer.
 #include "installer/install_copy.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "installer/install_screen.h"
 #include "installer/install_state.h"
+#include "installer/installed_texts.h"
 #include "platform/base/kamenicky.h"
 #include "platform/dos/dos_copy_file.h"
 #include "platform/dos/dos_files.h"
@@ -35,6 +40,20 @@ ShortString TargetFileName(int index) {
   RunTimeError(error);
 }
 
+// Reads the whole of `source`, the installed text `name`, and gives it in the language of the
+// install. False, with `text` untouched, for a file copied as it is: every file in Czech, any
+// other file, and a text too big for the copy buffer (which no installed text is).
+bool TextInLanguage(std::string_view name, DosFile& source, std::string& text, DosError& error) {
+  if (CzechShown() || !IsInstalledText(name)) return false;
+  const std::int64_t size = FileSizeInRecords(source);
+  if (size > kCopyBufferSize) return false;
+  const int read = BlockRead(source, CopyBuffer.data(), static_cast<int>(size), error);
+  if (error != kDosOk) return false;
+  text = InstalledTextInLanguage(
+      name, std::string_view(reinterpret_cast<const char*>(CopyBuffer.data()), read));
+  return true;
+}
+
 }  // namespace
 
 std::int64_t TotalSizeOfListedFiles() {
@@ -42,7 +61,11 @@ std::int64_t TotalSizeOfListedFiles() {
   for (const ShortString& name : InstallFileList) {
     if (name.empty()) continue;
     DosFile file;
-    if (OpenFileForReading(file, name) == kDosOk) total += FileSizeInRecords(file);
+    if (OpenFileForReading(file, name) != kDosOk) continue;
+    std::string text;
+    DosError error = kDosOk;
+    total += TextInLanguage(name, file, text, error) ? static_cast<std::int64_t>(text.size())
+                                                     : FileSizeInRecords(file);
   }
   return total;
 }
@@ -72,14 +95,29 @@ void CopyFileWithProgress(int index) {
   CopyHostPermissions(source, target);  // best effort: the copy itself matters more
 
   CopyBuffer.fill(0);
-  SourceSize = FileSizeInRecords(source);
-
   DosError read_error = kDosOk;
+  // An installed text is written in the language of the install, from memory.
+  std::string text;
+  const bool as_text = TextInLanguage(InstallFileList[index], source, text, read_error);
+  if (as_text) FloppyRead(static_cast<int>(FileSizeInRecords(source)));
+  SourceSize = as_text ? static_cast<std::int64_t>(text.size()) : FileSizeInRecords(source);
+  std::size_t text_given = 0;
+  const auto next_block = [&]() -> int {
+    if (!as_text) {
+      const int read = BlockRead(source, CopyBuffer.data(), kCopyBufferSize, read_error);
+      FloppyRead(read);
+      return read;
+    }
+    const std::size_t count = std::min<std::size_t>(kCopyBufferSize, text.size() - text_given);
+    std::memcpy(CopyBuffer.data(), text.data() + text_given, count);
+    text_given += count;
+    return static_cast<int>(count);
+  };
+
   DosError write_error = kDosOk;
   bool disk_full = false;
   while (true) {
-    const int read = BlockRead(source, CopyBuffer.data(), kCopyBufferSize, read_error);
-    FloppyRead(read);
+    const int read = read_error == kDosOk ? next_block() : 0;
     const int written = BlockWrite(target, CopyBuffer.data(), read, write_error);
     // What reached the target: on a full disk the bars must not show more than was copied.
     BytesCopiedFile += written;

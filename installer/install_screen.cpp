@@ -52,8 +52,16 @@ int CentredLikeCzech(int czech_x, std::string_view czech, std::string_view text)
   return czech_x + (TextWidth(czech) - TextWidth(text)) / 2;
 }
 
+// The label before the file's name, whose width places the name after it.
+// Translators: the label before the name of the file being copied, at x 105; the name follows
+// it: at most 150 pixels, about 20 letters.
+constexpr std::string_view kFileLabel = Mark("Soubor:"_k);
+
 void DrawTitleAndLabels() {
   // The title twice: a colour-12 shadow two pixels below and right of the black copy.
+  // Translators: the title, in large type centred where the Czech stands: at most 520 pixels,
+  // about 28 letters. This type's comma is as wide as a comma and a space, so no space follows
+  // it ("KVORT,Bivak" shows as "KVORT, Bivak").
   constexpr std::string_view kTitle = Mark("Instalace programu KVORT,Bivak"_k);
   const std::string_view title = Tr(kTitle);
   // The marks complete the Czech words; a translation is spelt without them.
@@ -70,6 +78,8 @@ void DrawTitleAndLabels() {
   if (czech) DrawCaron(430, 74, 0);
   if (czech) DrawAcute(525, 80, 0);
 
+  // Translators: the heading below the title, centred where the Czech stands: at most 500
+  // pixels, about 40 letters.
   constexpr std::string_view kHeading = Mark("Kopiruje se na hard disk"_k);
   const std::string_view heading = Tr(kHeading);
   SetTextStyle(kSmallFont, kHorizontalDirection, 7);
@@ -83,10 +93,18 @@ void DrawTitleAndLabels() {
 
   SetColor(15);
   SetTextStyle(kSmallFont, kHorizontalDirection, 6);
-  OutTextXY(105, 195, Tr("Soubor:"_k));
+  OutTextXY(105, 195, Tr(kFileLabel));
+  // Translators: the label above the bar of the whole installation, at x 105: at most 470
+  // pixels, about 60 letters.
   OutTextXY(105, 305, Tr("Jiz nainstalovano:"_k));
   if (czech) TinyCaron(126, 311, 15);
   if (czech) TinyAcute(241, 311, 15);
+}
+
+// Where the file's name stands: after the label, as far from it as in Czech (at x 180).
+int FileNameX() {
+  SetTextStyle(kSmallFont, kHorizontalDirection, 6);
+  return 180 + TextWidth(Tr(kFileLabel)) - TextWidth(kFileLabel);
 }
 
 // Percent labels above a bar whose frame starts at row `label_y` + 32.
@@ -106,10 +124,11 @@ void DrawInstallerScreen() {
 }
 
 void DrawFilePanel(int index) {
-  FillBar(175, 195, 400, 217, 13);  // erases the previous name
+  const int name_x = FileNameX();
+  FillBar(name_x - 5, 195, name_x + 220, 217, 13);  // erases the previous name
   SetColor(14);
   SetTextStyle(kSmallFont, kHorizontalDirection, 6);
-  OutTextXY(180, 195, InstallFileList[index]);
+  OutTextXY(name_x, 195, InstallFileList[index]);
 
   SetColor(0);
   SetTextStyle(kSmallFont, kHorizontalDirection, 5);

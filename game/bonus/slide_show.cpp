@@ -48,25 +48,34 @@ void DrawMark(MarkKind kind, int x, int y, int color) {
 void ShowTitlePage() {
   PaletteName = "BEGIN.PAL"_k;
   LoadPalette();
-  static constexpr std::array<std::string_view, 3> kCensored = {"beginc1"_k, "beginc2"_k,
-                                                                "beginc3"_k};
+  // The censor's stamp has words on it: each language names the strips that carry its own.
+  static constexpr std::array<std::string_view, 3> kCensored = {
+      // Translators: the censored title picture's top strip, with the censor's stamp in your
+      // language (art/README.md tells how a stamp is drawn); while there is none, keep the
+      // Czech name: the Czech stamp is shown.
+      MarkIn("censored title picture", "beginc1"_k),
+      // Translators: the censored title picture's middle strip (see its top strip).
+      MarkIn("censored title picture", "beginc2"_k),
+      // Translators: the censored title picture's bottom strip (see its top strip).
+      MarkIn("censored title picture", "beginc3"_k)};
   static constexpr std::array<std::string_view, 3> kUncensored = {"begin1"_k, "begin2"_k,
                                                                   "begin3"_k};
-  const auto& names = UncensoredPictures ? kUncensored : kCensored;
   for (int i = 0; i < 3; ++i) {
     PictureX = 160;
     PictureY = static_cast<std::int16_t>(1 + 160 * i);
-    ShowPicture(names[i]);
+    ShowPicture(UncensoredPictures ? kUncensored[i] : TrIn("censored title picture", kCensored[i]));
   }
   // Every caption and mark has its shadow in colour 0 first, down and to the right.
-  // Every caption and mark has its shadow in colour 0 first, down and to the right.
+  // Translators: at the top of the title, from x 145: at most 495 pixels, about 28 letters.
   TypeCaption(0, 147, 2, kTriplexFont, 4, Tr("JESTRABWARE presents"_k));
   TypeCaption(7, 145, 0, kTriplexFont, 4, Tr("JESTRABWARE presents"_k));
   Pause(kTitlePauseMs);
+  // Translators: below the line above, from x 240: at most 400 pixels, about 23 letters.
   TypeCaption(0, 242, 52, kTriplexFont, 4, Tr("slide show"_k));
   TypeCaption(15, 240, 50, kTriplexFont, 4, Tr("slide show"_k));
   Pause(kTitlePauseMs);
-  // Translators: the fairy tale's title, centred on the screen.
+  // Translators: the fairy tale's title, centred on the screen in large letters: at most 640
+  // pixels, about 28 letters.
   const std::string_view title = Tr("O Jenickovi a Marence"_k);
   if (!CzechShown()) {
     const int x = CentredCaptionX(kTriplexFont, 5, title);
@@ -103,6 +112,8 @@ void ShowPage(int number, const SlidePage& page) {
     for (int m = 0; m < line.mark_count; ++m)
       DrawMark(line.marks[m].kind, line.marks[m].x, line.marks[m].y, line.color);
   }
+  // Translators: small, at x 570 before the page's number ("Page 10/10"): with the number at
+  // most 70 pixels, about 5 letters and a space (which is why the Czech keeps "Page").
   ShortString footer(Tr("Page "_k));
   if (number >= 10) footer.Append(std::string_view(&"0123456789"[number / 10], 1));
   footer.Append(std::string_view(&"0123456789"[number % 10], 1));
@@ -128,6 +139,9 @@ void RunBonusSlideShow() {
   }
   // The last page stays: the closing word is typed over it.
   Pause(kClosingPauseMs);
+  // Translators: typed large at x 140 below the page's last line, which it completes ("A to už
+  // je vlastně KONEC"): at most 500 pixels, about 9 capitals; keep that last line short enough
+  // to leave it room.
   TypeCaption(8, 140, 300, kSansSerifFont, 10, Tr("KONEC"_k));
   WaitForEnterSilently();
   CloseGraph();

@@ -4,6 +4,7 @@
 
 #include "game/items/item_commands.h"
 #include "game/items/item_messages.h"
+#include "game/world/item_forms.h"
 #include "game/world/world_state.h"
 #include "platform/text/console.h"
 
@@ -29,8 +30,8 @@ constexpr std::array<ItemAnswer, 5> kDropAnswers = {{
 
 // The echo of every drop and the answers, before any check.
 AnswerOutcome DropAnswers(std::string_view item) {
-  // Translators: an item's name (context "item") stands between the two pieces.
-  SayParts({Tr("Polož "_k), ShownName(item), Tr("."_k)});
+  // Translators: an item's name (context "item in a message") stands between the two pieces.
+  SayParts({Tr("Polož "_k), MentionedName(item), Tr("."_k)});
   return GiveItemAnswer(kDropAnswers, item);
 }
 
@@ -38,17 +39,17 @@ AnswerOutcome DropAnswers(std::string_view item) {
 void CheckDrop(std::string_view item) {
   DropSlot = NoSlot;
   if (FindSlot(Inventory, item) == NoSlot) {
-    // Translators: an item's name (context "item") stands between the two pieces.
-    SayRefusal({Tr("Ale "_k), ShownName(item), Tr(" přece u sebe nemáš."_k)});
+    // Translators: an item's name (context "item in a message") stands between the two pieces.
+    SayRefusal({Tr("Ale "_k), MentionedName(item), Tr(" přece u sebe nemáš."_k)});
   } else {
     DropSlot = FindSlot(Scene(), {});
     if (DropSlot == NoSlot)
-      // Translators: an item's name (context "item") stands between the two pieces.
-      SayRefusal({Tr("Zrovna tady není místo pro "_k), ShownName(item), Tr("."_k)});
+      // Translators: an item's name (context "item in a message") stands between the two pieces.
+      SayRefusal({Tr("Zrovna tady není místo pro "_k), MentionedName(item), Tr("."_k)});
   }
   // Tested after the search: an empty name equals every free slot.
   if (item.empty()) {
-    SayRefusal({Tr("Nezadal jsi předmět, který chceš položit."_k)});
+    SayRefusal({Tr(kNoItemToDrop)});
     DropSlot = NoSlot;
   }
 }
@@ -70,8 +71,8 @@ void DropItem(std::string_view item) {
   if (DropSlot == NoSlot) return;
   Scene()[DropSlot].Assign(item);
   RemoveFromInventory(item);
-  // Translators: an item's name (context "item") stands between the two pieces.
-  SayParts({Tr("Položil jsi "_k), ShownName(item), Tr("."_k)});
+  // Translators: an item's name (context "item in a message") stands between the two pieces.
+  SayParts({Tr("Položil jsi "_k), MentionedName(item), Tr("."_k)});
   if (item == kScroll) WorldFlags.ScrollCarried = 0;
   AmbientEvent();
 }

@@ -4,6 +4,7 @@
 
 #include "game/items/item_commands.h"
 #include "game/items/item_messages.h"
+#include "game/world/item_forms.h"
 #include "game/world/world_state.h"
 #include "platform/text/console.h"
 
@@ -76,13 +77,13 @@ void ReadScroll() {
 void ExamineItem(std::string_view item) {
   // An empty name equals a free slot of either table.
   if (FindSlot(Scene(), item) == NoSlot && FindSlot(Inventory, item) == NoSlot) {
-    // Translators: an item's name (context "item") stands between the two pieces.
-    SayRefusal({TrIn("examine", "Nemůžeš "_k), ShownName(item),
+    // Translators: an item's name (context "item in a message") stands between the two pieces.
+    SayRefusal({TrIn("examine", "Nemůžeš "_k), MentionedName(item),
                 Tr(" prozkoumat, protože tuto věc/osobu nemáš u sebe, ani tu není."_k)});
     return;
   }
-  // Translators: an item's name (context "item") stands between the two pieces.
-  SayParts({Tr("Prozkoumal jsi "_k), ShownName(item), Tr("."_k)});
+  // Translators: an item's name (context "item in a message") stands between the two pieces.
+  SayParts({Tr("Prozkoumal jsi "_k), MentionedName(item), Tr("."_k)});
   if (item == kBoatItem) return SearchBoat();
   if (item == kScroll) return ReadScroll();
   for (const ItemDescription& description : kDescriptions) {

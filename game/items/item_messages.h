@@ -12,6 +12,16 @@
 
 namespace bivak {
 
+// What an item command says when no item was named. A translation's reader answers so before
+// the command runs, for examining too.
+inline constexpr std::string_view kNoItemToTake =
+    Mark("Nezadal jsi předmět, který chceš sebrat."_k);
+inline constexpr std::string_view kNoItemToDrop =
+    Mark("Nezadal jsi předmět, který chceš položit."_k);
+inline constexpr std::string_view kNoItemToUse = Mark("Nezadal jsi předmět, který chceš použít."_k);
+inline constexpr std::string_view kNoItemToExamine =
+    Mark("Nezadal jsi předmět, který chceš prozkoumat."_k);
+
 // Writes the parts as one line in the current colour.
 inline void SayParts(std::initializer_list<std::string_view> parts) {
   for (std::string_view part : parts) WriteText(part);

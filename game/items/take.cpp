@@ -4,6 +4,7 @@
 
 #include "game/items/item_commands.h"
 #include "game/items/item_messages.h"
+#include "game/world/item_forms.h"
 #include "game/world/world_state.h"
 #include "platform/text/console.h"
 
@@ -27,24 +28,24 @@ constexpr std::array<ItemAnswer, 6> kTakeAnswers = {{
 void CheckTake(std::string_view item) {
   TakeSlot = NoSlot;
   if (FindSlot(Scene(), item) == NoSlot) {
-    // Translators: an item's name (context "item") stands between the two pieces.
-    SayRefusal({Tr("Lituji, ale "_k), ShownName(item), Tr(" tu nikde nevidím."_k)});
+    // Translators: an item's name (context "item in a message") stands between the two pieces.
+    SayRefusal({Tr("Lituji, ale "_k), MentionedName(item), Tr(" tu nikde nevidím."_k)});
   } else {
     TakeSlot = FindSlot(Inventory, {});
     if (TakeSlot == NoSlot)
-      // Translators: an item's name (context "item") stands between the two pieces.
-      SayRefusal({Tr("Nemáš u sebe místo, aby sis "_k), ShownName(item), Tr(" uschoval."_k)});
+      // Translators: an item's name (context "item in a message") stands between the two pieces.
+      SayRefusal({Tr("Nemáš u sebe místo, aby sis "_k), MentionedName(item), Tr(" uschoval."_k)});
   }
   // Tested after the search: an empty name equals every free slot.
   if (item.empty()) {
-    SayRefusal({Tr("Nezadal jsi předmět, který chceš sebrat."_k)});
+    SayRefusal({Tr(kNoItemToTake)});
     TakeSlot = NoSlot;
   }
 }
 
 AnswerOutcome TakeAnswers(std::string_view item) {
-  // Translators: an item's name (context "item") stands between the two pieces.
-  SayParts({Tr("Vezmi "_k), ShownName(item), Tr("."_k)});
+  // Translators: an item's name (context "item in a message") stands between the two pieces.
+  SayParts({Tr("Vezmi "_k), MentionedName(item), Tr("."_k)});
   return GiveItemAnswer(kTakeAnswers, item);
 }
 
@@ -52,8 +53,8 @@ void CompleteTake(std::string_view item) {
   if (TakeSlot < 0 || TakeSlot >= kSlotCount) return;  // CheckTake refused
   Inventory[TakeSlot].Assign(item);
   RemoveFromScene(item);
-  // Translators: an item's name (context "item") stands between the two pieces.
-  SayParts({Tr("Vzal jsi "_k), ShownName(item), Tr("."_k)});
+  // Translators: an item's name (context "item in a message") stands between the two pieces.
+  SayParts({Tr("Vzal jsi "_k), MentionedName(item), Tr("."_k)});
   if (item == kScroll) WorldFlags.ScrollCarried = 1;
 }
 

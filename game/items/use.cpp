@@ -5,6 +5,7 @@
 
 #include "game/items/item_commands.h"
 #include "game/items/item_messages.h"
+#include "game/world/item_forms.h"
 #include "game/world/world_state.h"
 #include "platform/text/console.h"
 #include "platform/translation/translation.h"
@@ -37,19 +38,19 @@ void CheckUse(std::string_view item) {
     if (carried != NoSlot) UseSlot = kCarriedSlotBase + carried;
   }
   if (UseSlot == NoSlot)
-    // Translators: an item's name (context "item") stands between the two pieces.
-    SayRefusal({TrIn("use", "Nemůžeš "_k), ShownName(item),
+    // Translators: an item's name (context "item in a message") stands between the two pieces.
+    SayRefusal({TrIn("use", "Nemůžeš "_k), MentionedName(item),
                 Tr(" použít, protože tuto věc/osobu nemáš u sebe, ani tu není."_k)});
   // Tested after the search: an empty name equals every free slot.
   if (item.empty()) {
-    SayRefusal({Tr("Nezadal jsi předmět, který chceš použít."_k)});
+    SayRefusal({Tr(kNoItemToUse)});
     UseSlot = NoSlot;
   }
 }
 
 AnswerOutcome UseAnswers(std::string_view item) {
-  // Translators: an item's name (context "item") stands between the two pieces.
-  SayParts({Tr("Použij "_k), ShownName(item), Tr("."_k)});
+  // Translators: an item's name (context "item in a message") stands between the two pieces.
+  SayParts({Tr("Použij "_k), MentionedName(item), Tr("."_k)});
   return GiveItemAnswer(kUseAnswers, item);
 }
 

@@ -19,7 +19,11 @@ const Catalogue* FindCatalogue(std::string_view code) {
 }
 
 void UseLanguage(std::string_view code) {
-  active = FindCatalogue(code);
+  UseCatalogue(FindCatalogue(code));
+}
+
+void UseCatalogue(const Catalogue* catalogue) {
+  active = catalogue;
 }
 
 bool CzechShown() {

@@ -48,6 +48,10 @@ const Catalogue* FindCatalogue(std::string_view code);
 // Shows the texts of `code` from now on ("cs" or any unknown code: the Czech ones).
 void UseLanguage(std::string_view code);
 
+// Shows the texts of `catalogue` from now on (nullptr: the Czech ones); a catalogue not built
+// in, such as a test's, must outlive its use.
+void UseCatalogue(const Catalogue* catalogue);
+
 // True when the texts shown are the Czech ones.
 bool CzechShown();
 

@@ -43,6 +43,8 @@ constexpr Placement kPlacements[] = {
     {"BEGINC1", 160, 1, 320, 160, 159, 0, 480, 480},
     {"BEGINC2", 160, 161, 320, 160, 159, 0, 480, 480},
     {"BEGINC3", 160, 321, 320, 160, 159, 0, 480, 482},
+    {"BEGINC2EN", 160, 161, 320, 160, 159, 0, 480, 480},
+    {"BEGINC3EN", 160, 321, 320, 160, 159, 0, 480, 482},
     {"FIGUR81", 1, 1, 320, 154, 0, 0, 321, 464},
     {"FIGUR82", 1, 155, 320, 154, 0, 0, 321, 464},
     {"FIGUR83", 1, 309, 320, 154, 0, 0, 321, 464},
@@ -138,6 +140,9 @@ TEST(ArtPictures, CensoredTitleDiffersAndTeaserStepsAreCoarser) {
     }
   }
   EXPECT_TRUE(censored_differs) << "the censored title equals the uncensored one";
+  // The English stamp is not the Czech one.
+  for (const char* strip : {"BEGINC2", "BEGINC3"})
+    EXPECT_NE(records[strip], records[std::string(strip) + "EN"]) << strip;
 }
 
 }  // namespace

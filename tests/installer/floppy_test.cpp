@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "tests/support/child_process.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_folder.h"
 
 namespace bivak::test {
@@ -98,6 +99,36 @@ TEST(Floppy, InstallsAndTheInstalledGameStarts) {
       RunChild("/bin/sh", {(target / "START.BAT").string()}, "\n\nquit\n", {}, disk.string());
   EXPECT_EQ(game.exit_code, 0) << game.errors;
   EXPECT_NE(game.output.find("JESTRABWARE  presents"), std::string::npos) << game.output;
+}
+
+// Installed in English, the floppy's texts are written in English (their golden files are
+// tests/expected/installer/installed_en/), everything else byte for byte; the Czech install
+// above copies them as they are.
+TEST(Floppy, InEnglishTheInstalledTextsAreEnglish) {
+  TempFolder disk;
+  const ChildRun install =
+      RunChild((kFloppy / "INSTALL").string(), {}, "1D:\\BIVAK\n",
+               {{"BIVAK_DRIVE_D", disk.string()}, {"BIVAK_LANGUAGE", "en"}}, kFloppy.string());
+  ASSERT_EQ(install.exit_code, 0) << install.output << install.errors;
+  const std::filesystem::path target = disk.path() / "BIVAK";
+  const std::set<std::string> texts = {"CTIMNE.TXT", "NAVOD.TXT", "AUTORI.TXT", "FILE_ID.DIZ"};
+  for (const std::string& name : ListedNames()) {
+    SCOPED_TRACE(name);
+    const std::string installed = ReadWholeFile((target / name).string());
+    if (texts.count(name) == 0) {
+      EXPECT_TRUE(installed == ReadWholeFile((kFloppy / name).string()));
+      continue;
+    }
+    EXPECT_EQ(CompareWithGolden(std::string(BIVAK_TEST_SOURCE_DIR) +
+                                    "/tests/expected/installer/installed_en/" + name,
+                                installed),
+              "");
+    for (const char* czech : {"č", "ř", "ž", "ě", "á", "í", "Spuštění"})
+      EXPECT_EQ(installed.find(czech), std::string::npos) << czech;
+  }
+  // The game's readme tells an English player how to have the game in English.
+  EXPECT_NE(ReadWholeFile((target / "CTIMNE.TXT").string()).find("BIVAK_LANGUAGE=en"),
+            std::string::npos);
 }
 
 }  // namespace

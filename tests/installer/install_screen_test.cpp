@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,11 +13,9 @@
 #include "platform/graphics/graph.h"
 #include "platform/graphics/screen_words.h"
 #include "platform/machine/machine.h"
-#include "platform/records/png_file.h"
-#include "platform/records/screen_render.h"
+#include "platform/machine/screen_record.h"
 #include "tests/installer/expected_file.h"
 #include "tests/support/fake_frontend.h"
-#include "tests/support/png_image.h"
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
@@ -25,30 +24,24 @@ namespace {
 
 // The screen as a person sees it, against tests/expected/installer/`name`.
 void ExpectScreenMatchesGolden(const std::string& name) {
-  ScreenImage screen;
-  RenderScreen(Machine(), true, screen);
-  const std::string golden = ExpectedPath(name);
-  if (test::UpdatingExpected()) {
-    ASSERT_TRUE(WritePng(golden, screen));
-    return;
+  EXPECT_EQ(CompareScreenWithGolden(ExpectedPath(name), Machine()), "");
+}
+
+// The pixels between the ink of the label "Soubor:" (drawn at 105, 195) and the ink of the
+// file's name after it on its row; -1 when either is missing.
+int GapAfterFileLabel() {
+  int label_right = -1;
+  int name_left = -1;
+  for (const ScreenText& text : DrawnScreenWords.texts) {
+    if (text.y != 195) continue;
+    for (const ScreenLetter& letter : text.letters) {
+      if (!letter.ink) continue;
+      if (text.x == 105) label_right = std::max(label_right, letter.ink_right);
+      if (text.x > 105 && (name_left < 0 || letter.ink_left < name_left))
+        name_left = letter.ink_left;
+    }
   }
-  const RgbImage golden_image = ReadPng(golden);
-  ASSERT_FALSE(golden_image.empty())
-      << "no golden " << golden << "; run with BIVAK_UPDATE_EXPECTED=1";
-  ASSERT_EQ(golden_image.width, screen.width);
-  ASSERT_EQ(golden_image.height, screen.height);
-  const std::vector<std::uint8_t>& expected = golden_image.rgb;
-  int differing = 0;
-  for (std::size_t i = 0; i < screen.pixels.size(); ++i) {
-    const Rgb8 p = screen.pixels[i];
-    if (p.red != expected[3 * i] || p.green != expected[3 * i + 1] || p.blue != expected[3 * i + 2])
-      ++differing;
-  }
-  if (differing > 0) {
-    const std::string actual = ::testing::TempDir() + "/" + name;
-    WritePng(actual, screen);
-    FAIL() << differing << " pixels differ from " << golden << "; this run's screen: " << actual;
-  }
+  return label_right < 0 || name_left < 0 ? -1 : name_left - label_right;
 }
 
 int PixelAt(int x, int y) {
@@ -119,8 +112,12 @@ TEST_F(InstallerScreenTest, BarsFull) {
   ExpectScreenMatchesGolden("screen_full.png");
 }
 
-// In English the title and heading stand centred where the Czech ones are, without marks.
+// In English the title and heading stand centred where the Czech ones are, without marks, and
+// the file's name follows its shorter label as closely as the Czech one does.
 TEST_F(InstallerScreenTest, InEnglishTheScreenReadsAsWrittenForIt) {
+  DrawFilePanel(1);
+  const int czech_gap = GapAfterFileLabel();
+  ASSERT_GT(czech_gap, 0);
   settings.Change([](Settings& s) { s.language = "en"; });
   ClearViewPort();
   DrawInstallerScreen();
@@ -130,9 +127,11 @@ TEST_F(InstallerScreenTest, InEnglishTheScreenReadsAsWrittenForIt) {
   ShowProgress(155'394, 155'394, 1'255'394, 1'255'394);
   ExpectScreenMatchesGolden("screen_full_en.png");
   const std::string words = ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
-  for (const char* english :
-       {"Installing KVORT, Bivak", "Copying to the hard disk", "File:", "Installed so far:"})
+  // The title's comma is as wide as a comma and a space, as it is in Czech.
+  for (const char* english : {"Installing KVORT,Bivak", "Copying to the hard disk",
+                              "File: START.BAT", "Installed so far:"})
     EXPECT_NE(words.find(english), std::string::npos) << english << " in " << words;
+  EXPECT_EQ(GapAfterFileLabel(), czech_gap);
   for (const char* czech : {"Instalace", "Kopiruje", "Soubor", "nainstalov", "Kopíruje"})
     EXPECT_EQ(words.find(czech), std::string::npos) << czech << " in " << words;
 }

@@ -2,6 +2,8 @@
 // set, the page screens, and the failures of missing files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,8 @@
 #include "pictures/captions.h"
 #include "platform/graphics/graph.h"
 #include "platform/graphics/stroke_font.h"
+#include "platform/machine/screen_record.h"
+#include "platform/machine/settings.h"
 #include "platform/records/session_records.h"
 #include "platform/text/program.h"
 #include "platform/translation/translation.h"
@@ -26,6 +30,25 @@ namespace {
 
 constexpr std::uint8_t kCensoredColor = 1;
 constexpr std::uint8_t kUncensoredColor = 2;
+constexpr std::uint8_t kStampedColor = 15;  // a translation's own censored strips
+
+// The censored title's strips as the Czech names them; a translation names its own.
+const std::array<std::string, 3> kCensoredStrips = {"beginc1", "beginc2", "beginc3"};
+
+// The codes of every language the programs hold, Czech first.
+std::vector<std::string> Languages() {
+  std::vector<std::string> codes = {"cs"};
+  for (const Catalogue& catalogue : BuiltInCatalogues()) codes.emplace_back(catalogue.code);
+  return codes;
+}
+
+// The name of censored strip `k` (0 to 2) in `language`.
+std::string CensoredStrip(const std::string& language, int k) {
+  UseLanguage(language);
+  std::string name(TrIn("censored title picture", kCensoredStrips[k]));
+  UseLanguage(CurrentSettings().language);
+  return name;
+}
 
 // The pages' pictures in the order they are shown, each 20 x 20 in a colour of its own.
 const std::vector<FixturePicture> kPagePictures = {
@@ -42,6 +65,14 @@ class SlideShowTest : public ShowTest {
     for (int k = 1; k <= 3; ++k) {
       pictures.push_back({"beginc" + std::to_string(k), 320, 160, kCensoredColor});
       pictures.push_back({"begin" + std::to_string(k), 320, 160, kUncensoredColor});
+    }
+    for (const std::string& language : Languages()) {
+      for (int k = 0; k < 3; ++k) {
+        const std::string name = CensoredStrip(language, k);
+        if (std::none_of(pictures.begin(), pictures.end(),
+                         [&](const FixturePicture& p) { return p.name == name; }))
+          pictures.push_back({name, 320, 160, kStampedColor});
+      }
     }
     pictures.insert(pictures.end(), kPagePictures.begin(), kPagePictures.end());
     WritePictures(pictures);
@@ -166,6 +197,24 @@ TEST_F(SlideShowTest, TheFlagChoosesTheTitlePictures) {
     EXPECT_EQ(title.At(479, 200), color);
     EXPECT_EQ(title.At(480, 200), 0);
     EXPECT_EQ(title.At(159, 200), 0);
+  }
+}
+
+// A censored title bears the stamp of the language shown: its own strips where it has drawn
+// one (English has), the Czech ones elsewhere.
+TEST_F(SlideShowTest, TheCensoredTitleBearsTheStampOfTheLanguageShown) {
+  EXPECT_NE(CensoredStrip("en", 1), kCensoredStrips[1]) << "English has a stamp of its own";
+  for (const std::string& language : Languages()) {
+    SCOPED_TRACE(language);
+    test::ScopedSettings settings;
+    settings.Change([&](Settings& s) { s.language = language; });
+    ResetRecording();
+    ASSERT_EQ(Run(kElevenEnters), -1);
+    const Screen& title = Recorded().wait_screens[0];
+    for (int k = 0; k < 3; ++k) {
+      const bool own = CensoredStrip(language, k) != kCensoredStrips[k];
+      EXPECT_EQ(title.At(160, 1 + 160 * k), own ? kStampedColor : kCensoredColor) << k;
+    }
   }
 }
 
@@ -299,6 +348,51 @@ TEST_F(SlideShowTest, InEnglishEveryScreenReadsAsWrittenForIt) {
   EXPECT_EQ(Recorded().tones, log.tones);
 }
 
+// The closing word is typed over the last page below its last line, which it completes: in
+// every language no letter of it touches a letter or a mark of the page.
+TEST_F(SlideShowTest, TheClosingWordStandsClearOfThePageInEveryLanguage) {
+  const auto touch = [](const ScreenLetter& a, int left, int top, int right, int bottom) {
+    return a.ink && a.ink_left <= right && left <= a.ink_right && a.ink_top <= bottom &&
+           top <= a.ink_bottom;
+  };
+  for (const std::string& language : Languages()) {
+    SCOPED_TRACE(language);
+    test::ScopedSettings settings;
+    settings.Change([&](Settings& s) { s.language = language; });
+    ResetRecording();
+    // Ten ENTERs: the show is left waiting after the closing word, over page 10.
+    ASSERT_EQ(Run(std::string(10, '\r')), kEndOfInputExitCode);
+    const std::vector<ScreenText>& texts = DrawnScreenWords.texts;
+    const auto closing = std::find_if(texts.begin(), texts.end(), [](const ScreenText& text) {
+      return text.text == Tr("KONEC");
+    });
+    ASSERT_NE(closing, texts.end());
+    for (const ScreenLetter& letter : closing->letters) {
+      if (!letter.ink) continue;
+      for (const ScreenText& text : texts) {
+        if (&text == &*closing) continue;
+        for (const ScreenLetter& other : text.letters)
+          EXPECT_FALSE(
+              touch(other, letter.ink_left, letter.ink_top, letter.ink_right, letter.ink_bottom))
+              << "touches \"" << text.text << "\"";
+      }
+      for (const ScreenMark& mark : DrawnScreenWords.marks)
+        EXPECT_FALSE(touch(letter, mark.left, mark.top, mark.right, mark.bottom))
+            << "touches the mark at " << mark.left << ", " << mark.bottom;
+    }
+  }
+}
+
+// The English last page as a person sees it, THE END after its short last line.
+TEST_F(SlideShowTest, InEnglishTheLastPageIsAsItsSnapshot) {
+  test::ScopedSettings settings;
+  settings.Change([](Settings& s) { s.language = "en"; });
+  ASSERT_EQ(Run(std::string(10, '\r')), kEndOfInputExitCode);
+  EXPECT_EQ(CompareScreenWithGolden(std::string(BIVAK_EXPECTED_DIR) + "/show_en/last_page.png",
+                                    Machine()),
+            "");
+}
+
 TEST_F(SlideShowTest, InEnglishEveryCaptionFitsWhereTheCzechOneStands) {
   const auto load = [](const char* file) {
     std::ifstream in(file, std::ios::binary);
@@ -322,7 +416,9 @@ TEST_F(SlideShowTest, InEnglishEveryCaptionFitsWhereTheCzechOneStands) {
 }
 
 // Snapshots of the real show, for a person to look at: every page as the player sees it
-// before pressing ENTER, with the pictures and palettes of the data folder.
+// before pressing ENTER, with the pictures and palettes of the data folder, in every language,
+// censored and not. Every picture a language names is in the data, and a translation's stamp
+// replaces the Czech one where it stands, leaving the rest of the title as it is.
 TEST_F(ShowTest, EveryPageOfTheRealDataIsSnapshot) {
   const std::filesystem::path data = BIVAK_DATA_DIR;
   if (!std::filesystem::exists(data / "BIVAK.PIC") || !std::filesystem::exists(data / "VGA.DRV"))
@@ -331,24 +427,58 @@ TEST_F(ShowTest, EveryPageOfTheRealDataIsSnapshot) {
   std::filesystem::remove_all(out);
   std::filesystem::create_directories(out);
   std::filesystem::current_path(data);
-  for (bool uncensored : {false, true}) {
-    ResetMachine();
-    ResetRecording();
-    const std::filesystem::path folder = out / (uncensored ? "uncensored" : "censored");
-    std::filesystem::create_directories(folder);
-    test::ScopedSettings settings;
-    settings.Change([&](Settings& s) { s.snapshot_dir = folder.string(); });
-    OpenSessionRecords();
-    UncensoredPictures = uncensored;
-    Recorded().keys = kElevenEnters;
-    const int code = ExitCodeOf(RunBonusSlideShow);
-    CloseSessionRecords();
-    EXPECT_EQ(code, -1);
-    EXPECT_EQ(Recorded().text, "\n\n\n");  // every file was there
-    int snapshots = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
-      ++snapshots;
-    EXPECT_GE(snapshots, 11);
+  const std::vector<std::string> languages = Languages();
+  std::vector<Screen> censored_titles;
+  for (const std::string& language : languages) {
+    for (bool uncensored : {false, true}) {
+      SCOPED_TRACE(language + (uncensored ? " uncensored" : " censored"));
+      ResetMachine();
+      ResetRecording();
+      const std::filesystem::path folder =
+          out / ((uncensored ? "uncensored" : "censored") +
+                 (language == "cs" ? std::string() : "-" + language));
+      std::filesystem::create_directories(folder);
+      test::ScopedSettings settings;
+      settings.Change([&](Settings& s) {
+        s.snapshot_dir = folder.string();
+        s.language = language;
+      });
+      OpenSessionRecords();
+      UncensoredPictures = uncensored;
+      Recorded().keys = kElevenEnters;
+      const int code = ExitCodeOf(RunBonusSlideShow);
+      CloseSessionRecords();
+      EXPECT_EQ(code, -1);
+      EXPECT_EQ(Recorded().text, "\n\n\n");  // every file was there
+      int snapshots = 0;
+      for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++snapshots;
+      EXPECT_GE(snapshots, 11);
+      if (!uncensored && !Recorded().wait_screens.empty())
+        censored_titles.push_back(Recorded().wait_screens[0]);
+    }
+  }
+  ASSERT_EQ(censored_titles.size(), languages.size());
+  const Screen& czech = censored_titles[0];
+  for (std::size_t l = 1; l < censored_titles.size(); ++l) {
+    const std::string& language = languages[l];
+    if (CensoredStrip(language, 1) == kCensoredStrips[1]) continue;  // the Czech stamp
+    SCOPED_TRACE(language);
+    // Above the fairy tale's title (row 400 on), the screens differ in the stamp alone: it lies
+    // across the lower two strips, left of the witch.
+    int left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1;
+    for (int y = 0; y < 395; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        if (censored_titles[l].At(x, y) == czech.At(x, y)) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    ASSERT_GE(right, 0) << "the same stamp as the Czech";
+    EXPECT_GE(left, 170);
+    EXPECT_LE(right, 460);
+    EXPECT_GE(top, 220);
+    EXPECT_LE(bottom, 370);
   }
 }
 

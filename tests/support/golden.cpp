@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/records/png_file.h"
+#include "platform/records/screen_render.h"
+#include "tests/support/png_image.h"
 #include "tests/support/temp_folder.h"
 
 namespace bivak::test {
@@ -58,6 +61,30 @@ std::string CompareWithGolden(const std::string& path, const std::string& actual
     }
   }
   return path + ": the files differ only in their last line end";
+}
+
+std::string CompareScreenWithGolden(const std::string& path, const MachineState& machine) {
+  ScreenImage screen;
+  RenderScreen(machine, true, screen);
+  if (UpdatingExpected()) return WritePng(path, screen) ? "" : "cannot write " + path;
+  const RgbImage golden = ReadPng(path);
+  if (golden.empty())
+    return "no golden " + path + " (run with BIVAK_UPDATE_EXPECTED=1 to write it)";
+  if (golden.width != screen.width || golden.height != screen.height)
+    return path + " is " + std::to_string(golden.width) + " x " + std::to_string(golden.height) +
+           ", the screen " + std::to_string(screen.width) + " x " + std::to_string(screen.height);
+  int differing = 0;
+  for (std::size_t i = 0; i < screen.pixels.size(); ++i) {
+    const Rgb8 p = screen.pixels[i];
+    const std::uint8_t* expected = &golden.rgb[3 * i];
+    if (p.red != expected[0] || p.green != expected[1] || p.blue != expected[2]) ++differing;
+  }
+  if (differing == 0) return "";
+  const std::filesystem::path actual =
+      std::filesystem::temp_directory_path() / std::filesystem::path(path).filename();
+  WritePng(actual.string(), screen);
+  return std::to_string(differing) + " pixels differ from " + path +
+         "; this run's screen: " + actual.string();
 }
 
 }  // namespace bivak::test

@@ -1,5 +1,6 @@
 // bivak-catalogue: turns translators' .po catalogues into the programs' tables of Kamenický
-// byte strings, refusing an entry left fuzzy or untranslated and a letter the code page lacks.
+// byte strings, refusing an entry left fuzzy or untranslated, a letter the code page lacks, and
+// the command reader's words where the player could not tell two of them apart.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "platform/base/kamenicky.h"
 #include "platform/translation/catalogue_file.h"
 #include "platform/translation/translation.h"
+#include "tools/catalogue/parser_checks.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ struct Entry {
   std::string context;
   std::string czech;
   std::string text;
+  int line = 0;  // of its msgid
 };
 
 struct Language {
@@ -85,6 +88,15 @@ std::string ToKamenicky(const std::string& utf8, const std::string& where) {
   return bytes;
 }
 
+// The command reader's words (tools/catalogue/parser_checks.h).
+void CheckReaderWords(const std::string& file, const Language& language) {
+  std::vector<bivak::CheckedEntry> checked;
+  for (const Entry& entry : language.entries)
+    checked.push_back({entry.context, entry.czech, entry.text, entry.line});
+  for (std::string& problem : bivak::ParserWordProblems(file, checked))
+    problems.push_back(std::move(problem));
+}
+
 // Reads one catalogue; its entries in Kamenický bytes.
 Language ReadCatalogue(const std::string& code, const std::string& file) {
   Language language{code, {}};
@@ -111,7 +123,7 @@ Language ReadCatalogue(const std::string& code, const std::string& file) {
         // the programs look up a text of the front-ends.
         language.entries.push_back({ToKamenicky(entry.context, where),
                                     bivak::Utf8ToKamenicky(entry.czech),
-                                    ToKamenicky(entry.text, where)});
+                                    ToKamenicky(entry.text, where), entry_line});
       }
     }
     entry = Entry{};
@@ -176,6 +188,7 @@ Language ReadCatalogue(const std::string& code, const std::string& file) {
     if (key(language.entries[i - 1]) == key(language.entries[i]))
       problems.push_back(file + ": \"" + language.entries[i - 1].czech + "\" and \"" +
                          language.entries[i].czech + "\" have one key; change one of them");
+  CheckReaderWords(file, language);
   return language;
 }
 
