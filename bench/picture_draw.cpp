@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pictures/captions.h"
+#include "pictures/letter_marks.h"
 #include "pictures/picture_store.h"
 #include "platform/base/kamenicky.h"
 #include "platform/graphics/graph.h"
@@ -234,6 +235,30 @@ void BM_TypeCaptionLongestLine(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TypeCaptionLongestLine)->Unit(benchmark::kMillisecond);
+
+// A translation's line as long, thick with accented letters, typed with the marks set over
+// them; its pacing is 30 ms a letter and the game's click of 10 ms a mark.
+void BM_TypeMarkedCaptionOfATranslation(benchmark::State& state) {
+  ResetMachine();
+  if (!StartGraphicsWithFonts()) {
+    state.SkipWithError("graphics could not start (no driver file in build/data?)");
+    return;
+  }
+  constexpr std::string_view kLine = "Päťdesiat veľkých kôň, Größe über Äpfel"_k;
+  MarksClick = true;
+  const std::size_t marks = MarksOfText(0, 235, kTriplexFont, 4, kLine).size();
+  const double pacing_seconds = 0.030 * static_cast<double>(kLine.size()) + 0.010 * marks;
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    TypeMarkedCaption(13, 0, 235, kTriplexFont, 4, kLine);
+    benchmark::ClobberMemory();
+  }
+  MarksClick = false;
+  const double per_caption = NanosecondsSince(start) / static_cast<double>(state.iterations());
+  state.counters["percent_of_pacing"] = 100.0 * per_caption / (pacing_seconds * 1e9);
+}
+
+BENCHMARK(BM_TypeMarkedCaptionOfATranslation)->Unit(benchmark::kMillisecond);
 
 // The words of a page as full as the slide show's fullest, read as the browser edition reads
 // them for every frame it shows while the page is typed: ten lines with three carons each.

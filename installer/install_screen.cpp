@@ -3,8 +3,10 @@
 
 #include "installer/install_state.h"
 #include "pictures/captions.h"
+#include "pictures/letter_marks.h"
 #include "pictures/palette.h"
 #include "platform/base/kamenicky.h"
+#include "platform/base/marked_letters.h"
 #include "platform/graphics/graph.h"
 #include "platform/translation/translation.h"
 
@@ -49,7 +51,7 @@ void DrawBackgroundAndPanel() {
 // The x that centres `text` where `czech` stands at `czech_x`, in the current text style; the
 // Czech itself stays where it is.
 int CentredLikeCzech(int czech_x, std::string_view czech, std::string_view text) {
-  return czech_x + (TextWidth(czech) - TextWidth(text)) / 2;
+  return czech_x + (TextWidth(czech) - TextWidth(BaseLetters(text))) / 2;
 }
 
 // The label before the file's name, whose width places the name after it.
@@ -64,17 +66,15 @@ void DrawTitleAndLabels() {
   // it ("KVORT,Bivak" shows as "KVORT, Bivak").
   constexpr std::string_view kTitle = Mark("Instalace programu KVORT,Bivak"_k);
   const std::string_view title = Tr(kTitle);
-  // The marks complete the Czech words; a translation is spelt without them.
+  // The marks drawn by hand complete the Czech words; a translation's accented letters get
+  // theirs where its letters stand.
   const bool czech = CzechShown();
   SetTextStyle(kTriplexFont, kHorizontalDirection, 4);
   const int title_x = CentredLikeCzech(65, kTitle, title);
-  SetColor(12);
-  OutTextXY(title_x + 2, 71, title);
+  OutMarkedText(title_x + 2, 71, kTriplexFont, 4, 12, title);
   if (czech) DrawCaron(432, 76, 12);
   if (czech) DrawAcute(527, 82, 12);
-  SetColor(0);
-  SetTextStyle(kTriplexFont, kHorizontalDirection, 4);
-  OutTextXY(title_x, 69, title);
+  OutMarkedText(title_x, 69, kTriplexFont, 4, 0, title);
   if (czech) DrawCaron(430, 74, 0);
   if (czech) DrawAcute(525, 80, 0);
 
@@ -84,19 +84,15 @@ void DrawTitleAndLabels() {
   const std::string_view heading = Tr(kHeading);
   SetTextStyle(kSmallFont, kHorizontalDirection, 7);
   const int heading_x = CentredLikeCzech(165, kHeading, heading);
-  SetColor(4);
-  OutTextXY(heading_x, 131, heading);
+  OutMarkedText(heading_x, 131, kSmallFont, 7, 4, heading);
   if (czech) TinyAcute(204, 136, 6);
-  SetColor(9);
-  OutTextXY(heading_x, 130, heading);
+  OutMarkedText(heading_x, 130, kSmallFont, 7, 9, heading);
   if (czech) TinyAcute(204, 135, 8);
 
-  SetColor(15);
-  SetTextStyle(kSmallFont, kHorizontalDirection, 6);
-  OutTextXY(105, 195, Tr(kFileLabel));
+  OutMarkedText(105, 195, kSmallFont, 6, 15, Tr(kFileLabel));
   // Translators: the label above the bar of the whole installation, at x 105: at most 470
   // pixels, about 60 letters.
-  OutTextXY(105, 305, Tr("Jiz nainstalovano:"_k));
+  OutMarkedText(105, 305, kSmallFont, 6, 15, Tr("Jiz nainstalovano:"_k));
   if (czech) TinyCaron(126, 311, 15);
   if (czech) TinyAcute(241, 311, 15);
 }
@@ -104,7 +100,7 @@ void DrawTitleAndLabels() {
 // Where the file's name stands: after the label, as far from it as in Czech (at x 180).
 int FileNameX() {
   SetTextStyle(kSmallFont, kHorizontalDirection, 6);
-  return 180 + TextWidth(Tr(kFileLabel)) - TextWidth(kFileLabel);
+  return 180 + TextWidth(BaseLetters(Tr(kFileLabel))) - TextWidth(kFileLabel);
 }
 
 // Percent labels above a bar whose frame starts at row `label_y` + 32.
@@ -164,17 +160,6 @@ void UpdateProgressBars() {
   const int overall_length = BarLength(BytesCopiedTotal, ExpectedTotalBytes);
   FillBar(kBarLeft, kFileBarTop, kBarLeft + file_length, kFileBarBottom, 11);
   FillBar(kBarLeft, kOverallBarTop, kBarLeft + overall_length, kOverallBarBottom, 11);
-}
-
-void TinyAcute(int x, int y, int color) {
-  PutPixel(x, y, color);
-  PutPixel(x + 1, y - 1, color);
-}
-
-void TinyCaron(int x, int y, int color) {
-  PutPixel(x, y, color);
-  PutPixel(x + 1, y - 1, color);
-  PutPixel(x - 1, y - 1, color);
 }
 
 }  // namespace bivak

@@ -26,8 +26,4 @@ void UpdateProgressBars();
 // halves away from zero, at most 430. A total of 0 is full: nothing is left to do.
 int BarLength(std::int64_t done, std::int64_t total);
 
-// Pixel accents for the small font: the acute two pixels rising right, the caron a small V.
-void TinyAcute(int x, int y, int color);
-void TinyCaron(int x, int y, int color);
-
 }  // namespace bivak

@@ -2,6 +2,8 @@
 # made, so that the check and the update agree. Run with -DSOURCE_DIR=... -DOUTPUT=...
 # A C++ source gives its marked texts (xgettext); any other file is a text the installer writes
 # in the language of the install, and gives each of its lines, in the context of its name.
+# A text of TrUtf8, a front-end's own line in its window or terminal, carries the note
+# "Unicode: ...": the catalogue tool keeps its translation in UTF-8, any letter allowed.
 file(STRINGS ${SOURCE_DIR}/po/sources.txt sources REGEX "^[^#]")
 set(code_sources)
 set(text_sources)
@@ -12,10 +14,12 @@ foreach(source ${sources})
     list(APPEND text_sources ${source})
   endif()
 endforeach()
+set(unicode_note "Unicode: a line of the window or terminal, not of the DOS screen; any letter will do.")
 execute_process(
   COMMAND xgettext --language=C++ --from-code=UTF-8 --add-comments=Translators:
           --add-location=file --package-name=Bivak --msgid-bugs-address=
-          --keyword=Tr --keyword=TrIn:1c,2 --keyword=TrUtf8 --keyword=Mark --keyword=MarkIn:1c,2
+          --keyword=Tr --keyword=TrIn:1c,2 --keyword=Mark --keyword=MarkIn:1c,2
+          "--keyword=TrUtf8:1,\"${unicode_note}\""
           --output=${OUTPUT} ${code_sources}
   WORKING_DIRECTORY ${SOURCE_DIR}
   RESULT_VARIABLE result

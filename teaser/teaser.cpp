@@ -2,12 +2,15 @@
 #include "teaser/teaser.h"
 
 #include <array>
+#include <vector>
 
 #include "pictures/captions.h"
 #include "pictures/graphics_init.h"
+#include "pictures/letter_marks.h"
 #include "pictures/palette.h"
 #include "pictures/picture_store.h"
 #include "platform/base/kamenicky.h"
+#include "platform/base/marked_letters.h"
 #include "platform/graphics/graph.h"
 #include "platform/sound/speaker.h"
 #include "platform/text/timer.h"
@@ -54,6 +57,28 @@ void ShowMarks() {
   Pause(500);
 }
 
+// A translation's accented letters get their marks as the Czech names do, each with its click
+// and a pause, in the colour of their caption; the last one is followed by the Czech marks'
+// longer pause.
+void ShowMarksOf(const std::vector<PlacedMark>& marks, int color) {
+  for (const PlacedMark& mark : marks) {
+    DrawPlacedMark(mark, color);
+    Click();
+    Pause(200);
+  }
+}
+
+void ShowTranslationMarks() {
+  bool any = false;
+  for (const RisingCaption& caption : kRisingCaptions) {
+    const auto marks =
+        MarksOfText(caption.x, caption.y, caption.font, caption.size, Tr(caption.text));
+    ShowMarksOf(marks, caption.color);
+    any = any || !marks.empty();
+  }
+  if (any) Pause(300);
+}
+
 }  // namespace
 
 void ShowPictureStep(std::string_view suffix) {
@@ -78,13 +103,21 @@ void TeaserMain() {
   PaletteName = "REKLAMA.PAL"_k;
   LoadPalette();
   SetColor(15);
-  for (const RisingCaption& caption : kRisingCaptions)
-    RiseCaption(caption.x, caption.y, caption.color, caption.font, caption.size, Tr(caption.text));
-  // The marks complete the Czech names; a translation shows them as its title does, plain.
-  if (CzechShown()) ShowMarks();
+  for (const RisingCaption& caption : kRisingCaptions) {
+    RiseCaption(caption.x, caption.y, caption.color, caption.font, caption.size,
+                BaseLetters(Tr(caption.text)));
+  }
+  // The marks complete the Czech names, drawn by hand; a translation's where its letters stand.
+  if (CzechShown()) {
+    ShowMarks();
+  } else {
+    ShowTranslationMarks();
+  }
+  const std::string_view tagline = Tr("The text adventure."_k);
   SetColor(8);
   SetTextStyle(kTriplexFont, kHorizontalDirection, 3);
-  OutTextXY(390, 380, Tr("The text adventure."_k));
+  OutTextXY(390, 380, BaseLetters(tagline));
+  ShowMarksOf(MarksOfText(390, 380, kTriplexFont, 3, tagline), 8);
   Pause(1000);
   CatalogName = "BIVAK.KTL"_k;
   StoreName = "BIVAK.PIC"_k;

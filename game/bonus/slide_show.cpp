@@ -5,9 +5,11 @@
 #include "game/flow.h"
 #include "pictures/captions.h"
 #include "pictures/graphics_init.h"
+#include "pictures/letter_marks.h"
 #include "pictures/palette.h"
 #include "pictures/picture_store.h"
 #include "platform/base/kamenicky.h"
+#include "platform/base/marked_letters.h"
 #include "platform/graphics/graph.h"
 #include "platform/text/console.h"
 #include "platform/text/keyboard.h"
@@ -65,22 +67,24 @@ void ShowTitlePage() {
     PictureY = static_cast<std::int16_t>(1 + 160 * i);
     ShowPicture(UncensoredPictures ? kUncensored[i] : TrIn("censored title picture", kCensored[i]));
   }
-  // Every caption and mark has its shadow in colour 0 first, down and to the right.
+  // Every caption and mark has its shadow in colour 0 first, down and to the right. A
+  // translation's accented letters get their marks after each caption; the Czech captions are
+  // plain letters, completed by the marks drawn by hand.
   // Translators: at the top of the title, from x 145: at most 495 pixels, about 28 letters.
-  TypeCaption(0, 147, 2, kTriplexFont, 4, Tr("JESTRABWARE presents"_k));
-  TypeCaption(7, 145, 0, kTriplexFont, 4, Tr("JESTRABWARE presents"_k));
+  TypeMarkedCaption(0, 147, 2, kTriplexFont, 4, Tr("JESTRABWARE presents"_k));
+  TypeMarkedCaption(7, 145, 0, kTriplexFont, 4, Tr("JESTRABWARE presents"_k));
   Pause(kTitlePauseMs);
   // Translators: below the line above, from x 240: at most 400 pixels, about 23 letters.
-  TypeCaption(0, 242, 52, kTriplexFont, 4, Tr("slide show"_k));
-  TypeCaption(15, 240, 50, kTriplexFont, 4, Tr("slide show"_k));
+  TypeMarkedCaption(0, 242, 52, kTriplexFont, 4, Tr("slide show"_k));
+  TypeMarkedCaption(15, 240, 50, kTriplexFont, 4, Tr("slide show"_k));
   Pause(kTitlePauseMs);
   // Translators: the fairy tale's title, centred on the screen in large letters: at most 640
   // pixels, about 28 letters.
   const std::string_view title = Tr("O Jenickovi a Marence"_k);
   if (!CzechShown()) {
-    const int x = CentredCaptionX(kTriplexFont, 5, title);
-    TypeCaption(0, x + 3, 403, kTriplexFont, 5, title);
-    TypeCaption(15, x, 400, kTriplexFont, 5, title);
+    const int x = CentredCaptionX(kTriplexFont, 5, BaseLetters(title));
+    TypeMarkedCaption(0, x + 3, 403, kTriplexFont, 5, title);
+    TypeMarkedCaption(15, x, 400, kTriplexFont, 5, title);
   } else {
     TypeCaption(0, 93, 403, kTriplexFont, 5, title);
     TypeCaption(15, 90, 400, kTriplexFont, 5, title);
@@ -106,8 +110,9 @@ void ShowPage(int number, const SlidePage& page) {
     ShowPicture(page.pictures[i].name);
   }
   for (const CaptionLine& line : page.lines) {
-    TypeCaption(line.color, line.x, line.y, line.font, line.size, TrIn(page.context, line.text));
-    // The marks complete Czech words; a translation is spelt without them.
+    TypeMarkedCaption(line.color, line.x, line.y, line.font, line.size,
+                      TrIn(page.context, line.text));
+    // The marks drawn by hand complete the Czech words.
     if (!CzechShown()) continue;
     for (int m = 0; m < line.mark_count; ++m)
       DrawMark(line.marks[m].kind, line.marks[m].x, line.marks[m].y, line.color);
@@ -118,7 +123,7 @@ void ShowPage(int number, const SlidePage& page) {
   if (number >= 10) footer.Append(std::string_view(&"0123456789"[number / 10], 1));
   footer.Append(std::string_view(&"0123456789"[number % 10], 1));
   footer.Append("/10"_k);
-  TypeCaption(15, 570, 460, kSmallFont, 4, footer);
+  TypeMarkedCaption(15, 570, 460, kSmallFont, 4, footer);
 }
 
 }  // namespace
@@ -142,7 +147,7 @@ void RunBonusSlideShow() {
   // Translators: typed large at x 140 below the page's last line, which it completes ("A to už
   // je vlastně KONEC"): at most 500 pixels, about 9 capitals; keep that last line short enough
   // to leave it room.
-  TypeCaption(8, 140, 300, kSansSerifFont, 10, Tr("KONEC"_k));
+  TypeMarkedCaption(8, 140, 300, kSansSerifFont, 10, Tr("KONEC"_k));
   WaitForEnterSilently();
   CloseGraph();
   EndLine();

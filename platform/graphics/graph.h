@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "platform/machine/screen_record.h"
 
 namespace bivak {
 
@@ -60,5 +63,9 @@ void Circle(int x, int y, int radius);
 
 // Width in pixels that OutTextXY gives text in the current style (for tools and tests).
 int TextWidth(std::string_view text);
+
+// Where each letter of `text` lands, and its ink, when OutTextXY draws it at (x, y) in the
+// current style: what a caller needs to set a mark over a letter.
+std::vector<ScreenLetter> MeasureLetters(int x, int y, std::string_view text);
 
 }  // namespace bivak

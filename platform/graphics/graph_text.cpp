@@ -108,7 +108,8 @@ void MeasureText(const StrokeFont* font, std::string_view text, ScreenText& note
       bool ink = false;
       for (int row = 0; row < kBitmapCell; ++row)
         ink = ink || BitmapRow(static_cast<std::uint8_t>(text[i]), row) != 0;
-      noted.letters[i] = {left, left + cell, ink, left, y, left + cell - 1, y + cell - 1};
+      noted.letters[i] = {left, left + cell,     ink,          left,
+                          y,    left + cell - 1, y + cell - 1, left + cell - 1};
     }
     return;
   }
@@ -128,16 +129,27 @@ void MeasureText(const StrokeFont* font, std::string_view text, ScreenText& note
     letter.left = x + ScaleUnits(pen_units, step.x_numerator, step.denominator);
     const StrokeGlyph* glyph = FindGlyph(*font, static_cast<std::uint8_t>(text[i]));
     if (glyph != nullptr) {
-      for (int p = glyph->first_point; p < glyph->first_point + glyph->point_count; ++p) {
-        const StrokePoint& point = font->points[p];
-        if (point.x == kPenUp) continue;
-        const int px = x + ScaleUnits(pen_units + point.x, step.x_numerator, step.denominator);
-        const int py = y + ScaleUnits(point.y, step.y_numerator, step.denominator);
+      const auto at = [&](const StrokePoint& point) {
+        return std::pair{x + ScaleUnits(pen_units + point.x, step.x_numerator, step.denominator),
+                         y + ScaleUnits(point.y, step.y_numerator, step.denominator)};
+      };
+      const int first = glyph->first_point;
+      const int end = first + glyph->point_count;
+      for (int p = first; p < end; ++p) {
+        if (font->points[p].x == kPenUp) continue;
+        const auto [px, py] = at(font->points[p]);
         letter.ink_left = letter.ink ? std::min(letter.ink_left, px) : px;
         letter.ink_right = letter.ink ? std::max(letter.ink_right, px) : px;
         letter.ink_top = letter.ink ? std::min(letter.ink_top, py) : py;
         letter.ink_bottom = letter.ink ? std::max(letter.ink_bottom, py) : py;
         letter.ink = true;
+      }
+      const int top_rows_end = letter.ink_top + (letter.ink_bottom - letter.ink_top) / 6;
+      letter.top_ink_right = letter.ink_left;
+      for (int p = first; p < end; ++p) {
+        if (font->points[p].x == kPenUp) continue;
+        const auto [px, py] = at(font->points[p]);
+        if (py <= top_rows_end) letter.top_ink_right = std::max(letter.top_ink_right, px);
       }
       pen_units += glyph->advance;
     }
@@ -229,6 +241,14 @@ void SetTextStyle(int font, int /*direction: text is always horizontal*/, int si
   if (color == 0) under = PixelsUnder(drawn);
   DrawText(font, x, y, text);
   if (color != 0 || PixelsUnder(drawn) != under) texts.push_back(std::move(drawn));
+}
+
+std::vector<ScreenLetter> MeasureLetters(int x, int y, std::string_view text) {
+  ScreenText noted;
+  noted.x = Coordinate(x);
+  noted.y = Coordinate(y);
+  MeasureText(CurrentStrokeFont(), text, noted);
+  return noted.letters;
 }
 
 int TextWidth(std::string_view text) {

@@ -9,15 +9,16 @@
 #include <string_view>
 
 #include "platform/base/kamenicky.h"
+#include "platform/base/marked_letters.h"
 #include "platform/base/utf8.h"
 
 namespace bivak {
 
 namespace {
 
-constexpr int kAccentKinds = 3;
 constexpr int kShadowReach = 3;  // a copy this many pixels off another is its shadow
 constexpr int kMarkReach = 6;    // a mark stands at most this far above its letter's ink
+constexpr int kSideReach = 4;    // a side caron starts at most this far right of its letter's top
 
 struct Box {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -31,11 +32,17 @@ bool RowsOverlap(const Box& a, const Box& b) {
   return a.top <= b.bottom && b.top <= a.bottom;
 }
 
+// The accents read over one letter.
+struct LetterAccents {
+  bool acute = false, caron = false, ring = false, circumflex = false;
+  int dots = 0;  // two make a diaeresis
+};
+
 // One text as it is read.
 struct Reading {
   const ScreenText* text = nullptr;
   Box box;  // of its ink
-  std::vector<std::array<bool, kAccentKinds>> accents;
+  std::vector<LetterAccents> accents;
 };
 
 std::optional<Box> InkBox(const ScreenText& text) {
@@ -67,10 +74,50 @@ std::vector<Reading> Readings(const std::vector<ScreenText>& texts) {
                     [&](const Reading& r) { return IsShadowOf(text, *r.text); })) {
       continue;
     }
-    readings.push_back(
-        {&text, *box, std::vector<std::array<bool, kAccentKinds>>(text.text.size())});
+    readings.push_back({&text, *box, std::vector<LetterAccents>(text.text.size())});
   }
   return readings;
+}
+
+void AddAccent(AccentKind kind, LetterAccents& accents) {
+  switch (kind) {
+    case AccentKind::kAcute:
+      accents.acute = true;
+      break;
+    case AccentKind::kCaron:
+    case AccentKind::kSideCaron:
+      accents.caron = true;
+      break;
+    case AccentKind::kRing:
+      accents.ring = true;
+      break;
+    case AccentKind::kCircumflex:
+      accents.circumflex = true;
+      break;
+    case AccentKind::kDot:
+      ++accents.dots;
+      break;
+    case AccentKind::kNone:
+      break;
+  }
+}
+
+// The letter a side caron stands beside: its top level with the mark's, its ink ending just
+// left of it.
+void PlaceSideCaron(const ScreenMark& mark, std::vector<Reading>& readings) {
+  // The text drawn on top first.
+  for (std::size_t r = readings.size(); r-- > 0;) {
+    Reading& reading = readings[r];
+    const auto& letters = reading.text->letters;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      const ScreenLetter& letter = letters[i];
+      if (!letter.ink || mark.left <= letter.top_ink_right ||
+          mark.left - letter.top_ink_right > kSideReach || std::abs(mark.top - letter.ink_top) > 2)
+        continue;
+      AddAccent(AccentKind::kSideCaron, reading.accents[i]);
+      return;
+    }
+  }
 }
 
 // Puts the accent of `mark` on the letter it stands over: the letter whose ink centre is
@@ -79,6 +126,10 @@ std::vector<Reading> Readings(const std::vector<ScreenText>& texts) {
 void PlaceMark(const ScreenMark& mark, std::vector<Reading>& readings) {
   const AccentKind kind = AccentOfMark(mark);
   if (kind == AccentKind::kNone) return;
+  if (kind == AccentKind::kSideCaron) {
+    PlaceSideCaron(mark, readings);
+    return;
+  }
   const int mark_centre2 = mark.left + mark.right;  // doubled, to stay in whole pixels
   const int mark_middle2 = mark.top + mark.bottom;
   Reading* best = nullptr;
@@ -101,7 +152,7 @@ void PlaceMark(const ScreenMark& mark, std::vector<Reading>& readings) {
       }
     }
   }
-  if (best != nullptr) best->accents[best_letter][static_cast<int>(kind) - 1] = true;
+  if (best != nullptr) AddAccent(kind, best->accents[best_letter]);
 }
 
 // Whether `later` is read after `text`: on a line below it, or on its line to its right.
@@ -126,28 +177,36 @@ std::vector<Reading> InReadingOrder(std::vector<Reading> drawn) {
   return order;
 }
 
-// The letter `base` with these accents: precomposed where Unicode has the letter.
-void AppendLetter(std::string& out, char32_t base, const std::array<bool, kAccentKinds>& accents) {
-  static constexpr std::array<std::u32string_view, kAccentKinds> kBases = {
-      U"AEIOUYaeiouy", U"CDENRSTZcdenrstz", U"Uu"};
-  static constexpr std::array<std::u32string_view, kAccentKinds> kComposed = {
-      U"ÁÉÍÓÚÝáéíóúý", U"ČĎĚŇŘŠŤŽčďěňřšťž", U"Ůů"};
-  static constexpr std::array<char32_t, kAccentKinds> kCombining = {U'\u0301', U'\u030C',
-                                                                    U'\u030A'};
-  const int count = static_cast<int>(std::count(accents.begin(), accents.end(), true));
+// The letter of Kamenický byte `base` with these accents: the code page's own letter where it
+// has one, else the base letter and combining marks.
+void AppendLetter(std::string& out, char base, const LetterAccents& accents) {
+  struct Found {
+    bool there;
+    Accent accent;
+    char32_t combining;
+  };
+  const std::array<Found, 5> found = {{{accents.acute, Accent::kAcute, U'\u0301'},
+                                       {accents.caron, Accent::kCaron, U'\u030C'},
+                                       {accents.ring, Accent::kRing, U'\u030A'},
+                                       {accents.dots >= 2, Accent::kDiaeresis, U'\u0308'},
+                                       {accents.circumflex, Accent::kCircumflex, U'\u0302'}}};
+  const auto count =
+      std::count_if(found.begin(), found.end(), [](const Found& f) { return f.there; });
   if (count == 1) {
-    const int kind =
-        static_cast<int>(std::find(accents.begin(), accents.end(), true) - accents.begin());
-    const std::size_t at = kBases[kind].find(base);
-    if (at != std::u32string_view::npos) {
-      AppendUtf8(out, kComposed[kind][at]);
+    const Found& one =
+        *std::find_if(found.begin(), found.end(), [](const Found& f) { return f.there; });
+    int letter = LetterOfParts(base, one.accent);
+    // A caron over d, l or t reads as theirs, which stands beside them.
+    if (letter < 0 && one.accent == Accent::kCaron)
+      letter = LetterOfParts(base, Accent::kSideCaron);
+    if (letter >= 0) {
+      AppendUtf8(out, KamenickyToUnicode(static_cast<std::uint8_t>(letter)));
       return;
     }
   }
-  AppendUtf8(out, base);
-  for (int kind = 0; kind < kAccentKinds; ++kind) {
-    if (accents[kind]) AppendUtf8(out, kCombining[kind]);
-  }
+  AppendUtf8(out, KamenickyToUnicode(static_cast<std::uint8_t>(base)));
+  for (const Found& f : found)
+    if (f.there) AppendUtf8(out, f.combining);
 }
 
 // A reading's words in UTF-8, its runs of blanks as one blank, none at its ends.
@@ -162,7 +221,7 @@ std::string Words(const Reading& reading) {
     }
     if (blank) out += ' ';
     blank = false;
-    AppendLetter(out, kKamenickyToUnicode[static_cast<std::uint8_t>(text[i])], reading.accents[i]);
+    AppendLetter(out, text[i], reading.accents[i]);
   }
   return out;
 }
@@ -209,7 +268,20 @@ AccentKind AccentOfMark(const ScreenMark& mark) {
   bool falling = false;
   bool level = false;
   std::vector<int> level_rows;
+  // The columns of the strokes' ends on the mark's top and bottom rows: a V spreads at its top.
+  int top_left = mark.right, top_right = mark.left, bottom_left = mark.right,
+      bottom_right = mark.left;
   for (const ScreenStroke& stroke : mark.strokes) {
+    for (const auto& [x, y] : {std::pair{stroke.x1, stroke.y1}, std::pair{stroke.x2, stroke.y2}}) {
+      if (y == mark.top) {
+        top_left = std::min(top_left, x);
+        top_right = std::max(top_right, x);
+      }
+      if (y == mark.bottom) {
+        bottom_left = std::min(bottom_left, x);
+        bottom_right = std::max(bottom_right, x);
+      }
+    }
     const int dx = stroke.x2 - stroke.x1;
     const int dy = stroke.y2 - stroke.y1;
     if (dx == 0 && dy == 0) {
@@ -228,9 +300,22 @@ AccentKind AccentOfMark(const ScreenMark& mark) {
       (dx * dy < 0 ? rising : falling) = true;  // screen rows grow downwards
     }
   }
-  if (rising && falling) return AccentKind::kCaron;
+  const int width = mark.right - mark.left + 1;
+  const int height = mark.bottom - mark.top + 1;
+  if (rising && falling) {
+    const int top_spread = top_right - top_left;
+    const int bottom_spread = bottom_right - bottom_left;
+    if (top_spread > bottom_spread) return AccentKind::kCaron;
+    if (bottom_spread > top_spread) return AccentKind::kCircumflex;
+    return AccentKind::kRing;
+  }
   if (rising && !level) return AccentKind::kAcute;
   if (!rising && !falling && level && level_rows.size() >= 3) return AccentKind::kRing;
+  if (rising || falling) return AccentKind::kNone;
+  if (width == height && width <= 2) return AccentKind::kDot;
+  // Upright strokes only, stepping left as they go down (or straight down).
+  if (!level && width <= 3 && height >= 2 && height <= 4 && bottom_left <= top_left)
+    return AccentKind::kSideCaron;
   return AccentKind::kNone;
 }
 

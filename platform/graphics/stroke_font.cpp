@@ -98,7 +98,10 @@ std::vector<std::uint8_t> SerializeStrokeFont(const StrokeFont& font) {
 const StrokeGlyph* FindGlyph(const StrokeFont& font, std::uint8_t character) {
   const int index = character - font.first_character;
   if (index < 0 || index >= static_cast<int>(font.glyphs.size())) return nullptr;
-  return &font.glyphs[index];
+  const StrokeGlyph& glyph = font.glyphs[index];
+  // A gap in the font's run of characters: no advance and no strokes.
+  if (glyph.advance == 0 && glyph.point_count == 0) return nullptr;
+  return &glyph;
 }
 
 const Magnification& StepOfSize(const StrokeFont& font, int size) {
@@ -130,6 +133,27 @@ int TextUnits(const StrokeFont& font, std::string_view text) {
 int StrokeTextWidth(const StrokeFont& font, int size, std::string_view text) {
   const Magnification& step = StepOfSize(font, size);
   return ScaleUnits(TextUnits(font, text), step.x_numerator, step.denominator);
+}
+
+bool StrokeTextInk(const StrokeFont& font, int size, std::string_view text, int& left, int& right) {
+  const Magnification& step = StepOfSize(font, size);
+  bool any = false;
+  int pen_units = 0;
+  for (const char character : text) {
+    const StrokeGlyph* glyph = FindGlyph(font, static_cast<std::uint8_t>(character));
+    if (glyph == nullptr) continue;
+    int ink_left = 0;
+    int ink_right = 0;
+    if (GlyphInkExtent(font, *glyph, ink_left, ink_right)) {
+      const int from = ScaleUnits(pen_units + ink_left, step.x_numerator, step.denominator);
+      const int to = ScaleUnits(pen_units + ink_right, step.x_numerator, step.denominator);
+      left = any ? std::min(left, from) : from;
+      right = any ? std::max(right, to) : to;
+      any = true;
+    }
+    pen_units += glyph->advance;
+  }
+  return any;
 }
 
 bool GlyphInkExtent(const StrokeFont& font, const StrokeGlyph& glyph, int& left, int& right) {

@@ -54,7 +54,8 @@ bool ParseStrokeFont(std::span<const std::uint8_t> bytes, StrokeFont& font);
 // The bytes of a font file for `font` (the generator writes them).
 std::vector<std::uint8_t> SerializeStrokeFont(const StrokeFont& font);
 
-// The glyph of a character byte, or nullptr when the font has none.
+// The glyph of a character byte, or nullptr when the font has none (a character within the
+// font's run that has neither advance nor strokes is none).
 const StrokeGlyph* FindGlyph(const StrokeFont& font, std::uint8_t character);
 
 // Magnification of `size` (1..10; other sizes are taken as the nearest).
@@ -65,6 +66,10 @@ int ScaleUnits(int units, int numerator, int denominator);
 
 // Width in pixels of `text` in `font` at `size`.
 int StrokeTextWidth(const StrokeFont& font, int size, std::string_view text);
+
+// The columns from the leftmost to the rightmost pixel of ink of `text` drawn at x 0, in pixels;
+// false for a text without ink.
+bool StrokeTextInk(const StrokeFont& font, int size, std::string_view text, int& left, int& right);
 
 // Horizontal ink extent of a glyph in font units (left, right); false for a glyph without ink.
 bool GlyphInkExtent(const StrokeFont& font, const StrokeGlyph& glyph, int& left, int& right);

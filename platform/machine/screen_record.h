@@ -13,6 +13,9 @@ struct ScreenLetter {
   int left = 0, right = 0;  // the letter's advance, from its pen position to the next
   bool ink = false;         // a space has none; then the ink box below is empty
   int ink_left = 0, ink_top = 0, ink_right = 0, ink_bottom = 0;
+  // The rightmost ink of its top sixth (a tall letter's top, above a t's bar): the caron of
+  // ď ľ ť stands right of it.
+  int top_ink_right = 0;
 };
 
 // A text as drawn: where, what, in which colour, font and size, and its letters' boxes.

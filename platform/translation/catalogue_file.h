@@ -1,8 +1,8 @@
 // One language's catalogue as a file of its own, for the browser edition, which fetches only the
 // catalogue of the language a player chose instead of carrying every one in its WebAssembly.
 // The file: "BIVAKCAT", the number of entries, then each entry's key, its text's length and the
-// text in Kamenický bytes; numbers little-endian (count and lengths 32 bits, keys 64), keys
-// ascending.
+// text in Kamenický bytes (UTF-8 for a front-end's own line); numbers little-endian (count and
+// lengths 32 bits, keys 64), keys ascending.
 #pragma once
 #include <optional>
 #include <span>

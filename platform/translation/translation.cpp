@@ -49,7 +49,7 @@ std::string TrUtf8(std::string_view czech_utf8) {
   const std::string czech = Utf8ToKamenicky(czech_utf8);
   const std::string_view shown = Tr(czech);
   if (shown.data() == czech.data()) return std::string(czech_utf8);  // no translation
-  return KamenickyToUtf8(shown);
+  return std::string(shown);  // the catalogues keep the front-ends' texts in UTF-8
 }
 
 }  // namespace bivak

@@ -27,7 +27,7 @@ constexpr std::uint64_t CatalogueKey(std::string_view context, std::string_view 
 }
 
 // One translated text: the key of its context and Czech text, and the translation in Kamenický
-// bytes.
+// bytes (in UTF-8 for a text of the front-ends, which TrUtf8 looks up).
 struct CatalogueEntry {
   std::uint64_t key;
   std::string_view text;
@@ -67,9 +67,9 @@ constexpr std::string_view MarkIn(std::string_view /*context*/, std::string_view
 std::string_view Tr(std::string_view czech);
 std::string_view TrIn(std::string_view context, std::string_view czech);
 
-// The same for a text in UTF-8 (the front-ends' own lines): the Czech as it is, or the
-// translation in UTF-8. The Czech is looked up with '?' for each character outside the code
-// page, as the catalogue tool reads it.
+// The same for a text in UTF-8 (the front-ends' own lines, which may hold any letter): the
+// Czech as it is, or the translation, kept in UTF-8. The Czech is looked up with '?' for each
+// character outside the code page, as the catalogue tool reads it.
 std::string TrUtf8(std::string_view czech_utf8);
 
 }  // namespace bivak

@@ -141,7 +141,13 @@ TEST(StrokeFontFile, BuiltFontsParseAndRoundTrip) {
     StrokeFont font;
     ASSERT_TRUE(ParseStrokeFont(bytes, font)) << name;
     EXPECT_EQ(font.first_character, 32) << name;
-    EXPECT_EQ(font.glyphs.size(), 95u) << name;
+    // Printable ASCII and the sharp s (E1h), the one letter no plain letter and mark make;
+    // the characters between them are gaps.
+    EXPECT_EQ(font.glyphs.size(), 0xE1u - 32 + 1) << name;
+    for (int c = ' '; c <= '~'; ++c)
+      EXPECT_NE(FindGlyph(font, static_cast<std::uint8_t>(c)), nullptr) << name << " " << c;
+    EXPECT_NE(FindGlyph(font, 0xE1), nullptr) << name;
+    for (int c = 0x7F; c < 0xE1; ++c) EXPECT_EQ(FindGlyph(font, c), nullptr) << name << " " << c;
     EXPECT_EQ(SerializeStrokeFont(font), bytes) << name;
   }
 }

@@ -15,7 +15,9 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/screen_record.h"
 #include "tests/installer/expected_file.h"
+#include "tests/support/caption_places_check.h"
 #include "tests/support/fake_frontend.h"
+#include "tests/support/golden.h"
 #include "tests/support/scoped_settings.h"
 #include "tests/support/temp_folder.h"
 
@@ -96,6 +98,14 @@ TEST_F(InstallerScreenTest, TheScreenReadsTopToBottomWithTheFileBeingCopied) {
               std::string("Instalace programu KVOŘT,Bivák\nKopíruje se na hard disk\nSoubor: ") +
                   name + "\n0% 50% 100%\nJiž nainstalováno:\n0% 50% 100%");
   }
+}
+
+// The catalogue tool measures each translated caption where the installer draws the Czech one.
+TEST_F(InstallerScreenTest, TheCatalogueToolKnowsWhereEveryCaptionStands) {
+  DrawFilePanel(0);
+  EXPECT_EQ(PlacesDisagreements("installer", {DrawnScreenWords.texts},
+                                {"BIVAK.PIC", "0%", "50%", "100%"}),
+            "");
 }
 
 TEST_F(InstallerScreenTest, BarsPartWay) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "installer/install_copy.h"
@@ -106,10 +107,14 @@ TEST_F(InstalledTextsTest, ATranslationKeepsTheLayoutOfTheText) {
 }
 
 // What the installer looks up is what the template holds: every line of the floppy's texts has
-// its translation in every catalogue, and the written texts keep to their widths.
+// its translation in every catalogue that ships (one on trial may leave some to the Czech), and
+// the written texts keep to their widths.
 TEST_F(InstalledTextsTest, EveryCatalogueTranslatesEveryLineOfTheFloppysTexts) {
   for (const Catalogue& catalogue : BuiltInCatalogues()) {
     UseLanguage(catalogue.code);
+    const bool ships =
+        std::string_view(BIVAK_SHIPPED_LANGUAGES).find("," + std::string(catalogue.code) + ",") !=
+        std::string_view::npos;
     for (const std::string& text : kTexts) {
       SCOPED_TRACE(std::string(catalogue.code) + " " + text);
       const std::string czech = ReadWholeFile((kFloppySources / text).string());
@@ -121,7 +126,8 @@ TEST_F(InstalledTextsTest, EveryCatalogueTranslatesEveryLineOfTheFloppysTexts) {
                                (line[0] == '=' || line[0] == '-');
         if (line.empty() || underline) continue;
         const std::string key = Utf8ToKamenicky(line);
-        EXPECT_NE(TrIn(text, key).data(), key.data()) << "no translation of \"" << line << "\"";
+        if (ships)
+          EXPECT_NE(TrIn(text, key).data(), key.data()) << "no translation of \"" << line << "\"";
       }
       const std::string written = InstalledTextInLanguage(text, czech);
       std::istringstream written_lines(written);

@@ -46,6 +46,7 @@ Text MakeText(int x, int y, std::string_view text, int font = kFont, int size = 
       letter.ink_right = left + advance - 2;
       letter.ink_top = y + (tall ? height / 10 : 2 * height / 5);
       letter.ink_bottom = y + height;
+      letter.top_ink_right = letter.ink_right;
     }
     made.letters.push_back(letter);
   }
@@ -95,6 +96,36 @@ Mark TinyAcute(int x, int y) {
 Mark TinyCaron(int x, int y) {
   return MakeMark({{x, y, x, y}, {x + 1, y - 1, x + 1, y - 1}, {x - 1, y - 1, x - 1, y - 1}});
 }
+Mark Circumflex(int x, int y) {
+  return MakeMark({{x, y - 4, x, y - 4},
+                   {x, y - 4, x - 4, y},
+                   {x, y - 4, x + 4, y},
+                   {x, y - 3, x - 4, y},
+                   {x, y - 3, x + 4, y},
+                   {x, y - 2, x - 3, y - 1},
+                   {x, y - 2, x + 3, y - 1}});
+}
+Mark TinyCircumflex(int x, int y) {
+  return MakeMark({{x, y - 1, x, y - 1}, {x - 1, y, x - 1, y}, {x + 1, y, x + 1, y}});
+}
+Mark TinyRing(int x, int y) {
+  return MakeMark({{x, y - 2, x, y - 2},
+                   {x - 1, y - 1, x - 1, y - 1},
+                   {x + 1, y - 1, x + 1, y - 1},
+                   {x, y, x, y}});
+}
+Mark Dot(int x, int y) {
+  return MakeMark({{x, y - 1, x + 1, y - 1}, {x, y, x + 1, y}});
+}
+Mark SideCaron(int x, int y) {
+  return MakeMark({{x + 1, y - 3, x + 1, y - 2},
+                   {x + 2, y - 3, x + 2, y - 2},
+                   {x, y - 1, x, y},
+                   {x + 1, y - 1, x + 1, y}});
+}
+Mark TinySideCaron(int x, int y) {
+  return MakeMark({{x, y - 1, x, y - 1}, {x, y, x, y}});
+}
 
 struct AccentCase {
   const char* name;
@@ -122,7 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
                       AccentCase{"ring", Ring(10, 10), AccentKind::kRing},
                       AccentCase{"tiny_acute", TinyAcute(10, 10), AccentKind::kAcute},
                       AccentCase{"tiny_caron", TinyCaron(10, 10), AccentKind::kCaron},
-                      AccentCase{"one_pixel", MakeMark({{10, 10, 10, 10}}), AccentKind::kNone},
+                      AccentCase{"circumflex", Circumflex(10, 10), AccentKind::kCircumflex},
+                      AccentCase{"tiny_circumflex", TinyCircumflex(10, 10),
+                                 AccentKind::kCircumflex},
+                      AccentCase{"tiny_ring", TinyRing(10, 10), AccentKind::kRing},
+                      AccentCase{"dot", Dot(10, 10), AccentKind::kDot},
+                      AccentCase{"one_pixel_a_dot", MakeMark({{10, 10, 10, 10}}), AccentKind::kDot},
+                      AccentCase{"side_caron", SideCaron(10, 10), AccentKind::kSideCaron},
+                      AccentCase{"tiny_side_caron", TinySideCaron(10, 10), AccentKind::kSideCaron},
+                      AccentCase{"upright_stepping_right",
+                                 MakeMark({{10, 7, 10, 8}, {11, 9, 11, 10}}), AccentKind::kNone},
                       AccentCase{"falling_only", MakeMark({{10, 5, 12, 10}}), AccentKind::kNone},
                       AccentCase{"upright_only", MakeMark({{10, 5, 10, 10}}), AccentKind::kNone},
                       AccentCase{"level_on_two_rows", MakeMark({{10, 5, 14, 5}, {10, 6, 14, 6}}),
@@ -143,6 +183,26 @@ Mark Over(const Text& text, std::size_t index, Mark (*make)(int, int), int above
   const Mark probe = make(0, 0);
   const int x = centre - (probe.left + probe.right) / 2;
   return make(x, top - above);
+}
+
+// The two dots of a diaeresis over letter `index` of `text`, each `gap` pixels off its middle.
+std::vector<Mark> DiaeresisOver(const Text& text, std::size_t index, int gap = 3) {
+  const ScreenLetter& letter = text.letters[index];
+  const int centre = (letter.ink_left + letter.ink_right) / 2;
+  return {Dot(centre - gap, letter.ink_top - 2), Dot(centre + gap - 1, letter.ink_top - 2)};
+}
+
+// A side caron beside the top of letter `index` of `text`.
+Mark SideCaronBeside(const Text& text, std::size_t index) {
+  const ScreenLetter& letter = text.letters[index];
+  return SideCaron(letter.top_ink_right + 2, letter.ink_top + 3);
+}
+
+template <typename... Lists>
+std::vector<Mark> Marks(Lists... lists) {
+  std::vector<Mark> all;
+  (all.insert(all.end(), lists.begin(), lists.end()), ...);
+  return all;
 }
 
 struct WordsCase {
@@ -197,6 +257,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {Over(kLetterE, 0, Acute), Over(kLetterE, 0, Acute, 1)},
                   "é"},
         WordsCase{"a_mark_over_a_space_belongs_to_no_letter", {kAB}, {Over(kAB, 1, Acute)}, "a b"},
+        WordsCase{"two_dots_over_a_letter_are_its_diaeresis",
+                  {MakeText(0, 100, "Grosse aou")},
+                  Marks(DiaeresisOver(MakeText(0, 100, "Grosse aou"), 2),
+                        DiaeresisOver(MakeText(0, 100, "Grosse aou"), 7),
+                        DiaeresisOver(MakeText(0, 100, "Grosse aou"), 8),
+                        DiaeresisOver(MakeText(0, 100, "Grosse aou"), 9)),
+                  "Grösse äöü"},
+        WordsCase{"one_dot_is_no_accent", {kLetterA}, {DiaeresisOver(kLetterA, 0)[0]}, "a"},
+        WordsCase{"the_marks_slovak_adds",
+                  {MakeText(0, 100, "kon lrdt L")},
+                  {Over(MakeText(0, 100, "kon lrdt L"), 1, Circumflex),
+                   Over(MakeText(0, 100, "kon lrdt L"), 2, Caron),
+                   Over(MakeText(0, 100, "kon lrdt L"), 4, Acute),
+                   Over(MakeText(0, 100, "kon lrdt L"), 5, Acute),
+                   SideCaronBeside(MakeText(0, 100, "kon lrdt L"), 6),
+                   SideCaronBeside(MakeText(0, 100, "kon lrdt L"), 7),
+                   SideCaronBeside(MakeText(0, 100, "kon lrdt L"), 9)},
+                  "kôň ĺŕďť Ľ"},
+        WordsCase{"a_side_caron_far_from_its_letter_is_none",
+                  {MakeText(0, 100, "l")},
+                  {SideCaron(MakeText(0, 100, "l").letters[0].top_ink_right + 6, 105)},
+                  "l"},
         WordsCase{"a_mark_below_the_middle_of_its_letter_is_none",
                   {kLetterA},
                   {Over(kLetterA, 0, Acute, -12)},

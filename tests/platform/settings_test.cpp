@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/dos/dos_path.h"
 #include "tests/support/scoped_settings.h"
@@ -226,6 +228,24 @@ TEST(Settings, UnusableValuesAreRefusedWithOneLine) {
   }
   // Checking a drive makes no folder.
   EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+// Every language of po/LINGUAS that the build carries is taken by its code, with no code of its
+// own, and a refusal names them all.
+TEST(Settings, EveryLanguageOfTheBuildIsTaken) {
+  std::string accepted = "use cs (Czech, as designed)";
+  const std::string_view languages = BIVAK_BUILT_LANGUAGES;
+  for (std::size_t start = 0; start < languages.size();) {
+    const std::size_t end = std::min(languages.find(',', start), languages.size());
+    const std::string code(languages.substr(start, end - start));
+    const SettingsReading reading = Read({{"BIVAK_LANGUAGE", code}, {"HOME", "/"}});
+    ASSERT_TRUE(reading.ok()) << code << ": " << reading.problem;
+    EXPECT_EQ(reading.settings.language, code);
+    accepted += ", " + code;
+    start = end + 1;
+  }
+  const SettingsReading refused = Read({{"BIVAK_LANGUAGE", "xx"}, {"HOME", "/"}});
+  EXPECT_NE(refused.problem.find(accepted), std::string::npos) << refused.problem;
 }
 
 TEST(Settings, TheFirstUnusableSettingIsTheOneReported) {

@@ -1,14 +1,15 @@
 # bivak-catalogue on small catalogues of the command reader's words: a word that two verbs of one
 # kind claim, two items that share the letters the reader compares, and a number of letters that
 # is none each fail, naming file, line and entry; what the reader can tell apart passes.
-# Run with -DTOOL=... -DWORK_DIR=...
+# Run with -DTOOL=... -DTEMPLATE=po/bivak.pot -DFONTS=folder of the stroked fonts -DWORK_DIR=...
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(header "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n")
 
 # A catalogue of `body` must give exit `result_wanted` and say `text_wanted`.
 function(expect name body result_wanted text_wanted)
   file(WRITE ${WORK_DIR}/${name}.po "${header}${body}")
-  execute_process(COMMAND ${TOOL} --files ${WORK_DIR} xx=${WORK_DIR}/${name}.po
+  execute_process(COMMAND ${TOOL} --template ${TEMPLATE} --fonts ${FONTS} --files ${WORK_DIR}
+                          xx=${WORK_DIR}/${name}.po
                   RESULT_VARIABLE result ERROR_VARIABLE errors)
   if(NOT result EQUAL result_wanted)
     message(FATAL_ERROR "${name}: exit ${result}, wanted ${result_wanted}: ${errors}")

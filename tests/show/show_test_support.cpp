@@ -22,6 +22,8 @@ void ResetRecording() {
   frontend.text.clear();
   frontend.tones.clear();
   frontend.wait_screens.clear();
+  frontend.wait_words.clear();
+  frontend.wait_texts.clear();
   frontend.waits = 0;
 }
 

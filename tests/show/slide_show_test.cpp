@@ -22,6 +22,7 @@
 #include "platform/text/program.h"
 #include "platform/translation/translation.h"
 #include "tests/show/show_test_support.h"
+#include "tests/support/caption_places_check.h"
 #include "tests/support/golden.h"
 #include "tests/support/scoped_settings.h"
 
@@ -315,6 +316,12 @@ TEST_F(SlideShowTest, GraphicsThatCannotStartEndWithExitCode1) {
   EXPECT_EQ(Run(kElevenEnters), 1);
   EXPECT_EQ(Recorded().text, "Inicializace graf. driveru neúspěšná.\n");
   EXPECT_TRUE(Recorded().tones.empty());
+}
+
+// The catalogue tool measures each translated caption where the show types the Czech one.
+TEST_F(SlideShowTest, TheCatalogueToolKnowsWhereEveryCaptionStands) {
+  ASSERT_EQ(Run(kElevenEnters), -1);
+  EXPECT_EQ(PlacesDisagreements("game", Recorded().wait_texts, {}), "");
 }
 
 // The English edition: the screens read as their golden file, show no Czech word, and every

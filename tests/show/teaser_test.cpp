@@ -11,6 +11,7 @@
 #include "platform/machine/machine.h"
 #include "teaser/teaser.h"
 #include "tests/show/show_test_support.h"
+#include "tests/support/caption_places_check.h"
 #include "tests/support/child_process.h"
 #include "tests/support/golden.h"
 #include "tests/support/scoped_settings.h"
@@ -75,6 +76,12 @@ TEST_F(TeaserTest, TheLastScreenReadsLineByLineWithItsAccents) {
   EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
   EXPECT_EQ(ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks),
             "Prepare for\nJESTRABWARE's\ngame\nKVOŘT\nBivák\nThe text adventure.");
+}
+
+// The catalogue tool measures each translated caption where the teaser draws the Czech one.
+TEST_F(TeaserTest, TheCatalogueToolKnowsWhereEveryCaptionStands) {
+  EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
+  EXPECT_EQ(PlacesDisagreements("teaser", {DrawnScreenWords.texts}, {}), "");
 }
 
 // In English the names stand plain, as in the English title, so neither the marks nor their

@@ -32,6 +32,7 @@ bool FakeFrontend::WaitForKey() {
     const MachineState& machine = Machine();
     wait_screens.push_back({machine.framebuffer, machine.dac, machine.palette_registers});
     wait_words.push_back(ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks));
+    wait_texts.push_back(DrawnScreenWords.texts);
   }
   if (Machine().keys.empty() && keys.empty() && !MoreKeys()) return false;
   HandOver(true);

@@ -11,6 +11,7 @@
 
 #include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/screen_record.h"
 #include "platform/text/program_exit.h"
 
 namespace bivak::test {
@@ -58,7 +59,8 @@ class FakeFrontend : public Frontend {
   int waits = 0;  // waits for a key
   std::vector<WaitScreen> wait_screens;
   std::vector<std::string> wait_words;  // with keep_wait_screens: the screen's words (UTF-8)
-  int text_color = 7;                   // the colour `text` last marked
+  std::vector<std::vector<ScreenText>> wait_texts;  // and the texts drawn on it
+  int text_color = 7;                               // the colour `text` last marked
 
   void PollKeys() override;
   bool WaitForKey() override;

@@ -69,6 +69,28 @@ std::optional<FontMetrics> ReadFontMetrics(const std::string& path, std::string&
         return fail(directive + " needs a character (or \"space\") and a whole number");
       }
       (directive == "advance" ? metrics.advances : metrics.shifts)[character] = value;
+    } else if (directive == "glyph") {
+      int code = 0;
+      HersheyGlyph glyph;
+      if (!(words >> code >> glyph.left >> glyph.right) || code < 127 || code > 255 ||
+          glyph.right <= glyph.left) {
+        return fail("glyph needs a character code 127-255 and its left and right bounds");
+      }
+      for (std::string point; words >> point;) {
+        int x = 0;
+        int y = 0;
+        char comma = 0;
+        std::istringstream coordinates(point);
+        if (point == "R") {
+          glyph.points.push_back(HersheyPoint{0, 0, true});
+        } else if (coordinates >> x >> comma >> y && comma == ',' && coordinates.eof()) {
+          glyph.points.push_back(HersheyPoint{x, y, false});
+        } else {
+          return fail("a glyph's point is X,Y or R, not " + point);
+        }
+      }
+      if (glyph.points.empty()) return fail("a glyph needs its strokes");
+      metrics.glyphs[code] = glyph;
     } else {
       return fail("unknown directive " + directive);
     }

@@ -21,9 +21,9 @@ constexpr char kUsage[] =
     "usage: bivak-fontgen font --hershey FILE.jhf --metrics FILE --output FILE.FNT\n"
     "       bivak-fontgen driver --input FILE.txt --output FILE.DRV\n"
     "\n"
-    "font    turns Hershey font data (characters 32 to 126) into a stroked font of our own\n"
-    "        format, with the scales, magnification steps and advance widths of the metrics\n"
-    "        file.\n"
+    "font    turns Hershey font data (characters 32 to 126), and the glyphs of further letters\n"
+    "        that the metrics file draws, into a stroked font of our own format, with the\n"
+    "        scales, magnification steps and advance widths of the metrics file.\n"
     "driver  turns the driver's text source (mode, palette and dac lines) into the driver\n"
     "        file the graphics kernel reads.\n";
 
@@ -82,9 +82,18 @@ int MakeFont(const std::string& hershey_path, const std::string& metrics_path,
   StrokeFont font;
   font.first_character = kFirstCharacter;
   font.steps = metrics->steps;
+  // ASCII from the Hershey data, then the letters of the code page drawn in the metrics file;
+  // the characters between them stay empty (the font has none of them).
+  const int last = metrics->glyphs.empty() ? kLastCharacter : metrics->glyphs.rbegin()->first;
   try {
-    for (int c = kFirstCharacter; c <= kLastCharacter; ++c) {
-      const HersheyGlyph& source = (*glyphs)[c - kFirstCharacter];
+    for (int c = kFirstCharacter; c <= last; ++c) {
+      const auto drawn = metrics->glyphs.find(c);
+      if (c > kLastCharacter && drawn == metrics->glyphs.end()) {
+        font.glyphs.push_back(StrokeGlyph{0, static_cast<int>(font.points.size()), 0});
+        continue;
+      }
+      const HersheyGlyph& source =
+          c > kLastCharacter ? drawn->second : (*glyphs)[c - kFirstCharacter];
       int ink_left = 0;
       int ink_right = 0;
       const bool has_ink = InkExtent(source, ink_left, ink_right);
