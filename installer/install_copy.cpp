@@ -11,8 +11,7 @@
 #include "platform/base/kamenicky.h"
 #include "platform/dos/dos_copy_file.h"
 #include "platform/dos/dos_files.h"
-#include "platform/dos/dos_identity.h"
-#include "platform/dos/dos_real_place.h"
+#include "platform/dos/dos_path.h"
 #include "platform/dos/floppy_drive.h"
 #include "platform/text/console.h"
 #include "platform/text/program.h"
@@ -23,6 +22,14 @@ namespace {
 
 // The one copy buffer, used for every file.
 std::array<std::uint8_t, kCopyBufferSize> CopyBuffer;
+
+// Where each listed file is read from and copied to, resolved once.
+struct ListedFilePlaces {
+  ResolvedDosPath source;
+  ResolvedDosPath target;
+};
+std::array<ListedFilePlaces, kInstallFileCount> Places;
+ResolvedDosPath SourceFolder;
 
 ShortString TargetFileName(int index) {
   ShortString name = TargetPath;
@@ -38,6 +45,16 @@ ShortString TargetFileName(int index) {
   line.Append(".");
   WriteLine(line);
   RunTimeError(error);
+}
+
+// Says why the target of entry `index` may not take its copy, and ends the program.
+[[noreturn]] void TargetRefused(int index, CopyTargetRefusal refusal) {
+  // A link to a file of the floppy's folder (its own source or any other) would have that
+  // file replaced when the copy is put in place.
+  WriteLine(refusal == CopyTargetRefusal::kLinkToAFileCopiedFrom
+                ? Tr("Cílový soubor je odkazem na soubor v adresáři, ze kterého se instaluje."_k)
+                : Tr("Cílový soubor je odkazem mimo zadaný disk."_k));
+  CopyFailed(index, kDosAccessDenied);
 }
 
 // Reads the whole of `source`, the installed text `name`, and gives it in the language of the
@@ -56,40 +73,63 @@ bool TextInLanguage(std::string_view name, DosFile& source, std::string& text, D
 
 }  // namespace
 
+void ResolveListedFiles(const ResolvedDosPath& source_folder) {
+  SourceFolder = source_folder;
+  for (int i = 0; i < kInstallFileCount; ++i) {
+    if (InstallFileList[i].empty()) continue;
+    Places[i] = {ResolveDosPathChecked(InstallFileList[i]),
+                 ResolveDosPathChecked(TargetFileName(i))};
+    // Names that differ only in letter case are one DOS file: the later copy replaces the
+    // earlier one, as it would if it were looked up once the earlier one is there.
+    for (int earlier = 0; earlier < i; ++earlier)
+      if (!InstallFileList[earlier].empty() &&
+          SameNameIgnoringCase(KamenickyToUtf8(InstallFileList[earlier]),
+                               KamenickyToUtf8(InstallFileList[i]))) {
+        Places[i].target = Places[earlier].target;
+        break;
+      }
+  }
+}
+
 std::int64_t TotalSizeOfListedFiles() {
   std::int64_t total = 0;
-  for (const ShortString& name : InstallFileList) {
-    if (name.empty()) continue;
+  for (int i = 0; i < kInstallFileCount; ++i) {
+    if (InstallFileList[i].empty()) continue;
     DosFile file;
-    if (OpenFileForReading(file, name) != kDosOk) continue;
+    if (OpenFileForReading(file, Places[i].source) != kDosOk) continue;
     std::string text;
     DosError error = kDosOk;
-    total += TextInLanguage(name, file, text, error) ? static_cast<std::int64_t>(text.size())
-                                                     : FileSizeInRecords(file);
+    total += TextInLanguage(InstallFileList[i], file, text, error)
+                 ? static_cast<std::int64_t>(text.size())
+                 : FileSizeInRecords(file);
   }
   return total;
+}
+
+void RefuseTargetsThatMayNotTakeTheirCopies() {
+  for (int i = 0; i < kInstallFileCount; ++i) {
+    if (InstallFileList[i].empty()) continue;
+    const CopyTargetRefusal refusal = RefusalOfCopyTarget(Places[i].target, SourceFolder);
+    if (refusal == CopyTargetRefusal::kNone) continue;
+    DrawFilePanel(i);
+    TargetRefused(i, refusal);
+  }
 }
 
 void CopyFileWithProgress(int index) {
   DrawFilePanel(index);
   BytesCopiedFile = 0;
+  const ListedFilePlaces& places = Places[index];
 
   DosFile source;
-  DosError error = OpenFileForReading(source, InstallFileList[index]);
+  DosError error = OpenFileForReading(source, places.source);
   if (error != kDosOk) CopyFailed(index, error);
-  // A target that is a link to a file of the floppy's folder (its own source or any other)
-  // would replace that file when it is put in place.
-  if (SameHostEntryAsOneIn(TargetFileName(index), ".")) {
-    WriteLine(Tr("Cílový soubor je odkazem na soubor v adresáři, ze kterého se instaluje."_k));
-    CopyFailed(index, kDosAccessDenied);
-  }
-  if (LeadsOutsideItsDrive(TargetFileName(index))) {
-    WriteLine(Tr("Cílový soubor je odkazem mimo zadaný disk."_k));
-    CopyFailed(index, kDosAccessDenied);
-  }
+  // Checked before the first copy, and again now: a link may have been made meanwhile.
+  const CopyTargetRefusal refusal = RefusalOfCopyTarget(places.target, SourceFolder);
+  if (refusal != CopyTargetRefusal::kNone) TargetRefused(index, refusal);
   // Written under a temporary name, and given its own only when whole.
   DosCopyFile copy;
-  error = CreateFileForCopy(copy, TargetFileName(index));
+  error = CreateFileForCopy(copy, places.target);
   if (error != kDosOk) CopyFailed(index, error);
   DosFile& target = copy.file;
   CopyHostPermissions(source, target);  // best effort: the copy itself matters more

@@ -8,6 +8,7 @@
 #include "platform/base/kamenicky.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_identity.h"
+#include "platform/dos/dos_path.h"
 #include "platform/dos/dos_real_place.h"
 #include "platform/graphics/graph.h"
 #include "platform/text/console.h"
@@ -101,8 +102,8 @@ void AskForTarget() {
 
 // Copying the floppy's folder onto itself would empty every file before it is read: the target
 // is compared with the current directory as the host sees them, whatever its spelling.
-void RefuseTheSourceFolder() {
-  if (!SameHostEntry(TargetPath, ".")) return;
+void RefuseTheSourceFolder(const ResolvedDosPath& target, const ResolvedDosPath& floppy) {
+  if (!SameHostEntry(target, floppy)) return;
   WriteLine(Tr("Program nelze nainstalovat do adresáře, ze kterého se instaluje."_k));
   WriteLine(Tr(kFailedLine));
   RunTimeError(kDosAccessDenied);
@@ -110,8 +111,8 @@ void RefuseTheSourceFolder() {
 
 // Nothing is written outside the target's drive: a folder that is, or lies in, a link leading
 // out of it is refused before the folder is made.
-void RefuseAFolderOutsideTheDrive() {
-  if (!LeadsOutsideItsDrive(TargetPath)) return;
+void RefuseAFolderOutsideTheDrive(const ResolvedDosPath& target) {
+  if (!LeadsOutsideItsDrive(target)) return;
   WriteLine(Tr("Cílový adresář je odkazem mimo zadaný disk."_k));
   WriteLine(kFailedLine);
   RunTimeError(kDosAccessDenied);
@@ -158,12 +159,17 @@ void InstallerMain() {
   if (!ReadListOrRefuse()) ExitProgram(0);
   AskForSourceDrive();
   AskForTarget();
-  RefuseTheSourceFolder();
-  RefuseAFolderOutsideTheDrive();
-  MakeDirectory(TargetPath);  // already there is fine: the files are replaced
+  // The floppy's folder (the current directory) and the target, each resolved once.
+  const ResolvedDosPath floppy = ResolveDosPathChecked("."_k);
+  const ResolvedDosPath target = ResolveDosPathChecked(TargetPath);
+  RefuseTheSourceFolder(target, floppy);
+  RefuseAFolderOutsideTheDrive(target);
+  MakeDirectory(target);  // already there is fine: the files are replaced
   StartGraphicsOrEnd();
   DrawInstallerScreen();
+  ResolveListedFiles(floppy);
   ExpectedTotalBytes = TotalSizeOfListedFiles();
+  RefuseTargetsThatMayNotTakeTheirCopies();
   for (int i = 0; i < kInstallFileCount; ++i)
     if (!InstallFileList[i].empty()) CopyFileWithProgress(i);
   CloseGraph();

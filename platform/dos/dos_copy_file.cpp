@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/dos/dos_host_calls.h"
+#include "platform/dos/dos_identity.h"
 #include "platform/dos/dos_real_place.h"
 #include "platform/dos/unfinished_file.h"
 
@@ -29,9 +30,16 @@ DosCopyFile::~DosCopyFile() {
   DiscardCopiedFile(*this);
 }
 
-DosError CreateFileForCopy(DosCopyFile& copy, std::string_view dos_path) {
+CopyTargetRefusal RefusalOfCopyTarget(const ResolvedDosPath& target,
+                                      const ResolvedDosPath& source_folder) {
+  if (SameHostEntryAsOneIn(target, source_folder)) return CopyTargetRefusal::kLinkToAFileCopiedFrom;
+  if (LeadsOutsideItsDrive(target)) return CopyTargetRefusal::kLeadsOutOfItsDrive;
+  return CopyTargetRefusal::kNone;
+}
+
+DosError CreateFileForCopy(DosCopyFile& copy, const ResolvedDosPath& target) {
   DiscardCopiedFile(copy);
-  const RealHostPlace place = RealPlaceInsideDrive(dos_path);
+  const RealHostPlace place = RealPlaceInsideDrive(target);
   if (place.error != kDosOk) return place.error;
   copy.folder = open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (copy.folder < 0) return DosErrorOfHostOpen(errno);

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/dos/dos_host_calls.h"
-#include "platform/dos/dos_path.h"
 #include "platform/dos/dos_real_place.h"
 #include "platform/text/program.h"
 
@@ -42,9 +41,8 @@ std::size_t BlockBytes(const DosFile& file, int count, DosError& error) {
   return static_cast<std::size_t>(count) * file.record_size;
 }
 
-DosError OpenHostFile(DosFile& file, std::string_view dos_path, int record_size, int flags) {
+DosError OpenHostFile(DosFile& file, const ResolvedDosPath& resolved, int record_size, int flags) {
   CloseFile(file);
-  const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
   if (resolved.error != kDosOk) return resolved.error;
   // Not blocking: a named pipe without its other end would otherwise wait for ever.
   const int descriptor =
@@ -88,11 +86,16 @@ DosFile::~DosFile() {
 }
 
 DosError OpenFileForReading(DosFile& file, std::string_view dos_path, int record_size) {
-  return OpenHostFile(file, dos_path, record_size, O_RDONLY);
+  return OpenFileForReading(file, ResolveDosPathChecked(dos_path), record_size);
+}
+
+DosError OpenFileForReading(DosFile& file, const ResolvedDosPath& place, int record_size) {
+  return OpenHostFile(file, place, record_size, O_RDONLY);
 }
 
 DosError CreateFileForWriting(DosFile& file, std::string_view dos_path, int record_size) {
-  return OpenHostFile(file, dos_path, record_size, O_WRONLY | O_CREAT | O_TRUNC);
+  return OpenHostFile(file, ResolveDosPathChecked(dos_path), record_size,
+                      O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 DosError CloseFile(DosFile& file) {
@@ -214,8 +217,11 @@ DosError CopyHostPermissions(const DosFile& source, const DosFile& target) {
 }
 
 DosError MakeDirectory(std::string_view dos_path) {
-  // Never created through a link that leads out of the drive.
-  const RealHostPlace place = RealPlaceInsideDrive(dos_path);
+  return MakeDirectory(ResolveDosPathChecked(dos_path));
+}
+
+DosError MakeDirectory(const ResolvedDosPath& resolved) {
+  const RealHostPlace place = RealPlaceInsideDrive(resolved);
   if (place.error != kDosOk) return place.error;
   const std::string host_path = place.folder + "/" + place.name;
   if (HostCalls().make_directory(host_path.c_str(), 0755) == 0) return kDosOk;

@@ -10,6 +10,7 @@
 
 #include "platform/base/dos_errors.h"
 #include "platform/base/short_string.h"
+#include "platform/dos/dos_path.h"
 
 namespace bivak {
 
@@ -33,8 +34,9 @@ struct DosFile {
 // or unusable path (ENOENT included), 4 for too many open files, 5 for the rest.
 DosError DosErrorOfHostOpen(int host_error);
 
-// Opens an existing file for reading.
+// Opens an existing file for reading: by its DOS path, or at a place resolved before.
 DosError OpenFileForReading(DosFile& file, std::string_view dos_path, int record_size = 1);
+DosError OpenFileForReading(DosFile& file, const ResolvedDosPath& place, int record_size = 1);
 
 // Creates a file for writing, replacing one of that name.
 DosError CreateFileForWriting(DosFile& file, std::string_view dos_path, int record_size = 1);
@@ -73,8 +75,9 @@ std::int64_t DiskFree(int drive);
 // (DOS has no such bits; the host has). 0, or 5 when the host refuses.
 DosError CopyHostPermissions(const DosFile& source, const DosFile& target);
 
-// Creates one directory.
+// Creates one directory, never through a link that leads out of its drive.
 DosError MakeDirectory(std::string_view dos_path);
+DosError MakeDirectory(const ResolvedDosPath& resolved);
 
 // Deletes one file (not a directory).
 DosError EraseFile(std::string_view dos_path);

@@ -1,4 +1,4 @@
-// Host identity of DOS paths: the device and inode behind each, not their spelling.
+// Host identity of resolved DOS paths: the device and inode behind each, not their spelling.
 #include "platform/dos/dos_identity.h"
 
 #include <dirent.h>
@@ -6,14 +6,11 @@
 
 #include <string>
 
-#include "platform/dos/dos_path.h"
-
 namespace bivak {
 namespace {
 
-bool HostIdentity(std::string_view dos_path, struct stat& info) {
-  const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
-  return resolved.error == kDosOk && stat(resolved.host_path.c_str(), &info) == 0;
+bool HostIdentity(const ResolvedDosPath& place, struct stat& info) {
+  return place.error == kDosOk && stat(place.host_path.c_str(), &info) == 0;
 }
 
 bool Same(const struct stat& a, const struct stat& b) {
@@ -22,16 +19,15 @@ bool Same(const struct stat& a, const struct stat& b) {
 
 }  // namespace
 
-bool SameHostEntry(std::string_view dos_path_a, std::string_view dos_path_b) {
-  struct stat a;
-  struct stat b;
-  return HostIdentity(dos_path_a, a) && HostIdentity(dos_path_b, b) && Same(a, b);
+bool SameHostEntry(const ResolvedDosPath& a, const ResolvedDosPath& b) {
+  struct stat a_info;
+  struct stat b_info;
+  return HostIdentity(a, a_info) && HostIdentity(b, b_info) && Same(a_info, b_info);
 }
 
-bool SameHostEntryAsOneIn(std::string_view dos_file, std::string_view dos_folder) {
+bool SameHostEntryAsOneIn(const ResolvedDosPath& place, const ResolvedDosPath& folder) {
   struct stat file;
-  if (!HostIdentity(dos_file, file)) return false;
-  const ResolvedDosPath folder = ResolveDosPathChecked(dos_folder);
+  if (!HostIdentity(place, file)) return false;
   if (folder.error != kDosOk) return false;
   DIR* dir = opendir(folder.host_path.c_str());
   if (dir == nullptr) return false;

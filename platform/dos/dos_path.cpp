@@ -74,9 +74,9 @@ int DriveOfPath(std::string_view dos_path) {
 
 ResolvedDosPath ResolveDosPathChecked(std::string_view dos_path) {
   const int drive = DriveOfPath(dos_path);
-  if (drive < 0) return {{}, kDosInvalidDrive};
+  if (drive < 0) return {{}, {}, kDosInvalidDrive};
   std::string root = DriveFolder(drive);
-  if (root.empty()) return {{}, kDosInvalidDrive};
+  if (root.empty()) return {{}, {}, kDosInvalidDrive};
   if (drive != 0) dos_path.remove_prefix(2);
   while (root.size() > 1 && root.back() == '/') root.pop_back();
 
@@ -101,11 +101,11 @@ ResolvedDosPath ResolveDosPathChecked(std::string_view dos_path) {
     // Control characters (a NUL above all) make no DOS name and would cut a host path short.
     if (std::any_of(name.begin(), name.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-      return {{}, kDosPathNotFound};
+      return {{}, {}, kDosPathNotFound};
     names.push_back(MatchName(folder, KamenickyToUtf8(name)));
     folder += "/" + names.back();
   }
-  return {folder, kDosOk};
+  return {folder, root, kDosOk};
 }
 
 }  // namespace bivak

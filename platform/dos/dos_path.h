@@ -18,9 +18,12 @@ std::string DriveFolder(int drive);
 // character before the colon is no drive letter.
 int DriveOfPath(std::string_view dos_path);
 
+// A DOS path resolved once into its host place, for the opens and checks that act on it: the
+// names are matched once, and links are followed by each check when it is made.
 struct ResolvedDosPath {
-  std::string host_path;    // inside the drive's folder; empty on error
-  DosError error = kDosOk;  // or 3 path not found (bad name), 15 invalid drive
+  std::string host_path;     // inside the drive's folder; empty on error
+  std::string drive_folder;  // the host folder of its drive, as mapped; empty on error
+  DosError error = kDosOk;   // or 3 path not found (bad name), 15 invalid drive
 };
 
 // Resolves a DOS path (Kamenický bytes, "\" or "/" between names) inside its drive's folder:

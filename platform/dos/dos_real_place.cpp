@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/dos/dos_path.h"
-
 namespace bivak {
 namespace {
 
@@ -84,20 +82,16 @@ bool Inside(const std::string& path, const std::string& root) {
                           path[root.size()] == '/');
 }
 
-// The drive's real folder, or empty when it cannot be resolved.
-std::string DriveRoot(std::string_view dos_path) {
-  const int drive = DriveOfPath(dos_path);
-  if (drive < 0) return {};
-  const std::string folder = DriveFolder(drive);
-  return folder.empty() ? std::string() : RealPathOf(folder);
+// The real folder of the place's drive, or empty when it cannot be resolved.
+std::string DriveRoot(const ResolvedDosPath& place) {
+  return place.drive_folder.empty() ? std::string() : RealPathOf(place.drive_folder);
 }
 
 }  // namespace
 
-RealHostPlace RealPlaceInsideDrive(std::string_view dos_path) {
-  const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
+RealHostPlace RealPlaceInsideDrive(const ResolvedDosPath& resolved) {
   if (resolved.error != kDosOk) return {{}, {}, resolved.error};
-  const std::string root = DriveRoot(dos_path);
+  const std::string root = DriveRoot(resolved);
   if (root.empty()) return {{}, {}, kDosInvalidDrive};
   const Located place = Locate(resolved.host_path, kMostLinks);
   if (!place.ok()) return {{}, {}, place.error};
@@ -111,10 +105,9 @@ RealHostPlace RealPlaceInsideDrive(std::string_view dos_path) {
   return result;
 }
 
-bool LeadsOutsideItsDrive(std::string_view dos_path) {
-  const ResolvedDosPath resolved = ResolveDosPathChecked(dos_path);
+bool LeadsOutsideItsDrive(const ResolvedDosPath& resolved) {
   if (resolved.error != kDosOk) return false;
-  const std::string root = DriveRoot(dos_path);
+  const std::string root = DriveRoot(resolved);
   if (root.empty()) return false;
   const Located place = Locate(resolved.host_path, kMostLinks);
   return place.ok() && !Inside(place.path, root);

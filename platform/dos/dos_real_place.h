@@ -1,11 +1,11 @@
-// Where a DOS path really lands on the host, symbolic links followed, and whether that place
-// stays inside its drive's host folder.
+// Where a resolved DOS path really lands on the host, symbolic links followed as they stand
+// now, and whether that place stays inside its drive's host folder.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/base/dos_errors.h"
+#include "platform/dos/dos_path.h"
 
 namespace bivak {
 
@@ -15,13 +15,13 @@ struct RealHostPlace {
   DosError error = kDosOk;  // or 3 (no such folder), 5 (outside its drive), 15 (invalid drive)
 };
 
-// Resolves `dos_path` in its drive and follows every symbolic link on the way, the last name
-// included. The folder must exist; the entry need not. A place outside the drive's host folder
-// is refused with 5.
-RealHostPlace RealPlaceInsideDrive(std::string_view dos_path);
+// Follows every symbolic link on the way to the place `resolved`, the last name included. The
+// folder must exist; the entry need not. A place outside the drive's host folder is refused
+// with 5, and a path that did not resolve keeps its error.
+RealHostPlace RealPlaceInsideDrive(const ResolvedDosPath& resolved);
 
-// True when `dos_path`, or the nearest of its folders that exists, resolves outside its
+// True when the place `resolved`, or the nearest of its folders that exists, lies outside its
 // drive's host folder through a link.
-bool LeadsOutsideItsDrive(std::string_view dos_path);
+bool LeadsOutsideItsDrive(const ResolvedDosPath& resolved);
 
 }  // namespace bivak

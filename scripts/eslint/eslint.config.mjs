@@ -1,5 +1,6 @@
 // ESLint's rules for the JavaScript that ships: the page's modules, its service worker, the
-// Node preamble of the headless WebAssembly build, and the browser tests. scripts/lint runs it
+// Node preamble of the headless WebAssembly build, the browser tests and the CTest tests' Node
+// scripts. scripts/lint runs it
 // from the repository's root, so the patterns below are relative to the root.
 import js from '@eslint/js';
 import globals from 'globals';
@@ -26,6 +27,11 @@ export default [
       sourceType: 'script',
       globals: { ...globals.node, Module: 'writable', ENV: 'readonly', FS: 'readonly' },
     },
+  },
+  {
+    // Node runs the page's modules for the CTest tests.
+    files: ['tests/**/*.mjs'],
+    languageOptions: { sourceType: 'module', globals: globals.node },
   },
   {
     // Node drives the browser; the functions it hands to the page run there.

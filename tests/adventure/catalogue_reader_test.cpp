@@ -21,6 +21,7 @@
 #include "platform/translation/catalogue_file.h"
 #include "platform/translation/parser_words.h"
 #include "platform/translation/translation.h"
+#include "tests/support/case_name.h"
 
 namespace bivak::test {
 namespace {
@@ -188,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"drop everything", {Everything(kDropVerb)}},
         // Czech words mean nothing to the English reader; nor does an empty line.
         LineCase{"vezmi sekeru", {kNotUnderstood}}, LineCase{"", {kNotUnderstood}},
-        LineCase{"   ", {kNotUnderstood}}));
+        LineCase{"   ", {kNotUnderstood}}),
+    [](const auto& info) { return LineCaseName(info.param.typed); });
 
 // The longest line the console takes, made of commands: each of them runs.
 TEST_F(EnglishReaderTest, AFullLineOfCommands) {

@@ -6,6 +6,7 @@
 
 #include "game/command_reader.h"
 #include "platform/base/kamenicky.h"
+#include "tests/support/case_name.h"
 
 namespace bivak::test {
 namespace {
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"vezmi kvido", "vez", "Kvida"_k}, ParseCase{"vezmi Kvido", "vez", "Kvida"_k},
         ParseCase{"vezmi Sekeru", "vez", "Sek"}, ParseCase{"vezmi KVIDO", "vez", "KVI"},
         // Diacritics in the object word match no key.
-        ParseCase{"vezmi klíč"_k, "vez", "klí"_k}));
+        ParseCase{"vezmi klíč"_k, "vez", "klí"_k}),
+    [](const auto& info) { return LineCaseName(Readable(info.param.line)); });
 
 // The longest line the console lets the player type: the last word still gives the object.
 TEST(ParseCommandLongLineTest, LastWordOfAFullLine) {

@@ -2,12 +2,19 @@
 #include "tests/frontends/e2e_support.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <thread>
+#include <utility>
 
 namespace bivak::test {
 
@@ -85,6 +92,52 @@ double ShareAtFrequency(const std::vector<std::int16_t>& samples, int first, int
   return 2 * power / (count * energy);
 }
 
+FolderWatch::FolderWatch(std::vector<std::filesystem::path> folders)
+    : descriptor_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+      folders_(std::move(folders)),
+      watched_(folders_.size(), false) {
+  if (descriptor_ < 0) ADD_FAILURE() << "inotify: " << std::strerror(errno);
+  WatchTheFoldersThere();
+}
+
+FolderWatch::~FolderWatch() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+void FolderWatch::WatchTheFoldersThere() {
+  constexpr std::uint32_t kChanges =
+      IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_ATTRIB;
+  for (std::size_t i = 0; i < folders_.size(); ++i)
+    if (!watched_[i] && descriptor_ >= 0)
+      watched_[i] = inotify_add_watch(descriptor_, folders_[i].c_str(), kChanges) >= 0;
+}
+
+bool FolderWatch::WaitUntil(const std::function<bool()>& ready, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    // A folder made since the last change is watched before the condition is looked at, so
+    // nothing written into it afterwards goes unheard.
+    WatchTheFoldersThere();
+    if (ready()) return true;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || descriptor_ < 0) return false;
+    pollfd changes = {descriptor_, POLLIN, 0};
+    if (poll(&changes, 1, static_cast<int>(left.count()) + 1) < 0 && errno != EINTR) return false;
+    std::array<char, 16384> events;
+    while (read(descriptor_, events.data(), events.size()) > 0) {
+    }
+  }
+}
+
+bool WaitForSnapshot(const std::filesystem::path& folder, int number, int timeout_ms) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%04d.png", number);
+  const std::filesystem::path snapshot = folder / name;
+  FolderWatch watch({folder});
+  return watch.WaitUntil([&] { return std::filesystem::exists(snapshot); }, timeout_ms);
+}
+
 TestInstall::TestInstall(const std::filesystem::path& root, const std::vector<int>& sizes)
     : floppy(root / "floppy"), disk(root / "c") {
   std::filesystem::create_directories(floppy);
@@ -130,16 +183,21 @@ int TestInstall::WholeCopies() const {
   return whole;
 }
 
-bool TestInstall::WaitForCopyOfFile(int number, int timeout_ms) const {
-  const std::filesystem::path before =
-      disk / "HRY" / ("FILE" + std::to_string(number - 1) + ".DAT");
-  const std::filesystem::path copying = disk / "HRY" / "~BIVAK-COPY.TMP";
-  for (int waited = 0;; waited += 50) {
-    if ((number == 1 || std::filesystem::exists(before)) && std::filesystem::exists(copying))
-      return true;
-    if (waited >= timeout_ms) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+bool TestInstall::WaitForCopyOfFile(int number, int timeout_ms, std::int64_t bytes) const {
+  const std::filesystem::path folder = disk / "HRY";
+  const std::filesystem::path before = folder / ("FILE" + std::to_string(number - 1) + ".DAT");
+  const std::filesystem::path done = folder / ("FILE" + std::to_string(number) + ".DAT");
+  const std::filesystem::path copying = folder / "~BIVAK-COPY.TMP";
+  FolderWatch watch({disk, folder});
+  return watch.WaitUntil(
+      [&] {
+        if (std::filesystem::exists(done)) return true;
+        if (number > 1 && !std::filesystem::exists(before)) return false;
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(copying, missing);
+        return !missing && static_cast<std::int64_t>(size) >= bytes;
+      },
+      timeout_ms);
 }
 
 }  // namespace bivak::test

@@ -1,7 +1,9 @@
 // The terminal front-end under tmux, as a new user would see it: the title's colours and Czech
 // letters, keys reaching the game, the terminal sane after every way out, a picture in half
 // blocks, a clear word when the terminal is too small, and terminals without colours or
-// without cursor addressing. Skips when tmux is missing.
+// without cursor addressing. The tests wait on what the programs give (the pane's text, their
+// snapshots and copies, the exit code the pane's shell writes), never for a guessed time.
+// Skips when tmux is missing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -65,14 +67,18 @@ class TmuxPane {
     return false;
   }
 
-  // Waits until the command has ended; its exit code, or -1.
+  // Waits until the command has ended (the shell has written its exit code); the code, or -1.
   int WaitForExit(int timeout_ms) {
-    for (int waited = 0; waited < timeout_ms; waited += 100) {
-      const std::string code = ReadFile(folder_ + "/exit");
-      if (!code.empty()) return std::stoi(code);
-      SleepMs(100);
-    }
-    return -1;
+    const std::string path = folder_ + "/exit";
+    std::string code;
+    FolderWatch watch({folder_});
+    const bool ended = watch.WaitUntil(
+        [&] {
+          code = ReadFile(path);
+          return !code.empty() && code.back() == '\n';
+        },
+        timeout_ms);
+    return ended ? std::stoi(code) : -1;
   }
   std::string Modes() { return ReadFile(folder_ + "/modes"); }
 
@@ -235,8 +241,8 @@ TEST_F(TerminalTest, AnInstallationEndsAtOnceOnEveryRequestAndLeavesNoFileCutSho
     const TestInstall install(root.path(), {100, 100, 100, 1'400'000});
     TmuxPane pane(InstallerInPane(install), 100, 30, root.string());
     TypeTheTarget(pane);
-    ASSERT_TRUE(install.WaitForCopyOfFile(4, 20000)) << "the copy did not start";
-    SleepMs(1500);
+    // A block into the big file.
+    ASSERT_TRUE(install.WaitForCopyOfFile(4, 20000, 61'440)) << "the copy did not start";
     const auto asked = std::chrono::steady_clock::now();
     if (c.keys) {
       pane.Keys(c.request);
@@ -465,10 +471,8 @@ TEST(TerminalScreenTest, ATerminalThatTakesNothingDoesNotHoldTheProgramUp) {
                    100, 30);
   ASSERT_GT(probe.pid(), 0);
   // Twenty pauses and the wait for the key: twenty-one snapshots.
-  const std::string last = snapshots.string() + "/0021.png";
-  for (int waited = 0; waited < 15000 && !std::filesystem::exists(last); waited += 50)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_TRUE(std::filesystem::exists(last)) << "the program waited for the terminal";
+  EXPECT_TRUE(WaitForSnapshot(snapshots.path(), 21, 15000))
+      << "the program waited for the terminal";
   probe.Type("x");
   ASSERT_TRUE(probe.ReadUntil("Konec programu", 10000)) << "no end hint";
   probe.Type("x");
@@ -525,7 +529,10 @@ TEST(TerminalScreenTest, TheCursorShowsOnTheBlackCells) {
   ASSERT_TRUE(drawn.ReadUntil("> ", 5000)) << drawn.output;
   ASSERT_TRUE(drawn.ReadUntil("\x1b[38;5;16m\x1b[48;5;248m ", 5000)) << drawn.output;
   EXPECT_EQ(drawn.output.find("\x1b]12;"), std::string::npos);
-  EXPECT_NE(drawn.output.find("\x1b[?25l"), std::string::npos) << "the terminal's cursor shows";
+  // The terminal's cursor is hidden once the cell is drawn, perhaps in a later write.
+  EXPECT_TRUE(drawn.output.find("\x1b[?25l") != std::string::npos ||
+              drawn.ReadUntil("\x1b[?25l", 2000))
+      << "the terminal's cursor shows";
   drawn.Type("\r");
   EXPECT_EQ(drawn.Exit(5000), 0);
 }

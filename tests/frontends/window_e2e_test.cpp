@@ -1,6 +1,8 @@
 // The window front-end under Xvfb: keys typed with xdotool reach the game, the window shows
 // what the headless snapshot of the same state shows, and the speaker is heard (SDL's disk
-// audio driver records it) with its pitch and tone lengths. Skips when the tools are missing.
+// audio driver records it) with its pitch and tone lengths. The tests wait on what the
+// programs write (their snapshots at each wait, their copies, their sound), never for a guessed
+// time. Skips when the tools are missing.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "e2e_support.h"
 #include "tests/support/routes.h"
@@ -26,6 +29,26 @@ constexpr int kDiskAudioRate = 64000;  // what the window asks of SDL's disk dri
 
 void SleepMs(int ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Waits up to `timeout_ms` until the recording of SDL's disk driver at `recording` holds
+// `samples` loud samples, as the program's sound is written into it; whether it came.
+bool WaitForSounding(const std::filesystem::path& recording, int samples, int timeout_ms) {
+  FolderWatch watch({recording.parent_path()});
+  std::uintmax_t looked_at = 0;
+  return watch.WaitUntil(
+      [&] {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(recording, missing);
+        // Read again only once a good part more has come: the driver writes all the time.
+        if (missing || size < looked_at + 8192) return false;
+        looked_at = size;
+        int loud = 0;
+        for (std::int16_t sample : ReadSamples(recording.string()))
+          if (std::abs(sample) >= 1000) ++loud;
+        return loud >= samples;
+      },
+      timeout_ms);
 }
 
 // Runs an X client command on `display`, for 10 s at most; its standard output (and exit
@@ -46,6 +69,7 @@ class XServer {
       Launch();
       if (!display_.empty() && !Answers()) display_.clear();
     }
+    if (!display_.empty()) GiveCzechLettersKeys();
   }
   ~XServer() { Stop(); }
   const std::string& display() const { return display_; }
@@ -85,17 +109,32 @@ class XServer {
   void Stop() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
-      bool ended = false;
-      for (int waited = 0; waited < 5000 && !ended; waited += 50) {
-        ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
-        if (!ended) SleepMs(50);
-      }
-      if (!ended) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-      }
+      WaitForExit(pid_, 5000);  // killed when it has not ended by then
     }
     pid_ = -1;
+  }
+
+  // xdotool types a letter that no key of the keymap gives on a spare key it maps to the letter
+  // for the moment and maps back right after: a program that looks the key up after that (on a
+  // busy machine) gets no letter at all. The Czech letters get keys of their own instead, on
+  // keycodes that the server's keymap leaves without symbols; where it gives them some, those
+  // stand and xdotool maps as before.
+  void GiveCzechLettersKeys() {
+    static constexpr std::pair<const char*, const char*> kKeys[] = {
+        {"AB11", "aacute, Aacute"}, {"JPCM", "ccaron, Ccaron"}, {"I120", "dcaron, Dcaron"},
+        {"AE13", "eacute, Eacute"}, {"I149", "ecaron, Ecaron"}, {"I154", "iacute, Iacute"},
+        {"I168", "ncaron, Ncaron"}, {"I178", "oacute, Oacute"}, {"I183", "rcaron, Rcaron"},
+        {"I184", "scaron, Scaron"}, {"FK19", "tcaron, Tcaron"}, {"FK24", "uacute, Uacute"},
+        {"I217", "uring, Uring"},   {"I219", "yacute, Yacute"}, {"I222", "zcaron, Zcaron"}};
+    std::string keymap = Shell("xkbcomp -xkb " + display_ + " - 2>/dev/null");
+    const std::size_t symbols = keymap.find("\nxkb_symbols");
+    const std::size_t line_end = keymap.find('\n', symbols + 1);
+    if (symbols == std::string::npos || line_end == std::string::npos) return;
+    std::string keys;
+    for (const auto& [code, letters] : kKeys)
+      keys += std::string("    key <") + code + "> { [ " + letters + " ] };\n";
+    keymap.insert(line_end + 1, keys);
+    Shell("xkbcomp - " + display_ + " >/dev/null 2>&1 <<'KEYMAP'\n" + keymap + "KEYMAP\n");
   }
 
   std::string screen_;  // width x height x depth
@@ -199,11 +238,10 @@ class WindowTest : public ::testing::Test {
   std::string X(const std::string& command) { return OnDisplay(server_->display(), command); }
 
   std::map<std::string, std::string> WindowEnvironment(const std::string& audio_file) {
-    std::map<std::string, std::string> environment = {{"DISPLAY", server_->display()},
-                                                      {"BIVAK_DISPLAY", "window"},
-                                                      {"SDL_AUDIODRIVER", "disk"},
-                                                      {"SDL_DISKAUDIOFILE", audio_file},
-                                                      {"BIVAK_PACE", "none"}};
+    std::map<std::string, std::string> environment = {
+        {"DISPLAY", server_->display()}, {"BIVAK_DISPLAY", "window"},
+        {"SDL_AUDIODRIVER", "disk"},     {"SDL_DISKAUDIOFILE", audio_file},
+        {"BIVAK_PACE", "none"},          {"BIVAK_SNAPSHOTS", snapshots_.string()}};
     // A test whose point is the period's pace (extra_environment_ has no BIVAK_PACE) runs
     // with it.
     if (!extra_environment_.empty()) environment.erase("BIVAK_PACE");
@@ -218,8 +256,7 @@ class WindowTest : public ::testing::Test {
       std::string id = X("xdotool search --onlyvisible --name '^Bivak$'");
       if (!id.empty()) {
         id = id.substr(0, id.find('\n'));
-        X("xdotool windowfocus " + id);
-        SleepMs(200);
+        X("xdotool windowfocus --sync " + id);  // back once the window has the keyboard
         return id;
       }
       int status = 0;
@@ -272,17 +309,24 @@ class WindowTest : public ::testing::Test {
     return ReadPng(path);
   }
 
-  // Screenshots of the window until one shows `expected`, for some seconds at most.
+  // Screenshots of the window until one shows `expected`, for some seconds at most: asked once
+  // the program has drawn it (its snapshot says so), the window shows it a frame or so later.
   RgbImage ScreenshotLike(const std::string& window, const RgbImage& expected,
                           const std::string& path) {
+    // Up to 20 s: a sanitizer build on a loaded machine presents its first frames slowly.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     RgbImage shot;
-    // Up to 20 s: a sanitizer build on a loaded machine draws its first frames slowly.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      SleepMs(200);
+    do {
       shot = Screenshot(window, path);
-      if (!shot.empty() && DifferingPixels(shot, expected) <= 16) break;
-    }
+    } while ((shot.empty() || DifferingPixels(shot, expected) > 16) &&
+             std::chrono::steady_clock::now() < deadline);
     return shot;
+  }
+
+  // Waits until the program started last has written its `number`-th snapshot: it has come
+  // as far as that wait for a key or a line, that pause or its end.
+  bool WaitForSnapshot(int number, int timeout_ms = 20000) {
+    return test::WaitForSnapshot(snapshots_, number, timeout_ms);
   }
 
   // The game run headless with the same keys: its last snapshot.
@@ -317,6 +361,8 @@ class WindowTest : public ::testing::Test {
   std::string StartInWindow(pid_t& program, const std::vector<std::string>& argv,
                             const std::string& directory, const std::string& audio_file) {
     for (int attempt = 0;; ++attempt) {
+      snapshots_ = records_.path() / ("run" + std::to_string(++runs_));
+      std::filesystem::create_directories(snapshots_);
       program = Start(argv, directory, WindowEnvironment(audio_file));
       std::string window = FindWindow(program);
       const bool still_running =
@@ -364,13 +410,24 @@ class WindowTest : public ::testing::Test {
     std::string window =
         StartInWindow(installer, {BIVAK_INSTALLER}, install.floppy.string(), "/dev/null");
     if (window.empty()) return window;
+    // The drive question waits for its key, then the target's line for its path.
+    if (!WaitForSnapshot(1)) {
+      no_window_ = "the installer never asked for the floppy drive";
+      return {};
+    }
     X("xdotool key 1");
-    SleepMs(300);
+    if (!WaitForSnapshot(2)) {
+      no_window_ = "the installer never asked for the target";
+      return {};
+    }
     X("xdotool type --delay 40 'c:\\hry'");
     X("xdotool key Return");
     return window;
   }
 
+  TempFolder records_;               // each program's snapshots, in a folder of its own
+  std::filesystem::path snapshots_;  // those of the program started last
+  int runs_ = 0;
   std::map<std::string, std::string> extra_environment_;  // added to every program's
   std::unique_ptr<XServer> server_;
   std::vector<pid_t> children_;
@@ -389,18 +446,21 @@ TEST_F(WindowTest, TypedKeysReachTheGameAndTheWindowShowsItsScreen) {
   pid_t game = -1;
   const std::string window = StartInWindow(game, {BIVAK_GAME}, BIVAK_DATA, audio);
   ASSERT_FALSE(window.empty()) << no_window_;
-  SleepMs(1500);  // the title tone climbs
+  // The title tone climbs: a second of it heard, then ENTER stops it.
+  ASSERT_TRUE(WaitForSounding(audio, kDiskAudioRate, 20000)) << "no tone recorded";
   X("xdotool key Return");
+  ASSERT_TRUE(WaitForSnapshot(1)) << "the title never waited for ENTER";
   // The window shows what the headless run shows, but for the cursor (8 x 2 pixels) that
-  // the window draws; a busy machine may take a moment.
+  // the window draws.
   const RgbImage title = ScreenshotLike(window, headless_title, folder / "title.png");
   ASSERT_FALSE(title.empty());
   EXPECT_EQ(title.width * 3, title.height * 4) << "the window is 4:3";
   EXPECT_LE(DifferingPixels(title, headless_title), 16);
   X("xdotool key Return");
-  SleepMs(300);
+  ASSERT_TRUE(WaitForSnapshot(2)) << "the river bank never asked for a command";
   X("xdotool type --delay 40 'západ'");
   X("xdotool key Return");
+  ASSERT_TRUE(WaitForSnapshot(3)) << "the command was never answered";
   const RgbImage west = ScreenshotLike(window, headless_west, folder / "west.png");
   EXPECT_LE(DifferingPixels(west, headless_west), 16);
   EXPECT_GT(DifferingPixels(west, headless_title), 1000) << "the typed command changed nothing";
@@ -433,8 +493,8 @@ TEST_F(WindowTest, TheFullScreenKeyFillsTheDisplayAndGivesTheWindowBack) {
   pid_t game = -1;
   const std::string window = StartInWindow(game, {BIVAK_GAME}, BIVAK_DATA, folder / "sound.raw");
   ASSERT_FALSE(window.empty()) << no_window_;
-  SleepMs(500);
   X("xdotool key Return");  // the title's tone stops; the title stays
+  ASSERT_TRUE(WaitForSnapshot(1)) << "the title never waited for ENTER";
   const Geometry windowed = WindowGeometry(window);
   ASSERT_GT(windowed.width, 0);
 
@@ -481,6 +541,7 @@ TEST_F(WindowTest, OnATinyDesktopTheShrunkScreenKeepsEveryStroke) {
               std::string::npos);
   }
   X("xdotool key Return");  // the title's tone stops; the title stays
+  ASSERT_TRUE(WaitForSnapshot(1)) << "the title never waited for ENTER";
   // Three quarters of the screen: nearest-neighbour scaling would drop every fourth row and
   // column, and with them the thin strokes of the letters.
   X("xdotool windowsize " + window + " 480 360 windowmove " + window + " 0 0");
@@ -489,8 +550,9 @@ TEST_F(WindowTest, OnATinyDesktopTheShrunkScreenKeepsEveryStroke) {
   ASSERT_EQ(shrunk.height, 360);
   RgbImage shot;
   int lost = -1;
-  for (int attempt = 0; attempt < 100 && lost != 0; ++attempt) {
-    SleepMs(200);
+  // The window presents its new size a frame or so after it has it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (lost != 0 && std::chrono::steady_clock::now() < deadline) {
     shot = Screenshot(window, folder / "shrunk.png");
     if (shot.width == 480 && shot.height == 360) lost = LostPixels(shot, headless_title);
   }
@@ -508,7 +570,8 @@ TEST_F(WindowTest, ShortTonesKeepTheirLengthAndHighTonesClimbToTheTop) {
   pid_t probe = -1;
   const std::string window = StartInWindow(probe, {BIVAK_PROBE, "tones"}, "", tones);
   ASSERT_FALSE(window.empty()) << no_window_;
-  SleepMs(1500);
+  // Its two long pauses and its end each write a snapshot: the third is its end.
+  ASSERT_TRUE(WaitForSnapshot(3)) << "the tones never ended";
   X("xdotool key space");  // the ended program's last screen goes with a key
   EXPECT_EQ(Finish(probe, 5000), 0);
   const std::vector<int> lengths = ToneLengths(ReadSamples(tones), 640);
@@ -520,7 +583,7 @@ TEST_F(WindowTest, ShortTonesKeepTheirLengthAndHighTonesClimbToTheTop) {
   const std::string sweep = folder / "sweep.raw";
   pid_t climb = -1;
   ASSERT_FALSE(StartInWindow(climb, {BIVAK_PROBE, "sweep"}, "", sweep).empty()) << no_window_;
-  SleepMs(1200);
+  ASSERT_TRUE(WaitForSnapshot(3)) << "the sweep never ended";
   X("xdotool key space");
   EXPECT_EQ(Finish(climb, 5000), 0);
   // 200 steps of 2 ms from 100 Hz to 20,000 Hz: in 10 ms windows the pitch keeps rising to
@@ -538,12 +601,12 @@ TEST_F(WindowTest, ShortTonesKeepTheirLengthAndHighTonesClimbToTheTop) {
   EXPECT_LE(falls, 1);
 }
 
-// The lengths in ms of the sounding stretches at 1000 Hz in a recording (each 10 ms of them
-// mostly at that pitch). Clicks drawn one right after another sound as one stretch: the
-// speaker is switched off and on again at the same instant.
-std::vector<double> ClickStretchesMs(const std::vector<std::int16_t>& samples) {
+// The sounding stretches at 1000 Hz in a recording (each 10 ms of them mostly at that pitch).
+// Clicks drawn one right after another sound as one stretch: the speaker is switched off and
+// on again at the same instant.
+std::vector<Stretch> ClickStretches(const std::vector<std::int16_t>& samples) {
   constexpr int kClickSamples = kDiskAudioRate / 100;
-  std::vector<double> lengths;
+  std::vector<Stretch> clicks;
   for (const Stretch& stretch : SoundingStretches(samples, 2)) {
     if (stretch.length < kClickSamples / 2) continue;
     bool at_1000_hz = true;
@@ -552,14 +615,14 @@ std::vector<double> ClickStretchesMs(const std::vector<std::int16_t>& samples) {
       const int count = std::min(kClickSamples, stretch.first + stretch.length - first);
       if (ShareAtFrequency(samples, first, count, kDiskAudioRate, 1000) < 0.6) at_1000_hz = false;
     }
-    if (at_1000_hz) lengths.push_back(stretch.length * 1000.0 / kDiskAudioRate);
+    if (at_1000_hz) clicks.push_back(stretch);
   }
-  return lengths;
+  return clicks;
 }
 
-double TotalMs(const std::vector<double>& lengths) {
+double TotalMs(const std::vector<Stretch>& stretches) {
   double total = 0;
-  for (double ms : lengths) total += ms;
+  for (const Stretch& stretch : stretches) total += stretch.length * 1000.0 / kDiskAudioRate;
   return total;
 }
 
@@ -578,17 +641,30 @@ TEST_F(WindowTest, TheSlideShowsTitleMarksClickAt1000Hz) {
     keys += " Return";
   }
   X(keys + " Return");
-  // The title page's three marks and their shadows: six clicks of 10 ms at its end.
+  // The title page's three marks and their shadows: six clicks of 10 ms at its end, then the
+  // page waits in silence. Heard as the recording comes in: clicks enough, and a tenth of a
+  // second recorded after the last of them, so that none is still coming.
+  FolderWatch watch({folder.path()});
   std::vector<std::int16_t> samples;
-  for (int attempt = 0; attempt < 100 && TotalMs(ClickStretchesMs(samples)) < 50; ++attempt) {
-    SleepMs(200);
-    samples = ReadSamples(audio);
-  }
-  SleepMs(300);  // the stretch may still have been coming in
-  samples = ReadSamples(audio);
+  std::vector<Stretch> stretches;
+  std::uintmax_t looked_at = 0;
+  const bool heard = watch.WaitUntil(
+      [&] {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(audio, missing);
+        if (missing || size < looked_at + 8192) return false;
+        looked_at = size;
+        samples = ReadSamples(audio);
+        stretches = ClickStretches(samples);
+        if (TotalMs(stretches) < 50) return false;
+        const Stretch& last = stretches.back();
+        return samples.size() >= static_cast<std::size_t>(last.first) + last.length +
+                                     std::size_t{kDiskAudioRate / 10};
+      },
+      30000);
   // Back to back, the six sound as one stretch at 1000 Hz of about 60 ms; the real clock and
   // the sound device's blocks shift each edge by a few ms at most.
-  const std::vector<double> stretches = ClickStretchesMs(samples);
+  ASSERT_TRUE(heard) << "the clicks were not heard whole: " << TotalMs(stretches) << " ms";
   ASSERT_FALSE(stretches.empty()) << "no 1000 Hz clicks in the recording";
   EXPECT_LE(stretches.size(), 6u);
   EXPECT_NEAR(TotalMs(stretches), 60, 10) << "six clicks of about 10 ms";
@@ -597,35 +673,47 @@ TEST_F(WindowTest, TheSlideShowsTitleMarksClickAt1000Hz) {
 }
 
 // The copy is paced like the period's floppy drive and every step of the bars is shown as it
-// happens: grabs of the window during the copy show the copying screen, its bars part-way and
-// growing from grab to grab.
+// happens: once each block of the big file is written (its copy under way says so), the window
+// shows the copying screen with both bars longer than before, the file bar part-way.
 TEST_F(WindowTest, TheInstallersCopyingScreenShowsItsBarsGrowing) {
   TempFolder folder;
-  const TestInstall install(folder.path(), {250'000});  // five blocks: some 6 s of reading
+  constexpr int kBigFile = 250'000;  // five blocks: some 6 s of reading
+  const TestInstall install(folder.path(), {kBigFile});
   pid_t installer = -1;
   const std::string window = StartInstall(installer, install);
   ASSERT_FALSE(window.empty()) << no_window_;
-  // Grabs until the big file's bar is full, the first 430 pixels of the way.
-  std::vector<CopyingScreen> seen;
-  for (int attempt = 0; attempt < 150; ++attempt) {
-    const CopyingScreen screen = ReadCopyingScreen(Screenshot(window, folder / "grab.png"));
-    if (screen.shown) seen.push_back(screen);
-    if (screen.file_bar == 431) break;
-    SleepMs(100);
+  // Grabs until the window shows the file bar `file_bar` pixels long or longer.
+  const auto grab_showing = [&](int file_bar) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    CopyingScreen screen;
+    do {
+      screen = ReadCopyingScreen(Screenshot(window, folder / "grab.png"));
+    } while ((!screen.shown || screen.file_bar < file_bar) &&
+             std::chrono::steady_clock::now() < deadline);
+    return screen;
+  };
+  ASSERT_TRUE(install.WaitForCopyOfFile(1, 20000)) << "the copy did not start";
+  std::vector<CopyingScreen> seen = {grab_showing(0)};
+  for (int block = 1; block <= 4; ++block) {
+    // Block k of 430 pixels' worth of the file fills round(430 k 61440 / 250000) of them, and
+    // a bar covers one pixel more than its length.
+    const int shown = 1 + static_cast<int>(std::lround(430.0 * block * 61440 / kBigFile));
+    if (seen.back().file_bar >= shown) continue;  // a slow grab has seen this block already
+    ASSERT_TRUE(install.WaitForCopyOfFile(1, 20000, std::int64_t{block} * 61440))
+        << "block " << block << " was never written";
+    seen.push_back(grab_showing(shown));
   }
-  ASSERT_GE(seen.size(), 5u) << "the copying screen was seen on too few grabs";
-  std::vector<int> overall;
-  bool part_way = false;
+  ASSERT_GE(seen.size(), 4u) << "the copying screen was seen on too few grabs";
   for (std::size_t i = 0; i < seen.size(); ++i) {
-    if (i > 0) {
-      EXPECT_GE(seen[i].overall_bar, seen[i - 1].overall_bar) << "grab " << i;
-    }
-    if (overall.empty() || overall.back() != seen[i].overall_bar)
-      overall.push_back(seen[i].overall_bar);
-    if (seen[i].file_bar > 1 && seen[i].file_bar < 431) part_way = true;
+    SCOPED_TRACE("grab " + std::to_string(i));
+    EXPECT_TRUE(seen[i].shown) << "no copying screen";
+    EXPECT_LT(seen[i].file_bar, 431) << "the file bar full: the steps were not shown";
+    if (i == 0) continue;
+    EXPECT_GT(seen[i].file_bar, seen[i - 1].file_bar) << "the file bar did not grow";
+    EXPECT_GT(seen[i].overall_bar, seen[i - 1].overall_bar) << "the overall bar did not grow";
   }
-  EXPECT_GE(overall.size(), 4u) << "the overall bar did not grow from grab to grab";
-  EXPECT_TRUE(part_way) << "the file bar was never seen part-way";
+  // Stopped once the big file is whole, as the next one's copy starts.
+  ASSERT_TRUE(install.WaitForCopyOfFile(2, 20000)) << "the big file's copy never ended";
   X("xdotool key ctrl+c");
   EXPECT_EQ(Finish(installer, 5000), 130);
   EXPECT_GE(install.WholeCopies(), 1) << "the big file, whole";
@@ -650,11 +738,11 @@ TEST_F(WindowTest, AnInstallationEndsAtOnceOnEveryRequestAndLeavesNoFileCutShort
     pid_t installer = -1;
     const std::string window = StartInstall(installer, install);
     ASSERT_FALSE(window.empty()) << no_window_;
-    ASSERT_TRUE(install.WaitForCopyOfFile(4, 20000)) << "the copy did not start";
-    SleepMs(1500);  // a block or so into it
+    // A block into the big file.
+    ASSERT_TRUE(install.WaitForCopyOfFile(4, 20000, 61'440)) << "the copy did not start";
     const auto asked = std::chrono::steady_clock::now();
     if (c.signal_number <= 0) {
-      X("xdotool windowfocus " + window);
+      X("xdotool windowfocus --sync " + window);
       // evilwm's close asks the window to close; Ctrl+C is the window's own key.
       X(c.signal_number == 0 ? "xdotool key ctrl+alt+Escape" : "xdotool key ctrl+c");
     } else {

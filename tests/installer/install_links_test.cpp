@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "tests/installer/installer_fixture.h"
 
@@ -23,6 +24,14 @@ std::map<std::string, std::string> Everything(const fs::path& folder) {
     entries[entry.path().string()] =
         entry.is_regular_file() ? ReadWholeFile(entry.path().string()) : "<folder>";
   return entries;
+}
+
+// The names of the entries of `folder`, links among them.
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
 }
 
 class InstallLinksTest : public InstallerTest {
@@ -63,30 +72,51 @@ TEST_F(InstallLinksTest, ATargetFolderLeadingOutOfItsDriveIsRefused) {
   }
 }
 
-TEST_F(InstallLinksTest, ATargetFileLeadingOutOfItsDriveIsRefusedBeforeItIsWritten) {
+// The link is the last file's, so the refusal comes before any file of the list is written.
+TEST_F(InstallLinksTest, ATargetFileLeadingOutOfItsDriveIsRefusedBeforeAnythingIsWritten) {
   const struct {
     const char* what;
-    fs::path to;  // where D:\HRY\FILE3.DAT points
+    fs::path to;  // where D:\HRY\FILE26.DAT points
   } cases[] = {
       {"a link to a file out of the drive", elsewhere.path() / "VICTIM.TXT"},
       {"a link to a file not there yet", elsewhere.path() / "NEW.TXT"},
       {"a relative link", fs::relative(elsewhere.path() / "VICTIM.TXT", disk.path() / "D/HRY")},
   };
   const auto before = Everything(elsewhere.path());
+  const fs::path link = disk.path() / "D/HRY" / TestFileName(25);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(disk.path() / "D/HRY");
     fs::create_directories(disk.path() / "D/HRY");
-    fs::create_symlink(c.to, disk.path() / "D/HRY" / TestFileName(2));
+    fs::create_symlink(c.to, link);
     const ChildRun run = Install("1D:\\HRY\n");
     EXPECT_EQ(run.exit_code, 5) << run.output << run.errors;
     EXPECT_TRUE(Contains(run.output,
                          "Cílový soubor je odkazem mimo zadaný disk.\n"
-                         "Chyba při kopírování souboru FILE3.DAT.\nRuntime error 5\n"))
+                         "Chyba při kopírování souboru FILE26.DAT.\nRuntime error 5\n"))
         << run.output;
     EXPECT_EQ(Everything(elsewhere.path()), before) << "written outside the drive";
-    EXPECT_TRUE(fs::is_symlink(disk.path() / "D/HRY" / TestFileName(2)));
+    EXPECT_EQ(Names(disk.path() / "D/HRY"), std::set<std::string>{TestFileName(25)})
+        << "a file of the list written before the refusal";
   }
+}
+
+// A link made while the installer copies (here as the first block of the first file is
+// written) is refused when its file's turn comes, as it stands then.
+TEST_F(InstallLinksTest, ATargetLinkMadeDuringTheCopyIsRefusedAtItsFile) {
+  const fs::path link = disk.path() / "D/HRY" / TestFileName(2);
+  const ChildRun run =
+      Install("1D:\\HRY\n", true,
+              {{"BIVAK_TEST_LINK_AT_WRITE",
+                "1:" + link.string() + ":" + (elsewhere.path() / "VICTIM.TXT").string()}});
+  EXPECT_EQ(run.exit_code, 5) << run.output << run.errors;
+  EXPECT_TRUE(Contains(run.output,
+                       "Cílový soubor je odkazem mimo zadaný disk.\n"
+                       "Chyba při kopírování souboru FILE3.DAT.\nRuntime error 5\n"))
+      << run.output;
+  EXPECT_EQ(ReadWholeFile(elsewhere / "VICTIM.TXT"), "the victim's own text");
+  EXPECT_TRUE(ReadWholeFile(disk / ("D/HRY/" + TestFileName(0))) == TestFileBytes(0));
+  EXPECT_TRUE(ReadWholeFile(disk / ("D/HRY/" + TestFileName(1))) == TestFileBytes(1));
 }
 
 TEST_F(InstallLinksTest, LinksInsideTheDriveKeepWorking) {

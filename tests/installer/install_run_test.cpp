@@ -252,5 +252,16 @@ TEST_F(InstallerTest, AShortListInstallsWhatItNames) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path() / "D/HRY"), {}), 3);
 }
 
+TEST_F(InstallerTest, NamesThatDifferInLetterCaseAreOneFileOfTheTarget) {
+  // Two files of the floppy (a host folder tells them apart), one name in DOS: the later copy
+  // replaces the earlier under the name it was first given.
+  WriteWholeFile(floppy / "file1.dat", "the later one");
+  WriteWholeFile(floppy / "INSTALL.LST", "FILE1.DAT\nfile1.dat\n");
+  const ChildRun run = Install("1D:\\HRY\n");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_TRUE(ReadWholeFile(disk / "D/HRY/FILE1.DAT") == "the later one");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path() / "D/HRY"), {}), 1);
+}
+
 }  // namespace
 }  // namespace bivak::test

@@ -71,7 +71,8 @@ TEST_F(InstallerTest, AFolderInsideTheFloppysFolderIsNoSourceFolder) {
     EXPECT_TRUE(ReadWholeFile(floppy / TestFileName(i)) == TestFileBytes(i));
 }
 
-TEST_F(InstallerTest, ATargetFileLinkedToAFloppyFileIsRefusedBeforeItIsEmptied) {
+// The link is the third file's: the refusal comes before the two before it are written.
+TEST_F(InstallerTest, ATargetFileLinkedToAFloppyFileIsRefusedBeforeAnythingIsWritten) {
   using LinkMaker = void (*)(const std::filesystem::path& to, const std::filesystem::path& at);
   const LinkMaker symbolic = [](const auto& to, const auto& at) {
     std::filesystem::create_symlink(to, at);
@@ -102,6 +103,8 @@ TEST_F(InstallerTest, ATargetFileLinkedToAFloppyFileIsRefusedBeforeItIsEmptied) 
                          "Chyba při kopírování souboru FILE3.DAT.\nRuntime error 5\n"))
         << run.output;
     EXPECT_TRUE(Contents(floppy.path()) == before) << "the floppy's folder changed";
+    EXPECT_EQ(Contents(disk.path() / "D/HRY").size(), 1u)
+        << "a file of the list written before the refusal";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "installer/install_state.h"
 #include "installer/installed_texts.h"
 #include "platform/base/kamenicky.h"
+#include "platform/dos/dos_path.h"
 #include "platform/translation/translation.h"
 #include "tests/support/fake_frontend.h"
 #include "tests/support/temp_folder.h"
@@ -157,6 +158,7 @@ TEST_F(InstalledTextsTest, TheBarsTotalCountsTheTextsAsWritten) {
   InstallFileList[0] = std::string_view("BIVAK");
   InstallFileList[1] = std::string_view("NAVOD.TXT");
   InstallFileList[2] = std::string_view("FILE_ID.DIZ");
+  ResolveListedFiles(ResolveDosPathChecked("."));
   for (const char* language : {"cs", "en"}) {
     SCOPED_TRACE(language);
     UseLanguage(language);

@@ -11,6 +11,10 @@
 //     after a quit (Ctrl+C) in the window or terminal.
 //   BIVAK_TEST_SIGNAL_AT_WRITE=N:S: the process gets signal S in its N-th write, as from a
 //     Ctrl+C or a kill while it runs headless.
+//   BIVAK_TEST_LINK_AT_WRITE=N:LINK:TO: a symbolic link LINK to TO is made in the N-th write, as
+//     by someone else while the installer copies.
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -34,6 +38,9 @@ std::int64_t disk_bytes_left = -1;  // -1: no limit
 long end_at_write = 0;              // 0: never
 long signal_at_write = 0;           // 0: never
 int signal_number = 0;
+long link_at_write = 0;  // 0: never
+std::string link_path;
+std::string link_to;
 long writes_seen = 0;
 std::string fail_kind;
 long fail_at = 0;
@@ -76,6 +83,8 @@ ssize_t Read(int descriptor, void* buffer, std::size_t count) {
 ssize_t Write(int descriptor, const void* buffer, std::size_t count) {
   if (++writes_seen == end_at_write) bivak::ExitProgram(130);
   if (writes_seen == signal_at_write) std::raise(signal_number);
+  if (writes_seen == link_at_write && symlink(link_to.c_str(), link_path.c_str()) != 0)
+    std::perror("BIVAK_TEST_LINK_AT_WRITE");
   if (FailsNow("write")) {
     errno = FailError(EIO);
     return -1;
@@ -123,6 +132,16 @@ void InstallSeamsFromEnvironment() {
   if (const char* at = std::getenv("BIVAK_TEST_SIGNAL_AT_WRITE")) {
     signal_at_write = std::atol(at);
     if (const char* colon = std::strchr(at, ':')) signal_number = std::atoi(colon + 1);
+  }
+  if (const char* at = std::getenv("BIVAK_TEST_LINK_AT_WRITE")) {
+    const std::string setting = at;
+    const std::size_t first = setting.find(':');
+    const std::size_t second = setting.find(':', first + 1);
+    if (first != std::string::npos && second != std::string::npos) {
+      link_at_write = std::atol(at);
+      link_path = setting.substr(first + 1, second - first - 1);
+      link_to = setting.substr(second + 1);
+    }
   }
   if (const char* fail = std::getenv("BIVAK_TEST_FAIL")) {
     const char* colon = std::strchr(fail, ':');

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/items/item_test_support.h"
+#include "tests/support/case_name.h"
 
 namespace bivak::test {
 namespace {
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Prozkoumal jsi člun.\nŽelezný člun připevněný na kladku. Na dně jsi našel "
                     "listinu.\n",
                     Ended::kNo,
-                    "člun|listinu|pivo||||||||"}));
+                    "člun|listinu|pivo||||||||"}),
+    [](const auto& info) { return CaseName(info.param.title); });
 
 TEST_F(ItemTest, BoatSearchRepeatsUntilTheScrollHasRoom) {
   FillAll(Scene());
@@ -236,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Ended::kNo,
                      "||||||||||",
                      "pivo||||||||||"},
-                    1}));
+                    1}),
+    [](const auto& info) { return CaseName(info.param.command.title); });
 
 TEST_F(ItemTest, ConsumeUsedItemEmptiesTheTableItWasFoundIn) {
   Fill(Scene(), {"pivo", "pivo"});

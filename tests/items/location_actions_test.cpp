@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/items/item_test_support.h"
+#include "tests/support/case_name.h"
 
 namespace bivak::test {
 namespace {
@@ -264,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "pivo",
                  S("Použij pivo.\n", kDrunkComma),
                  Ended::kNo,
-                 "||||||||||"}}));
+                 "||||||||||"}}),
+    [](const auto& info) { return CaseName(info.param.command.title); });
 
 INSTANTIATE_TEST_SUITE_P(
     InTheCamp, LocationUseTest,
@@ -525,7 +527,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"petrklíč"},
                  "petrklíč",
-                 S("Použij petrklíč.\n", kNoUse)}}));
+                 S("Použij petrklíč.\n", kNoUse)}}),
+    [](const auto& info) { return CaseName(info.param.command.title); });
 
 TEST_F(ItemTest, TheAxeLeavesOneMorePieceOfWoodEachTime) {
   Fill(Inventory, {"sekeru"});
@@ -603,7 +606,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Kvida", "klíč"},
                   "klíč",
                   &WorldFlagTable::DwellerDrunk,
-                  "\"Co je, co je,\" ozval se Kvido a ohnal se po tobě nožem.\n"}));
+                  "\"Co je, co je,\" ozval se Kvido a ohnal se po tobě nožem.\n"}),
+    [](const auto& info) { return CaseName(info.param.item); });
 
 TEST_F(ItemTest, GuardedItemsAreFreeElsewhere) {
   Fill(Scene(), {"lopatu", "sekeru", "maso", "klíč"});

@@ -7,6 +7,7 @@
 #include "platform/base/random.h"
 #include "platform/text/console.h"
 #include "tests/items/item_test_support.h"
+#include "tests/support/case_name.h"
 
 namespace bivak::test {
 namespace {
@@ -47,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {9, "pivo"},
                      {10, "dříví"}},
                     "Vidíš: prášek do pečiva, Zdvořáka, kuchařku, petrklíč, prášek do pečiva, "
-                    "Zdvořák\na\nsekeru, sirky, maso, pivo, dříví, nic.\n"}));
+                    "Zdvořák\na\nsekeru, sirky, maso, pivo, dříví, nic.\n"}),
+    [](const auto& info) {
+      std::string slots = "slots";
+      for (const auto& item : info.param.items) slots += " " + std::to_string(item.first);
+      return CaseName(info.param.items.empty() ? "no items" : slots);
+    });
 
 TEST_F(ItemTest, InventoryListingHasItsOwnHeader) {
   ListInventory();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/items/item_test_support.h"
+#include "tests/support/case_name.h"
 
 namespace bivak::test {
 namespace {
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 true,
                                 {{"petrklíč", kPrimroseWorks}, {"klíč", kKeyOpens, Ended::kWin}},
                                 kOpenedByKey,
-                                "listinu||prášek do pečiva|diamant|klíč||||||"}));
+                                "listinu||prášek do pečiva|diamant|klíč||||||"}),
+    [](const auto& info) { return CaseName(info.param.title); });
 
 TEST_F(ItemTest, TheScrollCheckChangesNothing) {
   Fill(Inventory, {"petrklíč", "prášek do pečiva", "diamant"});

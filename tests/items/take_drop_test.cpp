@@ -3,6 +3,7 @@
 
 #include "platform/base/random.h"
 #include "tests/items/item_test_support.h"
+#include "tests/support/case_name.h"
 
 namespace bivak::test {
 namespace {
@@ -136,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Vezmi dříví.\nVzal jsi dříví.\n",
                     Ended::kNo,
                     "|diamant|||||||||",
-                    "dříví||||||||||"}));
+                    "dříví||||||||||"}),
+    [](const auto& info) { return CaseName(info.param.title); });
 
 TEST_F(ItemTest, TakingTheScrollMarksItCarried) {
   Fill(Scene(), {"člun", "listinu"});
@@ -260,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Polož pivo.\nPoložil jsi pivo.\n",
                     Ended::kNo,
                     "člun|pivo|listinu||||||||",
-                    "|sekeru|||||||||"}));
+                    "|sekeru|||||||||"}),
+    [](const auto& info) { return CaseName(info.param.title); });
 
 // The generator after `line` typed at the river bank, the reads around it drawing nothing.
 std::uint32_t StateAfter(std::string_view line) {

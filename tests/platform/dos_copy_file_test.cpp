@@ -60,7 +60,7 @@ class DosCopyFileTest : public ::testing::Test {
   // Copies `bytes` to `dos_path` and puts the copy in place.
   DosError Copy(const std::string& dos_path, const std::string& bytes) {
     DosCopyFile copy;
-    const DosError error = CreateFileForCopy(copy, dos_path);
+    const DosError error = CreateFileForCopy(copy, ResolveDosPathChecked(dos_path));
     if (error != kDosOk) return error;
     DosError write_error = kDosOk;
     BlockWrite(copy.file, bytes.data(), static_cast<int>(bytes.size()), write_error);
@@ -93,11 +93,47 @@ TEST_F(DosCopyFileTest, LinksOutOfTheDriveAreRefusedBeforeAnythingIsWritten) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(Copy(c.path, "written"), c.copy);
     EXPECT_EQ(MakeDirectory(c.path), c.folder);
-    EXPECT_EQ(LeadsOutsideItsDrive(c.path), c.outside);
+    EXPECT_EQ(LeadsOutsideItsDrive(ResolveDosPathChecked(c.path)), c.outside);
     EXPECT_EQ(Outside(), before) << "written outside the drive";
   }
   EXPECT_FALSE(fs::exists(root.path() / "D/IN" / kCopyTemporaryName));
   EXPECT_FALSE(fs::exists(root.path() / "D" / kCopyTemporaryName));
+}
+
+// A target linked to a file of the folder copied from (drive E:, outside D:) would have that file
+// replaced; one leading out of its drive would write there. Either is refused as it stands when
+// asked, and the first reason wins where both hold.
+TEST_F(DosCopyFileTest, ATargetLinkedToAFileCopiedFromOrOutOfItsDriveIsRefused) {
+  settings.Change([&](Settings& s) { s.drives[4] = root / "FLOPPY"; });
+  WriteWholeFile(root / "FLOPPY/GAME.EXE", "game");
+  fs::create_symlink(root.path() / "FLOPPY/GAME.EXE", root.path() / "D/IN/SYMBOLIC.DAT");
+  fs::create_hard_link(root.path() / "FLOPPY/GAME.EXE", root.path() / "D/IN/HARD.DAT");
+  const struct {
+    const char* path;
+    CopyTargetRefusal refusal;
+  } cases[] = {
+      {"D:\\IN\\SYMBOLIC.DAT", CopyTargetRefusal::kLinkToAFileCopiedFrom},
+      {"D:\\IN\\HARD.DAT", CopyTargetRefusal::kLinkToAFileCopiedFrom},
+      {"D:\\IN\\OUTLINK.DAT", CopyTargetRefusal::kLeadsOutOfItsDrive},
+      {"D:\\DANGLING.DAT", CopyTargetRefusal::kLeadsOutOfItsDrive},
+      {"D:\\DIRLINK\\NEW.DAT", CopyTargetRefusal::kLeadsOutOfItsDrive},
+      {"D:\\IN\\FILE.DAT", CopyTargetRefusal::kNone},
+      {"D:\\IN\\FILELINK.DAT", CopyTargetRefusal::kNone},
+      {"D:\\IN\\NEW.DAT", CopyTargetRefusal::kNone},
+      {"D:\\NOT\\THERE.DAT", CopyTargetRefusal::kNone},
+  };
+  const ResolvedDosPath floppy = ResolveDosPathChecked("E:\\");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ResolvedDosPath target = ResolveDosPathChecked(c.path);
+    EXPECT_EQ(RefusalOfCopyTarget(target, floppy), c.refusal);
+  }
+  // Asked again, a place resolved before sees the link made since.
+  const ResolvedDosPath later = ResolveDosPathChecked("D:\\IN\\LATER.DAT");
+  EXPECT_EQ(RefusalOfCopyTarget(later, floppy), CopyTargetRefusal::kNone);
+  fs::create_symlink(root.path() / "FLOPPY/GAME.EXE", root.path() / "D/IN/LATER.DAT");
+  EXPECT_EQ(RefusalOfCopyTarget(later, floppy), CopyTargetRefusal::kLinkToAFileCopiedFrom);
+  EXPECT_EQ(ReadWholeFile(root / "FLOPPY/GAME.EXE"), "game");
 }
 
 TEST_F(DosCopyFileTest, LinksInsideTheDriveKeepWorking) {
@@ -113,7 +149,7 @@ TEST_F(DosCopyFileTest, LinksInsideTheDriveKeepWorking) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_FALSE(LeadsOutsideItsDrive(c.path));
+    EXPECT_FALSE(LeadsOutsideItsDrive(ResolveDosPathChecked(c.path)));
     ASSERT_EQ(Copy(c.path, c.path), kDosOk);
     EXPECT_EQ(ReadWholeFile(root / "D" + "/" + c.lands), c.path);
   }
@@ -134,7 +170,7 @@ TEST_F(DosCopyFileTest, TheOldFileStaysWholeUntilTheCopyIsPutInPlace) {
   const std::string temporary = root / "D/IN" + "/" + std::string(kCopyTemporaryName);
   {
     DosCopyFile copy;
-    ASSERT_EQ(CreateFileForCopy(copy, "D:\\IN\\GAME.DAT"), kDosOk);
+    ASSERT_EQ(CreateFileForCopy(copy, ResolveDosPathChecked("D:\\IN\\GAME.DAT")), kDosOk);
     DosError error = kDosOk;
     EXPECT_EQ(BlockWrite(copy.file, "the new", 7, error), 7);
     EXPECT_EQ(ReadWholeFile(root / "D/IN/GAME.DAT"), "the old game");
@@ -147,7 +183,7 @@ TEST_F(DosCopyFileTest, TheOldFileStaysWholeUntilTheCopyIsPutInPlace) {
 
   {  // a copy given up, or dropped on the way out of the program, leaves nothing of itself
     DosCopyFile copy;
-    ASSERT_EQ(CreateFileForCopy(copy, "D:\\IN\\GAME.DAT"), kDosOk);
+    ASSERT_EQ(CreateFileForCopy(copy, ResolveDosPathChecked("D:\\IN\\GAME.DAT")), kDosOk);
     DosError error = kDosOk;
     BlockWrite(copy.file, "cut", 3, error);
   }
@@ -211,7 +247,7 @@ TEST_F(DosCopyFileTest, ACopyTheDiskCannotKeepIsNotPutInPlace) {
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.what);
     DosCopyFile copy;
-    ASSERT_EQ(CreateFileForCopy(copy, "D:\\IN\\GAME.DAT"), kDosOk);
+    ASSERT_EQ(CreateFileForCopy(copy, ResolveDosPathChecked("D:\\IN\\GAME.DAT")), kDosOk);
     DosError error = kDosOk;
     BlockWrite(copy.file, "new", 3, error);
     fault.fail(HostCalls());
@@ -222,19 +258,20 @@ TEST_F(DosCopyFileTest, ACopyTheDiskCannotKeepIsNotPutInPlace) {
   }
   HostCalls().open_at = [](int, const char*, int, mode_t) { return errno = EMFILE, -1; };
   DosCopyFile copy;
-  EXPECT_EQ(CreateFileForCopy(copy, "D:\\IN\\GAME.DAT"), kDosTooManyOpenFiles);
+  EXPECT_EQ(CreateFileForCopy(copy, ResolveDosPathChecked("D:\\IN\\GAME.DAT")),
+            kDosTooManyOpenFiles);
 }
 
 TEST_F(DosCopyFileTest, ASignalOnTheWayOutRemovesOnlyTheUnfinishedCopy) {
   WriteWholeFile(root / "D/IN/GAME.DAT", "old");
   DosCopyFile copy;
-  ASSERT_EQ(CreateFileForCopy(copy, "D:\\IN\\GAME.DAT"), kDosOk);
+  ASSERT_EQ(CreateFileForCopy(copy, ResolveDosPathChecked("D:\\IN\\GAME.DAT")), kDosOk);
   RemoveUnfinishedFileNow();  // what the handler of an ending signal does
   EXPECT_FALSE(fs::exists(root.path() / "D/IN" / kCopyTemporaryName));
   EXPECT_EQ(ReadWholeFile(root / "D/IN/GAME.DAT"), "old");
 
   DosCopyFile next;
-  ASSERT_EQ(CreateFileForCopy(next, "D:\\IN\\GAME.DAT"), kDosOk);
+  ASSERT_EQ(CreateFileForCopy(next, ResolveDosPathChecked("D:\\IN\\GAME.DAT")), kDosOk);
   DosError error = kDosOk;
   BlockWrite(next.file, "new", 3, error);
   ASSERT_EQ(CommitCopiedFile(next), kDosOk);

@@ -2,6 +2,7 @@
 // keys, waits, sound, console text) and tells the page when it has ended.
 import { audioHost, setDefaultVolume } from './audio.js';
 import { kNamed, kScanCode, kText } from './keys.js';
+import { consoleEventName, packKeyEvent } from './protocol.js';
 
 const kScreenLabel = 'Obrazovka';
 const factories = { game: 'BivakGame', teaser: 'BivakTeaser', installer: 'BivakInstaller' };
@@ -81,16 +82,16 @@ function blank(rgba) {
   return true;
 }
 
-// Console text kept as text: each finished line goes to the live region. `kinds`: the
-// program's numbers of its console events, from its protocol.
+// Console text kept as text: each finished line goes to the live region. `protocol`: the
+// program's, which numbers its console events.
 class Transcript {
-  constructor(region) { this.region = region; this.line = ''; this.kinds = {}; }
+  constructor(region) { this.region = region; this.line = ''; this.protocol = { consoleKinds: {} }; }
   event(kind, codePoint) {
-    switch (kind) {
-      case this.kinds.character: this.line += String.fromCodePoint(codePoint); break;
-      case this.kinds.lineEnd: this.flush(); break;
-      case this.kinds.clear: this.flush(); break;
-      case this.kinds.backspace: this.line = this.line.slice(0, -1); break;
+    switch (consoleEventName(this.protocol, kind)) {
+      case 'character': this.line += String.fromCodePoint(codePoint); break;
+      case 'lineEnd': this.flush(); break;
+      case 'clear': this.flush(); break;
+      case 'backspace': this.line = this.line.slice(0, -1); break;
     }
   }
   flush() {
@@ -281,7 +282,7 @@ export class Player {
       start(namedKeys, volume, protocol) {
         player.namedKeys = new Set(namedKeys.split(','));
         player.protocol = JSON.parse(protocol);
-        player.transcript.kinds = player.protocol.consoleKinds;
+        player.transcript.protocol = player.protocol;
         setDefaultVolume(volume);
       },
       show(rgba, width, height) {
@@ -298,10 +299,7 @@ export class Player {
         const event = player.keys.shift();
         if (!event) return -1;
         write(event.text);
-        const { keyKinds, keyKindBits, modifierBits } = player.protocol;
-        let modifiers = 0;
-        for (const name of Object.keys(modifierBits)) if (event.modifiers[name]) modifiers |= modifierBits[name];
-        return keyKinds[event.kind] | (modifiers << keyKindBits);
+        return packKeyEvent(player.protocol, event);
       },
       arriving(path) { return player.arriving.has(player.fullPath(path)); },
       awaitArrival(path, wake) {

@@ -133,8 +133,7 @@ class WebFrontend final : public RealTimeFrontend {
     for (;;) {
       const int event = bivak_web_next_key(text.data(), static_cast<int>(text.size()));
       if (event < 0) break;
-      const int kind = event & ((1 << kWebKeyKindBits) - 1);
-      const int modifiers = event >> kWebKeyKindBits;
+      const auto [kind, modifiers] = UnpackWebKeyEvent(event);
       if (kind == kWebKeyText)
         PushWebText(text.data(), typed_);
       else if (kind == kWebKeyNamed)

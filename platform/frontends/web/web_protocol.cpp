@@ -3,6 +3,10 @@
 
 namespace bivak {
 
+WebKeyEvent UnpackWebKeyEvent(int packed) {
+  return {packed & ((1 << kWebKeyKindBits) - 1), packed >> kWebKeyKindBits};
+}
+
 std::string WebProtocolJson() {
   const auto number = [](int value) { return std::to_string(value); };
   return "{\"consoleKinds\":{\"character\":" + number(kWebConsoleCharacter) +

@@ -27,6 +27,14 @@ inline constexpr int kWebKeyAlt = 4;
 static_assert(kWebKeyText > 0 && kWebKeyNamed > 0 && kWebKeyScanCode < (1 << kWebKeyKindBits),
               "every key kind fits below the modifier bits, and 0 is none");
 
+// A key event as the page packs it into one number (web/page/protocol.js): its kind
+// (kWebKeyText ...) and its modifier bits (kWebKeyControl ...).
+struct WebKeyEvent {
+  int kind = 0;
+  int modifiers = 0;
+};
+WebKeyEvent UnpackWebKeyEvent(int packed);
+
 // Drive C:'s size when the page's address gives none.
 inline constexpr std::int64_t kWebDefaultDiskBytes = std::int64_t{64} * 1024 * 1024;
 

@@ -27,7 +27,11 @@ constexpr int kInterruptedExitCode = 130;  // 128 + SIGINT, as a shell reports C
 // The class of every program's window: the desktop entry's StartupWMClass (one setting of the
 // build gives both), so that a desktop matches the window to its launcher and icon.
 constexpr const char* kWindowClass = BIVAK_WINDOW_CLASS;
-// How often the window looks for a signal when nothing else wakes its wait for one.
+// The longest the window sleeps in SDL's event wait without looking for a signal itself.
+// SDL's handler turns a signal into a quit event that wakes the wait, but only at SDL's next
+// look at its queue: a signal that comes after that look and before the wait begins (a busy
+// machine preempts the program there now and then) is seen only at the next event or deadline,
+// which while a floppy block is read is 1.4 s away, and at a prompt may never come.
 constexpr std::uint64_t kSignalLookUs = 250'000;
 
 bool DisplayAvailable() {
@@ -263,12 +267,8 @@ class WindowFrontend final : public RealTimeFrontend {
   // Sleeps in SDL's event wait until an event or `deadline`; handles the event.
   void WaitForInput(std::uint64_t deadline) override {
     SDL_Event event;
-    // Without SDL's handler beneath ours a signal does not end the wait: look now and then.
-    if (!WindowSignalsWakeTheWait()) deadline = std::min(deadline, SteadyMicros() + kSignalLookUs);
-    if (deadline == kNoDeadline) {
-      if (SDL_WaitEvent(&event)) HandleEvent(event);
-      return;
-    }
+    // A signal may come too late to wake this wait (see kSignalLookUs): look now and then.
+    deadline = std::min(deadline, SteadyMicros() + kSignalLookUs);
     const std::uint64_t now = SteadyMicros();
     if (deadline <= now) return;
     const std::uint64_t wait_us = deadline - now;

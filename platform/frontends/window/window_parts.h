@@ -88,10 +88,6 @@ void RemoveWindowSignals();
 // The first of those signals that has arrived, or 0.
 int WindowQuitSignal();
 
-// Whether a signal also wakes SDL's event wait (SDL's own handler is there to do it); if not,
-// the window must not wait long without looking.
-bool WindowSignalsWakeTheWait();
-
 // ---- Screenshots (window_screenshot.cpp) ----
 
 // The folder F12 saves into: $XDG_PICTURES_DIR/Bivak (from the environment or

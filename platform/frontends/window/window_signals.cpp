@@ -70,8 +70,4 @@ int WindowQuitSignal() {
   return quit_signal;
 }
 
-bool WindowSignalsWakeTheWait() {
-  return sdl_handler != nullptr;
-}
-
 }  // namespace bivak
