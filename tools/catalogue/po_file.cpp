@@ -2,6 +2,8 @@
 #include "tools/catalogue/po_file.h"
 
 #include <fstream>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 namespace bivak::catalogue {
@@ -76,6 +78,11 @@ std::vector<PoEntry> ReadPoFile(const std::string& path, Problems& problems) {
       if (field != nullptr && field != &entry.context) finish();
       if (line.rfind("#,", 0) == 0 && line.find("fuzzy") != std::string::npos) entry.fuzzy = true;
       if (line.rfind("#. ", 0) == 0) entry.notes.push_back(line.substr(3));
+      if (line.rfind("#: ", 0) == 0) {
+        std::istringstream references(line.substr(3));
+        for (std::string source; references >> source;)
+          entry.sources.push_back(source.substr(0, source.find(':')));  // without a line number
+      }
       continue;
     }
     const std::size_t space = line.find(' ');

@@ -14,7 +14,8 @@ struct PoEntry {
   std::string text;     // msgstr; empty while untranslated
   int line = 0;         // of its msgid
   bool fuzzy = false;
-  std::vector<std::string> notes;  // its extracted comments (#.), each without the "#. "
+  std::vector<std::string> notes;    // its extracted comments (#.), each without the "#. "
+  std::vector<std::string> sources;  // the files its references (#:) name, "game/title.cpp"
 };
 
 // Everything wrong found so far, each line naming the file and line it concerns; the tool
