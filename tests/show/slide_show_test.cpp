@@ -14,6 +14,7 @@
 #include "game/bonus/slide_show_pages.h"
 #include "game/flow.h"
 #include "pictures/captions.h"
+#include "platform/base/marked_letters.h"
 #include "platform/graphics/graph.h"
 #include "platform/graphics/stroke_font.h"
 #include "platform/machine/screen_record.h"
@@ -324,35 +325,52 @@ TEST_F(SlideShowTest, TheCatalogueToolKnowsWhereEveryCaptionStands) {
   EXPECT_EQ(PlacesDisagreements("game", Recorded().wait_texts, {}), "");
 }
 
-// The English edition: the screens read as their golden file, show no Czech word, and every
-// caption stays on the screen where the Czech one stands, without marks.
-TEST_F(SlideShowTest, InEnglishEveryScreenReadsAsWrittenForIt) {
-  test::ScopedSettings settings;
-  settings.Change([](Settings& s) { s.language = "en"; });
-  ASSERT_EQ(Run(kElevenEnters), -1);
-  std::string screens;
-  for (const std::string& words : Recorded().wait_words) screens += words + "\n\n";
-  const std::string difference =
-      test::CompareWithGolden(std::string(BIVAK_EXPECTED_DIR) + "/show_en/slide_show.txt", screens);
-  EXPECT_TRUE(difference.empty()) << difference;
-  for (const char* czech :
-       {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"})
-    EXPECT_EQ(screens.find(czech), std::string::npos) << czech;
-  // Only the tones of the letters: no mark clicks.
-  ExpectedLog log;
-  for (int i = 0; i < 2; ++i) log.Typed("JESTRABWARE presents");
-  log.Pause(500);
-  for (int i = 0; i < 2; ++i) log.Typed("slide show");
-  log.Pause(500);
-  for (int i = 0; i < 2; ++i) log.Typed("Hansel and Gretel");
-  for (int page = 1; page <= kSlidePageCount; ++page) {
-    for (const CaptionLine& line : SlidePages[page - 1].lines)
-      log.Typed(TrIn(SlidePages[page - 1].context, line.text));
-    log.Typed("Page " + std::to_string(page) + "/10");
+// A translated edition: the screens read as its golden file (show_LL/slide_show.txt) and show
+// no Czech word; each caption is typed in plain letters, and each accented letter's mark,
+// drawn after its caption, clicks as the Czech marks do.
+TEST_F(SlideShowTest, InATranslationEveryScreenReadsAsWrittenForIt) {
+  const struct {
+    const char* language;
+    std::vector<const char*> czech_words;  // none of them on its screens
+  } kEditions[] = {
+      {"en", {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"}},
+      // Slovak shares "počítač" and "deti" with Czech.
+      {"sk", {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítačové", "Stránka"}},
+  };
+  for (const auto& edition : kEditions) {
+    SCOPED_TRACE(edition.language);
+    test::ScopedSettings settings;
+    settings.Change([&](Settings& s) { s.language = edition.language; });
+    ResetMachine();
+    ResetRecording();
+    ASSERT_EQ(Run(kElevenEnters), -1);
+    std::string screens;
+    for (const std::string& words : Recorded().wait_words) screens += words + "\n\n";
+    const std::string difference = test::CompareWithGolden(
+        std::string(BIVAK_EXPECTED_DIR) + "/show_" + edition.language + "/slide_show.txt", screens);
+    EXPECT_TRUE(difference.empty()) << difference;
+    for (const char* czech : edition.czech_words)
+      EXPECT_EQ(screens.find(czech), std::string::npos) << czech;
+    ExpectedLog log;
+    const auto typed = [&log](std::string_view caption) {
+      log.Typed(BaseLetters(caption));
+      for (const char letter : caption)
+        if (PartsOfLetter(letter).accent != Accent::kNone) log.Click();
+    };
+    for (int i = 0; i < 2; ++i) typed(Tr("JESTRABWARE presents"));
+    log.Pause(500);
+    for (int i = 0; i < 2; ++i) typed(Tr("slide show"));
+    log.Pause(500);
+    for (int i = 0; i < 2; ++i) typed(Tr("O Jenickovi a Marence"));
+    for (int page = 1; page <= kSlidePageCount; ++page) {
+      for (const CaptionLine& line : SlidePages[page - 1].lines)
+        typed(TrIn(SlidePages[page - 1].context, line.text));
+      typed(std::string(Tr("Page ")) + std::to_string(page) + "/10");
+    }
+    log.Pause(500);
+    typed(Tr("KONEC"));
+    EXPECT_EQ(Recorded().tones, log.tones);
   }
-  log.Pause(500);
-  log.Typed("THE END");
-  EXPECT_EQ(Recorded().tones, log.tones);
 }
 
 // The closing word is typed over the last page below its last line, which it completes: in
@@ -390,17 +408,24 @@ TEST_F(SlideShowTest, TheClosingWordStandsClearOfThePageInEveryLanguage) {
   }
 }
 
-// The English last page as a person sees it, THE END after its short last line.
-TEST_F(SlideShowTest, InEnglishTheLastPageIsAsItsSnapshot) {
-  test::ScopedSettings settings;
-  settings.Change([](Settings& s) { s.language = "en"; });
-  ASSERT_EQ(Run(std::string(10, '\r')), kEndOfInputExitCode);
-  EXPECT_EQ(CompareScreenWithGolden(std::string(BIVAK_EXPECTED_DIR) + "/show_en/last_page.png",
-                                    Machine()),
-            "");
+// A translation's last page as a person sees it (show_LL/last_page.png), its closing word
+// after its short last line.
+TEST_F(SlideShowTest, InATranslationTheLastPageIsAsItsSnapshot) {
+  for (const char* language : {"en", "sk"}) {
+    SCOPED_TRACE(language);
+    test::ScopedSettings settings;
+    settings.Change([&](Settings& s) { s.language = language; });
+    ResetMachine();
+    ResetRecording();
+    ASSERT_EQ(Run(std::string(10, '\r')), kEndOfInputExitCode);
+    EXPECT_EQ(
+        CompareScreenWithGolden(
+            std::string(BIVAK_EXPECTED_DIR) + "/show_" + language + "/last_page.png", Machine()),
+        "");
+  }
 }
 
-TEST_F(SlideShowTest, InEnglishEveryCaptionFitsWhereTheCzechOneStands) {
+TEST_F(SlideShowTest, InATranslationEveryCaptionFitsWhereTheCzechOneStands) {
   const auto load = [](const char* file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -410,13 +435,16 @@ TEST_F(SlideShowTest, InEnglishEveryCaptionFitsWhereTheCzechOneStands) {
   };
   const StrokeFont triplex = load("TRIP.FNT");
   const StrokeFont sans = load("SANS.FNT");
-  UseLanguage("en");
-  for (int page = 1; page <= kSlidePageCount; ++page) {
-    for (const CaptionLine& line : SlidePages[page - 1].lines) {
-      const std::string_view text = TrIn(SlidePages[page - 1].context, line.text);
-      const StrokeFont& font = line.font == kSansSerifFont ? sans : triplex;
-      EXPECT_LE(line.x + StrokeTextWidth(font, line.size, text), 640)
-          << "page " << page << ": " << text;
+  for (const char* language : {"en", "sk"}) {
+    UseLanguage(language);
+    for (int page = 1; page <= kSlidePageCount; ++page) {
+      for (const CaptionLine& line : SlidePages[page - 1].lines) {
+        // An accented letter is as wide as its plain one, which the caption draws.
+        const std::string text = BaseLetters(TrIn(SlidePages[page - 1].context, line.text));
+        const StrokeFont& font = line.font == kSansSerifFont ? sans : triplex;
+        EXPECT_LE(line.x + StrokeTextWidth(font, line.size, text), 640)
+            << language << ", page " << page << ": " << text;
+      }
     }
   }
   UseLanguage("cs");
