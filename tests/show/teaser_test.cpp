@@ -84,20 +84,26 @@ TEST_F(TeaserTest, TheCatalogueToolKnowsWhereEveryCaptionStands) {
   EXPECT_EQ(PlacesDisagreements("teaser", {DrawnScreenWords.texts}, {}), "");
 }
 
-// In English the names stand plain, as in the English title, so neither the marks nor their
-// clicks come; the rest is the script as it is.
-TEST_F(TeaserTest, InEnglishTheScreenReadsAsWrittenForIt) {
-  test::ScopedSettings settings;
-  settings.Change([](Settings& s) { s.language = "en"; });
-  EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
-  const std::string words = ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
-  const std::string difference = test::CompareWithGolden(
-      std::string(BIVAK_EXPECTED_DIR) + "/show_en/teaser.txt", words + "\n");
-  EXPECT_TRUE(difference.empty()) << difference;
-  ExpectedLog expected = TeaserLog(0);
-  expected.tones.resize(expected.tones.size() - 4);  // the two clicks
-  EXPECT_EQ(Recorded().tones, expected.tones);
-  EXPECT_EQ(Machine().clock_ms, expected.ms - 2 * 10 - 200 - 500);
+// In a translation the names stand plain, as in its title, so neither the marks nor their
+// clicks come; the rest is the script as it is, each language's words its golden file
+// (show_LL/teaser.txt).
+TEST_F(TeaserTest, InATranslationTheScreenReadsAsWrittenForIt) {
+  for (const char* language : {"en", "sk"}) {
+    SCOPED_TRACE(language);
+    ResetMachine();
+    ResetRecording();
+    test::ScopedSettings settings;
+    settings.Change([&](Settings& s) { s.language = language; });
+    EXPECT_EQ(ExitCodeOf(TeaserMain), -1);
+    const std::string words = ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
+    const std::string difference = test::CompareWithGolden(
+        std::string(BIVAK_EXPECTED_DIR) + "/show_" + language + "/teaser.txt", words + "\n");
+    EXPECT_TRUE(difference.empty()) << difference;
+    ExpectedLog expected = TeaserLog(0);
+    expected.tones.resize(expected.tones.size() - 4);  // the two clicks
+    EXPECT_EQ(Recorded().tones, expected.tones);
+    EXPECT_EQ(Machine().clock_ms, expected.ms - 2 * 10 - 200 - 500);
+  }
 }
 
 TEST_F(TeaserTest, EachWaitingKeyCutsOneRiseShort) {
