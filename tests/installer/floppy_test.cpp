@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/child_process.h"
 #include "tests/support/golden.h"
@@ -101,14 +102,15 @@ TEST(Floppy, InstallsAndTheInstalledGameStarts) {
   EXPECT_NE(game.output.find("JESTRABWARE  presents"), std::string::npos) << game.output;
 }
 
-// Installed in English, the floppy's texts are written in English (their golden files are
-// tests/expected/installer/installed_en/), everything else byte for byte; the Czech install
-// above copies them as they are.
-TEST(Floppy, InEnglishTheInstalledTextsAreEnglish) {
+// Installed in a translation, the floppy's texts are written in its language (their golden
+// files are tests/expected/installer/installed_LL/) with none of the `czech` letters and words
+// left, everything else byte for byte; the Czech install above copies them as they are. The
+// game's readme tells the player how to have the game in that language.
+void ExpectTheInstalledTextsIn(const std::string& language, const std::vector<const char*>& czech) {
   TempFolder disk;
   const ChildRun install =
       RunChild((kFloppy / "INSTALL").string(), {}, "1D:\\BIVAK\n",
-               {{"BIVAK_DRIVE_D", disk.string()}, {"BIVAK_LANGUAGE", "en"}}, kFloppy.string());
+               {{"BIVAK_DRIVE_D", disk.string()}, {"BIVAK_LANGUAGE", language}}, kFloppy.string());
   ASSERT_EQ(install.exit_code, 0) << install.output << install.errors;
   const std::filesystem::path target = disk.path() / "BIVAK";
   const std::set<std::string> texts = {"CTIMNE.TXT", "NAVOD.TXT", "AUTORI.TXT", "FILE_ID.DIZ"};
@@ -120,15 +122,22 @@ TEST(Floppy, InEnglishTheInstalledTextsAreEnglish) {
       continue;
     }
     EXPECT_EQ(CompareWithGolden(std::string(BIVAK_TEST_SOURCE_DIR) +
-                                    "/tests/expected/installer/installed_en/" + name,
+                                    "/tests/expected/installer/installed_" + language + "/" + name,
                                 installed),
               "");
-    for (const char* czech : {"č", "ř", "ž", "ě", "á", "í", "Spuštění"})
-      EXPECT_EQ(installed.find(czech), std::string::npos) << czech;
+    for (const char* word : czech) EXPECT_EQ(installed.find(word), std::string::npos) << word;
   }
-  // The game's readme tells an English player how to have the game in English.
-  EXPECT_NE(ReadWholeFile((target / "CTIMNE.TXT").string()).find("BIVAK_LANGUAGE=en"),
+  EXPECT_NE(ReadWholeFile((target / "CTIMNE.TXT").string()).find("BIVAK_LANGUAGE=" + language),
             std::string::npos);
+}
+
+TEST(Floppy, InEnglishTheInstalledTextsAreEnglish) {
+  ExpectTheInstalledTextsIn("en", {"č", "ř", "ž", "ě", "á", "í", "Spuštění"});
+}
+
+// Slovak has č, ž, á and í too, but neither ř nor ě nor ů.
+TEST(Floppy, InSlovakTheInstalledTextsAreSlovak) {
+  ExpectTheInstalledTextsIn("sk", {"ř", "ě", "ů", "Spuštění", "Soubory", "jak se hra hraje"});
 }
 
 }  // namespace
