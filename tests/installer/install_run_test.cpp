@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/installer/expected_file.h"
 #include "tests/installer/installer_fixture.h"
 #include "tests/support/png_image.h"
@@ -33,24 +36,41 @@ TEST_F(InstallerTest, FullInstallationCopiesEveryFileAndTellsHowToStart) {
       Contains(run.output, "Pro spuštění programu zadej\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"));
 }
 
-// The English edition: the same installation with its own golden transcript, every line
-// within the 80 columns and no Czech word left.
-TEST_F(InstallerTest, InEnglishTheInstallationReadsAsWrittenForIt) {
+// A translated edition: the same installation with its own golden transcript
+// (full_install_LL.txt) and its own closing hint, every line within the 80 columns and no
+// Czech word left.
+TEST_F(InstallerTest, InATranslationTheInstallationReadsAsWrittenForIt) {
+  const struct {
+    const char* language;
+    const char* hint;
+    std::vector<const char*> czech_words;
+  } kEditions[] = {
+      {"en",
+       "To start the program, type\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n",
+       {"Instalace", "disk C a", "Zadej", "mechaniky", "zadej", "Chyb"}},
+      // Slovak shares "mechaniky" and "nakopíruje" with Czech.
+      {"sk",
+       "Na spustenie programu zadaj\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n",
+       {"Instalace", "Zadej", "zadej", "Z které", "adresář", "úspěšně", "spuštění"}},
+  };
   std::filesystem::create_directory(disk.path() / "D/GAMES");
-  const ChildRun run = Install("1D:\\GAMES\\HRA\n", false, {{"BIVAK_LANGUAGE", "en"}});
-  ASSERT_EQ(run.exit_code, 0) << run.errors;
-  ExpectInstalledIn(disk / "D/GAMES/HRA");
-  ExpectMatchesGolden("full_install_en.txt", run.output);
-  EXPECT_TRUE(
-      Contains(run.output, "To start the program, type\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"));
-  std::size_t start = 0;
-  while (start < run.output.size()) {
-    const std::size_t end = std::min(run.output.find('\n', start), run.output.size());
-    EXPECT_LE(end - start, 80U) << run.output.substr(start, end - start);
-    start = end + 1;
+  for (const auto& edition : kEditions) {
+    SCOPED_TRACE(edition.language);
+    const ChildRun run =
+        Install("1D:\\GAMES\\HRA\n", false, {{"BIVAK_LANGUAGE", edition.language}});
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    ExpectInstalledIn(disk / "D/GAMES/HRA");
+    ExpectMatchesGolden("full_install_" + std::string(edition.language) + ".txt", run.output);
+    EXPECT_TRUE(Contains(run.output, edition.hint));
+    std::size_t start = 0;
+    while (start < run.output.size()) {
+      const std::size_t end = std::min(run.output.find('\n', start), run.output.size());
+      EXPECT_LE(end - start, 80U) << run.output.substr(start, end - start);
+      start = end + 1;
+    }
+    for (const char* czech : edition.czech_words)
+      EXPECT_FALSE(Contains(run.output, czech)) << czech;
   }
-  for (const char* czech : {"Instalace", "disk C a", "Zadej", "mechaniky", "zadej", "Chyb"})
-    EXPECT_FALSE(Contains(run.output, czech)) << czech;
 }
 
 TEST_F(InstallerTest, InstallsIntoANewFolderByteForByte) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "installer/install_screen.h"
 #include "installer/install_state.h"
@@ -122,28 +124,44 @@ TEST_F(InstallerScreenTest, BarsFull) {
   ExpectScreenMatchesGolden("screen_full.png");
 }
 
-// In English the title and heading stand centred where the Czech ones are, without marks, and
-// the file's name follows its shorter label as closely as the Czech one does.
-TEST_F(InstallerScreenTest, InEnglishTheScreenReadsAsWrittenForIt) {
+// In a translation the title and heading stand centred where the Czech ones are, with the
+// marks of its own letters, and the file's name follows its shorter label as closely as the
+// Czech one does; the screen is its golden picture (screen_full_LL.png).
+TEST_F(InstallerScreenTest, InATranslationTheScreenReadsAsWrittenForIt) {
   DrawFilePanel(1);
   const int czech_gap = GapAfterFileLabel();
   ASSERT_GT(czech_gap, 0);
-  settings.Change([](Settings& s) { s.language = "en"; });
-  ClearViewPort();
-  DrawInstallerScreen();
-  DrawFilePanel(0);
-  ShowProgress(200'000, 200'000, 1'100'000, 1'255'394);
-  DrawFilePanel(1);
-  ShowProgress(155'394, 155'394, 1'255'394, 1'255'394);
-  ExpectScreenMatchesGolden("screen_full_en.png");
-  const std::string words = ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
-  // The title's comma is as wide as a comma and a space, as it is in Czech.
-  for (const char* english : {"Installing KVORT,Bivak", "Copying to the hard disk",
-                              "File: START.BAT", "Installed so far:"})
-    EXPECT_NE(words.find(english), std::string::npos) << english << " in " << words;
-  EXPECT_EQ(GapAfterFileLabel(), czech_gap);
-  for (const char* czech : {"Instalace", "Kopiruje", "Soubor", "nainstalov", "Kopíruje"})
-    EXPECT_EQ(words.find(czech), std::string::npos) << czech << " in " << words;
+  const struct {
+    const char* language;
+    std::vector<const char*> words, czech_words;
+  } kEditions[] = {
+      // The title's comma is as wide as a comma and a space, as it is in Czech.
+      {"en",
+       {"Installing KVORT,Bivak", "Copying to the hard disk", "File: START.BAT",
+        "Installed so far:"},
+       {"Instalace", "Kopiruje", "Soubor", "nainstalov", "Kopíruje"}},
+      {"sk",
+       {"Inštalácia programu KVORT,Bivak", "Kopíruje sa na hard disk", "Súbor: START.BAT",
+        "Už nainštalované:"},
+       {"Instalace", "Kopíruje se", "Soubor", "nainstalov", "Již"}},
+  };
+  for (const auto& edition : kEditions) {
+    SCOPED_TRACE(edition.language);
+    settings.Change([&](Settings& s) { s.language = edition.language; });
+    ClearViewPort();
+    DrawInstallerScreen();
+    DrawFilePanel(0);
+    ShowProgress(200'000, 200'000, 1'100'000, 1'255'394);
+    DrawFilePanel(1);
+    ShowProgress(155'394, 155'394, 1'255'394, 1'255'394);
+    ExpectScreenMatchesGolden("screen_full_" + std::string(edition.language) + ".png");
+    const std::string words = ScreenWords(DrawnScreenWords.texts, DrawnScreenWords.marks);
+    for (const char* translated : edition.words)
+      EXPECT_NE(words.find(translated), std::string::npos) << translated << " in " << words;
+    EXPECT_EQ(GapAfterFileLabel(), czech_gap);
+    for (const char* czech : edition.czech_words)
+      EXPECT_EQ(words.find(czech), std::string::npos) << czech << " in " << words;
+  }
 }
 
 TEST_F(InstallerScreenTest, TheFileBarStartsEmptyWhileTheOverallBarKeepsItsLength) {
