@@ -169,6 +169,7 @@ class PtyProcess:
         self.seen_at = None
         self.peak_at_seen = None
         self.seen = threading.Event()
+        self.arrivals = []  # (time, bytes so far) at each read
         full_env = dict(os.environ, TERM="xterm-256color", **(env or {}))
         full_env.pop("DISPLAY", None)
         self.started = time.monotonic()
@@ -189,6 +190,7 @@ class PtyProcess:
             if not data:
                 break
             self.output += data
+            self.arrivals.append((time.monotonic(), len(self.output)))
             for query in [q for q in self.answers if q in self.output]:
                 os.write(self.master, self.answers.pop(query))
             if self.watch_for and self.seen_at is None and self.watch_for in self.output:
@@ -198,6 +200,13 @@ class PtyProcess:
 
     def type(self, keys):
         os.write(self.master, keys)
+
+    def arrived_at(self, offset):
+        """When the terminal had read the output up to `offset`."""
+        for moment, size in self.arrivals:
+            if size >= offset:
+                return moment
+        return None
 
     def resize(self):
         """Tells the program its terminal changed size (to the same 80 x 25): it repaints."""
@@ -279,6 +288,14 @@ def _put_sixel(bits, count, x, band, colour, x0, y0, height, canvas):
         if bits >> k & 1 and (height is None or y < height):
             for dx in range(count):
                 canvas[(x0 + x + dx, y0 + y)] = colour
+
+
+# What the sixel terminal of the sixel rows answers, in order: its pixels and device attributes
+# (with sixel), then its limits (xterm's largest picture and registers) and the attributes again.
+SIXEL_ANSWERS = {
+    b"\x1b[14t": b"\x1b[4;400;640t\x1b[?64;1;4;22c",
+    b"\x1b[?2;1;0S": b"\x1b[?2;0;640;400S\x1b[?2;0;1000;1000S\x1b[?1;0;1024S\x1b[?64;1;4;22c",
+}
 
 
 # --- the benchmark session: built programs, Xvfb, DOSBox ---
@@ -387,7 +404,7 @@ class Bench:
         run = PtyProcess([self.game()], cwd=self.data,
                          env={"BIVAK_DISPLAY": "terminal", "SDL_AUDIODRIVER": "dummy"},
                          watch_for=b"\x1bPq",
-                         answers={b"\x1b[c": b"\x1b[?64;1;4;22c", b"\x1b[14t": b"\x1b[4;400;640t"},
+                         answers=SIXEL_ANSWERS,
                          rate=rate)
 
         def until_quiet():
@@ -420,13 +437,15 @@ class Bench:
                 sixel_canvas(output[:shown], 8, 16) == sixel_canvas(repaint, 8, 16)
                 if b"\x1bPq" in repaint else None, busy)
 
-    def sixel_teaser(self):
-        """The teaser in the same sixel terminal: KiB/s sent from its first picture until it
-        has ended (its last picture then waits for a key), and how long that took."""
+    def sixel_teaser(self, rate=None):
+        """The teaser in the same sixel terminal, taking `rate` bytes a second (None: all): KiB/s
+        sent from its first picture until it has ended (its last picture then waits for a key),
+        and how long that took; KiB/s while its figure resolves (from the first output after the
+        subtitle's second of quiet to the end hint); when the terminal had its panel whole, and
+        when the next picture after it began. None when it did not end."""
         run = PtyProcess([os.path.join(self.data, "teaser")], cwd=self.data,
                          env={"BIVAK_DISPLAY": "terminal", "SDL_AUDIODRIVER": "dummy"},
-                         watch_for=b"\x1bPq",
-                         answers={b"\x1b[c": b"\x1b[?64;1;4;22c", b"\x1b[14t": b"\x1b[4;400;640t"})
+                         watch_for=b"\x1bPq", answers=SIXEL_ANSWERS, rate=rate)
         try:
             if not run.seen.wait(60):
                 return None
@@ -441,8 +460,23 @@ class Bench:
         end = output.find("Konec programu".encode())
         if end < 0:
             return None
+        first = output.find(b"\x1bPq")
         busy = ended - run.seen_at
-        return (end - output.find(b"\x1bPq")) / 1024 / busy, busy
+        # The figure's four steps are the last four outputs before the end hint that follow half
+        # a second of quiet (the pause after each step and the subtitle's before them; the
+        # captions' rises have none): from the first of them.
+        after_quiet = [(moment, offset)
+                       for (before, offset), (moment, _) in zip(run.arrivals, run.arrivals[1:])
+                       if moment - before >= 0.5 and offset < end]
+        figure = after_quiet[-4] if len(after_quiet) >= 4 else None  # (when, its offset)
+        figure_rate = None
+        if figure is not None:
+            figure_rate = (end - figure[1]) / 1024 / (ended - figure[0])
+        panel = output.find(b"\x1b\\", first) + 2
+        after = output.find(b"\x1bPq", panel)
+        return ((end - first) / 1024 / busy, busy, figure_rate,
+                run.arrived_at(panel) - run.started,
+                run.arrived_at(after) - run.started if after >= 0 else None)
 
     # The share of one core `game` uses while it waits at the first command prompt.
     def idle_share(self, front, seconds=5.0):

@@ -334,12 +334,13 @@ TEST(TerminalPicture, HalfBlocksOnlyForWhatChanged) {
   EXPECT_NE(first.find("\x1b[2J"), std::string::npos);
   EXPECT_NE(first.find("48;2;0;0;170m"), std::string::npos);
   EXPECT_TRUE(picture.Update(machine, 80, 30).empty());
-  // The top half of the first terminal row turns white: one half block there.
+  // The top half of the first terminal row turns white: one half block there, white above the
+  // blue of its lower half.
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) machine.framebuffer[y * kScreenWidth + x] = 15;
   const std::string change = picture.Update(machine, 80, 30);
-  EXPECT_NE(change.find("\u2580"), std::string::npos);
-  EXPECT_NE(change.find("38;2;255;255;255"), std::string::npos);
+  EXPECT_NE(change.find("\x1b[48;2;255;255;255m\x1b[38;2;0;0;170m\u2584"), std::string::npos)
+      << change;
   EXPECT_LT(change.size(), 80u);
 }
 
@@ -402,45 +403,6 @@ TEST(TerminalPicture, TheMarginsAreTheBorderInThePicturesOwnColours) {
   machine.dac[0] = {0, 0, 42};
   const std::string out = picture.Update(machine, 100, 30);
   EXPECT_EQ(out.rfind("\x1b[0m\x1b[48;2;0;0;170m\x1b[2J", 0), 0u) << out.substr(0, 40);
-}
-
-// Without colours, a picture's lit pixels are the terminal's foreground on a dark terminal and
-// its background on a light one, so a picture never shows as its negative; and captions of
-// every colour on the pictures' black are lit, red and blue as much as yellow (dithered, so
-// the pictures keep their tones).
-TEST(TerminalPicture, MonochromeKeepsThePicturesPolarityAndEveryCaption) {
-  auto cells_of = [](const std::string& out, const std::string& block) {
-    std::size_t n = 0;
-    for (std::size_t at = out.find(block); at != std::string::npos; at = out.find(block, at + 1))
-      ++n;
-    return n;
-  };
-  MachineState machine;
-  SetVgaPowerOnColors(machine);
-  machine.graphics_mode = true;
-  machine.framebuffer.fill(0);
-  // A white square on black: 20 x 20 terminal cells of 100 x 40.
-  for (int y = 0; y < 240; ++y)
-    for (int x = 0; x < 240; ++x) machine.framebuffer[y * kScreenWidth + x] = 15;
-  const std::string dark =
-      TerminalPicture(TerminalColorDepth::kMonochrome, false).Update(machine, 100, 40);
-  const std::string light =
-      TerminalPicture(TerminalColorDepth::kMonochrome, true).Update(machine, 100, 40);
-  // On the dark terminal the square is blocks; on the light one the black around it is.
-  EXPECT_GT(cells_of(dark, "\u2588"), 0u);
-  EXPECT_GT(cells_of(light, "\u2588"), 2 * cells_of(dark, "\u2588"));
-
-  for (const DosColor colour : {kBlue, kRed, kMagenta, kDarkGrey, kBrown, kYellow}) {
-    machine.framebuffer.fill(0);
-    for (int y = 0; y < 240; ++y)
-      for (int x = 0; x < 240; ++x) machine.framebuffer[y * kScreenWidth + x] = colour;
-    const std::string out =
-        TerminalPicture(TerminalColorDepth::kMonochrome).Update(machine, 100, 40);
-    // The square is about 1400 terminal pixels: nearly half of them lit, or more.
-    const std::size_t lit =
-        2 * cells_of(out, "\u2588") + cells_of(out, "\u2580") + cells_of(out, "\u2584");
-    EXPECT_GE(lit, 600u) << static_cast<int>(colour);
-  }
 }
 
 // The text screen in 256 or 24-bit colours: the DOS colours through the palette as it is,

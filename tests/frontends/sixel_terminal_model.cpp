@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "tests/frontends/control_sequence.h"
+
 namespace bivak::test {
 namespace {
 
@@ -18,32 +20,35 @@ int Number(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
-SixelTerminalModel::SixelTerminalModel(int columns, int rows, int cell_width, int cell_height)
+SixelTerminalModel::SixelTerminalModel(int columns, int rows, int cell_width, int cell_height,
+                                       int max_width, int max_height, int registers)
     : cell_width_(cell_width),
       cell_height_(cell_height),
       width_(columns * cell_width),
       height_(rows * cell_height),
+      max_width_(max_width),
+      max_height_(max_height),
+      registers_(registers),
       pixels_(std::size_t(width_) * height_, 0) {}
 
 void SixelTerminalModel::Show(std::string_view stream) {
   std::size_t at = 0;
   while (at < stream.size()) {
     if (stream.substr(at, 2) == "\x1b[") {
-      std::size_t end = at + 2;
-      while (end < stream.size() && !(stream[end] >= '@' && stream[end] <= '~')) ++end;
-      if (end >= stream.size()) return;
-      const std::string_view parameters = stream.substr(at + 2, end - at - 2);
-      if (stream[end] == 'H') {
+      ControlSequence sequence{};
+      if (!ReadControlSequence(stream, at, sequence)) return;
+      const std::string_view parameters = sequence.parameters;
+      if (sequence.final_byte == 'H') {
         std::size_t p = 0;
         const int row = Number(parameters, p);
         if (p < parameters.size()) ++p;
         const int column = Number(parameters, p);
         cursor_row_ = std::max(1, row) - 1;
         cursor_column_ = std::max(1, column) - 1;
-      } else if (stream[end] == 'J') {
+      } else if (sequence.final_byte == 'J') {
         std::fill(pixels_.begin(), pixels_.end(), 0);
       }
-      at = end + 1;
+      at = sequence.end;
     } else if (stream.substr(at, 3) == "\x1bPq") {
       const std::size_t end = stream.find("\x1b\\", at);
       if (end == std::string_view::npos) return;
@@ -56,6 +61,8 @@ void SixelTerminalModel::Show(std::string_view stream) {
 }
 
 void SixelTerminalModel::ShowSixel(std::string_view body) {
+  const std::vector<std::uint32_t> before = pixels_;
+  bool refused = false;
   const int left = cursor_column_ * cell_width_, top = cursor_row_ * cell_height_;
   std::array<std::uint32_t, 256> registers{};
   std::uint32_t colour = 0;
@@ -85,7 +92,8 @@ void SixelTerminalModel::ShowSixel(std::string_view body) {
       raster_height = values[3];
     } else if (c == '#') {
       ++at;
-      const int number = Number(body, at) & 255;
+      const int number = Number(body, at);
+      if (number >= registers_) refused = true;
       if (at < body.size() && body[at] == ';') {
         std::array<int, 4> values{};
         for (int i = 0; i < 4; ++i) {
@@ -93,9 +101,9 @@ void SixelTerminalModel::ShowSixel(std::string_view body) {
           values[i] = Number(body, at);
         }
         auto level = [](int percent) { return std::uint32_t(percent * 255 / 100); };
-        registers[number] = level(values[1]) << 16 | level(values[2]) << 8 | level(values[3]);
+        registers[number & 255] = level(values[1]) << 16 | level(values[2]) << 8 | level(values[3]);
       }
-      colour = registers[number];
+      colour = registers[number & 255];
     } else if (c == '!') {
       ++at;
       const int count = Number(body, at);
@@ -118,6 +126,14 @@ void SixelTerminalModel::ShowSixel(std::string_view body) {
   // last sixel below the picture.
   const int width = std::max(raster_width, reached);
   const int height = std::max(raster_height, (band + 1) * 6);
+  widest_ = std::max(widest_, width);
+  if (refused || (max_width_ > 0 && width > max_width_) ||
+      (max_height_ > 0 && std::max(raster_height, band * 6 + 1) > max_height_)) {
+    pixels_ = before;
+    ++dropped_;
+    return;
+  }
+  ++shown_;
   const int right = std::min(width_, left + (width + cell_width_ - 1) / cell_width_ * cell_width_);
   const int bottom =
       std::min(height_, top + (height + cell_height_ - 1) / cell_height_ * cell_height_);

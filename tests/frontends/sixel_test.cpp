@@ -5,6 +5,7 @@
 
 #include "platform/frontends/terminal/sixel.h"
 #include "platform/frontends/terminal/terminal_parts.h"
+#include "tests/frontends/sixel_terminal_model.h"
 
 namespace bivak::test {
 namespace {
@@ -30,6 +31,66 @@ TEST(SixelTest, EncodesBandsColoursAndRuns) {
   expected += "-#0!5@$#2?@";
   expected += "\x1b\\";
   EXPECT_EQ(EncodeSixel(picture, palette), expected);
+}
+
+// A terminal of fewer registers than the picture's colours gets the colours the picture has
+// numbered from 0, the least used taking the register of the nearest.
+TEST(SixelTest, KeepsToTheTerminalsColourRegisters) {
+  IndexedPicture picture{6, 1, {9, 9, 9, 12, 12, 13}};
+  std::array<Rgb8, 16> palette{};
+  palette[9] = {0, 0, 255};
+  palette[12] = {255, 0, 0};
+  palette[13] = {250, 0, 10};
+  EXPECT_EQ(EncodeSixel(picture, palette, 4),
+            "\x1bPq\"1;1;6;1#0;2;0;0;100#1;2;100;0;0#2;2;98;0;4#0!6@$#1???@@$#2!5?@\x1b\\");
+  // Two registers: red and the red like it share one, in the red of the two most used.
+  EXPECT_EQ(EncodeSixel(picture, palette, 2),
+            "\x1bPq\"1;1;6;1#0;2;0;0;100#1;2;100;0;0#0!6@$#1???@@@\x1b\\");
+}
+
+// Whatever order the colours of a band are painted in, and wherever one is painted over
+// pixels of a colour that comes after it, every pixel ends in its own colour: a busy picture
+// of all 16 colours in runs, fine strokes and noise, and with fewer registers than colours,
+// each pixel in its colour or the one that took its register.
+TEST(SixelTest, EveryPixelEndsInItsOwnColour) {
+  IndexedPicture picture{97, 61, std::vector<std::uint8_t>(97 * 61)};
+  std::uint32_t noise = 12345;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      noise = noise * 1103515245 + 12345;
+      const int kind = (x / 20 + y / 13) % 3;
+      picture.indices[std::size_t(y) * picture.width + x] =
+          static_cast<std::uint8_t>(kind == 0   ? (x / 7) % 16
+                                    : kind == 1 ? ((x + y) % 5 == 0 ? 14 : 2)
+                                                : noise >> 28);
+    }
+  std::array<Rgb8, 16> palette{};
+  for (int i = 0; i < 16; ++i)
+    palette[i] = {static_cast<std::uint8_t>(i * 17), static_cast<std::uint8_t>(255 - i * 13),
+                  static_cast<std::uint8_t>((i * 71) % 256)};
+  auto shown_as = [](const Rgb8& c) {
+    auto level = [](int v) { return std::uint32_t((v * 100 + 127) / 255 * 255 / 100); };
+    return level(c.red) << 16 | level(c.green) << 8 | level(c.blue);
+  };
+  for (const int registers : {16, 6}) {
+    SCOPED_TRACE(registers);
+    test::SixelTerminalModel terminal(10, 8, 10, 10, 0, 0, registers);
+    terminal.Show(EncodeSixel(picture, palette, registers));
+    ASSERT_EQ(terminal.dropped(), 0);
+    int wrong = 0;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        const int index = picture.indices[std::size_t(y) * picture.width + x];
+        const std::uint32_t shown = terminal.Pixel(x, y);
+        if (registers == 16 && shown != shown_as(palette[index]) && wrong++ < 5)
+          ADD_FAILURE() << "(" << x << ", " << y << ") not in colour " << index;
+        // With fewer registers, a merged colour shows as one of the picture's colours.
+        bool some_colour = false;
+        for (const Rgb8& c : palette) some_colour = some_colour || shown == shown_as(c);
+        if (!some_colour && wrong++ < 5) ADD_FAILURE() << "(" << x << ", " << y << ") blank";
+      }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST(SixelTest, ScalesTheScreenToTheNearestPixel) {
@@ -85,6 +146,33 @@ TEST(SixelTest, RepliesOfTheTerminal) {
       {"\x1b]11;rgb:ffff", false, -1, "\x1b]11;rgb:ffff"},              // cut off
       {"\x1b]4;254;rgb:eeee/eeee/eeee\a", false, -1, "\x1b]4;254;rgb:eeee/eeee/eeee\a"},
   };
+  // The sixel limits and the read-back of a 24-bit background, as xterm and others answer.
+  const struct {
+    const char* bytes;
+    int width, height, registers;
+    bool direct;
+    const char* other;
+  } limit_cases[] = {
+      {"\x1b[?2;0;1000;880S\x1b[?2;0;1000;1000S\x1b[?1;0;1024S\x1b[?63;4c", 1000, 880, 1024, false,
+       ""},
+      {"\x1b[?2;3;0S\x1b[?1;2;0S", 0, 0, 0, false, ""},  // failures: nothing known
+      {"\x1b[?1;0;16S\x1b[?2;0;800S", 0, 0, 16, false, ""},
+      {"\x1bP1$r0;48:2::1:2:3m\x1b\\", 0, 0, 0, true, ""},
+      {"\x1bP1$r48;2;1;2;3m\x1b\\", 0, 0, 0, true, ""},
+      {"\x1bP1$r0;48:2:1:2:3m\x1b\\", 0, 0, 0, true, ""},
+      {"\x1bP1$r0;48;5;16m\x1b\\", 0, 0, 0, false, ""},  // turned into one of 256
+      {"\x1bP0$r\x1b\\", 0, 0, 0, false, ""},            // not understood
+      {"\x1bP1$r0;48:2::1:2:3m", 0, 0, 0, false, "\x1bP1$r0;48:2::1:2:3m"},  // cut off
+  };
+  for (const auto& c : limit_cases) {
+    const TerminalReplies replies = ParseTerminalReplies(c.bytes);
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    EXPECT_EQ(replies.sixel_max_width, c.width);
+    EXPECT_EQ(replies.sixel_max_height, c.height);
+    EXPECT_EQ(replies.colour_registers, c.registers);
+    EXPECT_EQ(replies.direct_colour, c.direct);
+    EXPECT_EQ(replies.other_bytes, c.other);
+  }
   for (const auto& c : colour_cases) {
     const TerminalReplies replies = ParseTerminalReplies(c.bytes);
     SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));

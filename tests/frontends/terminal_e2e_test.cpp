@@ -217,7 +217,7 @@ TEST_F(TerminalTest, TheInstallersCopyingScreenIsShownWhileItCopies) {
   const TestInstall install(root.path(), {250'000});
   TmuxPane pane(InstallerInPane(install), 100, 30, folder_.string());
   TypeTheTarget(pane);
-  ASSERT_TRUE(pane.WaitForText("▀", 10000)) << pane.Capture(false);
+  ASSERT_TRUE(pane.WaitForText("▄", 10000)) << pane.Capture(false);
   EXPECT_FALSE(std::filesystem::exists(install.disk / "HRY" / "FILE26.DAT"))
       << "the picture came only after the copy";
   EXPECT_TRUE(pane.WaitForText("Instalace úspěšně ukončena.", 30000)) << pane.Capture(false);
@@ -261,7 +261,7 @@ TEST_F(TerminalTest, AnInstallationEndsAtOnceOnEveryRequestAndLeavesNoFileCutSho
 
 TEST_F(TerminalTest, APictureIsShownInHalfBlocks) {
   TmuxPane pane(Program(BIVAK_PROBE " picture"), 100, 30, folder_.string());
-  EXPECT_TRUE(pane.WaitForText("▀", 5000)) << pane.Capture(false);
+  EXPECT_TRUE(pane.WaitForText("▄", 5000)) << pane.Capture(false);
   pane.Keys("x");
   // The ended program's picture stays until a key.
   ASSERT_TRUE(pane.WaitForText("Konec programu", 5000)) << pane.Capture(false);
@@ -289,7 +289,7 @@ TEST_F(TerminalTest, ASmallTerminalsPictureGetsTheSameWord) {
     ASSERT_TRUE(pane.WaitForText("Terminál je menší než 80 × 25 (nyní 60 × 20)", 5000))
         << term << pane.Capture(false);
     const std::string text = pane.Capture(false);
-    EXPECT_NE(text.find("▀"), std::string::npos) << term << text;
+    EXPECT_NE(text.find("▄"), std::string::npos) << term << text;
     pane.Keys("x");
     ASSERT_TRUE(pane.WaitForText("Konec programu", 5000)) << pane.Capture(false);
     pane.Keys("x");
@@ -326,7 +326,7 @@ TEST_F(TerminalTest, TextAndPicturesCarryTheDosColoursThemselves) {
     TempFolder picture_folder;
     TmuxPane picture(Program(BIVAK_PROBE " picture", c.environment), 100, 30,
                      picture_folder.path());
-    ASSERT_TRUE(picture.WaitForText("▀", 5000)) << picture.Capture(false);
+    ASSERT_TRUE(picture.WaitForText("▄", 5000)) << picture.Capture(false);
     const std::string bars = picture.Capture(true);
     EXPECT_NE(bars.find(c.black), std::string::npos) << c.environment << bars;
     ExpectNoThemeColours(bars);
@@ -393,11 +393,11 @@ TEST_F(TerminalTest, ATerminalWithoutColoursPlaysInBoldBlinkAndReverse) {
   EXPECT_NE(small.Capture(true).find("\x1b[7m"), std::string::npos) << small.Capture(true);
   small.Keys("Enter Enter");
   EXPECT_EQ(small.WaitForExit(5000), 0);
-  // A picture: lit and dark half blocks.
+  // A picture: lit and dark half blocks, a lit cell as a reversed space.
   TempFolder picture_folder;
   TmuxPane picture(Program(BIVAK_PROBE " picture", "TERM=vt100"), 100, 30, picture_folder.path());
-  EXPECT_TRUE(picture.WaitForText("█", 5000)) << picture.Capture(false);
-  EXPECT_NE(picture.Capture(false).find("▀"), std::string::npos) << picture.Capture(false);
+  EXPECT_TRUE(picture.WaitForText("▄", 5000)) << picture.Capture(false);
+  EXPECT_NE(picture.Capture(true).find("\x1b[7m"), std::string::npos) << picture.Capture(true);
   picture.Keys("x");
   ASSERT_TRUE(picture.WaitForText("Konec programu", 5000)) << picture.Capture(false);
   picture.Keys("x");
@@ -407,17 +407,92 @@ TEST_F(TerminalTest, ATerminalWithoutColoursPlaysInBoldBlinkAndReverse) {
 // A terminal that cannot place its cursor gets one line that names the way to play in it, and
 // the program's code for a display that cannot be used, whether the terminal was asked for or
 // chosen by default.
+// A terminal that TERM does not name, or names but terminfo does not know, is refused alike.
 TEST_F(TerminalTest, ATerminalThatCannotPlaceItsCursorIsRefusedWithAWayOut) {
-  for (const std::string display : {"BIVAK_DISPLAY=terminal", "-u BIVAK_DISPLAY -u DISPLAY"}) {
+  const struct {
+    const char* term;  // for env
+    const char* named;
+  } terms[] = {{"TERM=dumb", "TERM=dumb"},
+               {"-u TERM", "TERM is not set"},
+               {"TERM=", "TERM is not set"},
+               {"TERM=no-such-terminal", "TERM=no-such-terminal"}};
+  for (const auto& term : terms)
+    for (const std::string display : {"BIVAK_DISPLAY=terminal", "-u BIVAK_DISPLAY -u DISPLAY"}) {
+      SCOPED_TRACE(std::string(term.term) + " " + display);
+      TempFolder folder;
+      // env takes its -u options before the settings.
+      const std::string settings =
+          term.term[0] == '-' ? std::string(term.term) + " " + display : display + " " + term.term;
+      TmuxPane pane(std::string("cd ") + BIVAK_DATA + " && env -u WAYLAND_DISPLAY " + settings +
+                        " SDL_AUDIODRIVER=dummy " BIVAK_GAME,
+                    200, 30, folder.path());
+      EXPECT_EQ(pane.WaitForExit(5000), 64);
+      const std::string text = pane.Capture(false);
+      EXPECT_NE(text.find(term.named), std::string::npos) << text;
+      EXPECT_NE(text.find("BIVAK_DISPLAY=headless"), std::string::npos) << text;
+    }
+}
+
+// Ctrl+Z gives the shell its terminal back, and after fg the whole screen is there again, in
+// the terminal's own cells and in the DOS colours written by the program alike, and what comes
+// next is drawn whole on it.
+TEST_F(TerminalTest, AfterAStopTheWholeScreenIsDrawnAgain) {
+  for (const std::string term : {"", "TERM=vt100"}) {
+    SCOPED_TRACE(term);
     TempFolder folder;
-    TmuxPane pane(std::string("cd ") + BIVAK_DATA + " && env -u WAYLAND_DISPLAY " + display +
-                      " TERM=dumb SDL_AUDIODRIVER=dummy " BIVAK_GAME,
-                  200, 30, folder.path());
-    EXPECT_EQ(pane.WaitForExit(5000), 64) << display;
-    const std::string text = pane.Capture(false);
-    EXPECT_NE(text.find("TERM=dumb"), std::string::npos) << text;
-    EXPECT_NE(text.find("BIVAK_DISPLAY=headless"), std::string::npos) << text;
+    // A shell with job control, as an interactive one has it: the program stopped, the shell
+    // says so and waits for a line, then continues the program.
+    TmuxPane pane(
+        "set -m\n" + Program(BIVAK_PROBE " text", term) + "\necho \"stopped: $?\"\nread line\nfg",
+        100, 30, folder.path());
+    ASSERT_TRUE(pane.WaitForText("ÓDY", 5000)) << pane.Capture(false);
+    pane.Keys("C-z");
+    ASSERT_TRUE(pane.WaitForText("stopped: 148", 5000)) << pane.Capture(false);
+    EXPECT_EQ(pane.Capture(false).find("ÓDY"), std::string::npos) << "the program's screen stayed";
+    pane.Keys("Enter");
+    ASSERT_TRUE(pane.WaitForText("ÓDY", 5000)) << "not drawn again: " << pane.Capture(false);
+    const std::string again = pane.Capture(false);
+    EXPECT_NE(again.find("Žluťoučký kůň úpěl ďábelské ódy"), std::string::npos) << again;
+    EXPECT_NE(again.find("Příliš ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY"), std::string::npos) << again;
+    EXPECT_EQ(again.find("stopped: 148"), std::string::npos) << "the shell's line shows through";
+    pane.Keys("abc Enter");
+    ASSERT_TRUE(pane.WaitForText("přečteno: [abc]", 5000)) << pane.Capture(false);
+    EXPECT_NE(pane.Capture(false).find("Žluťoučký kůň úpěl ďábelské ódy"), std::string::npos);
+    pane.Keys("Enter");
+    EXPECT_EQ(pane.WaitForExit(5000), 0);
+    ExpectSaneModes(pane.Modes());
   }
+  // A picture, stopped while it waits for its last key: drawn again whole, its line under it.
+  TmuxPane pane(
+      "set -m\n" + Program(BIVAK_PROBE " picture") + "\necho \"stopped: $?\"\nread line\nfg", 100,
+      30, folder_.path());
+  ASSERT_TRUE(pane.WaitForText("▄", 5000)) << pane.Capture(false);
+  pane.Keys("x");
+  ASSERT_TRUE(pane.WaitForText("Konec programu", 5000)) << pane.Capture(false);
+  pane.Keys("C-z");
+  ASSERT_TRUE(pane.WaitForText("stopped: 148", 5000)) << pane.Capture(false);
+  pane.Keys("Enter");
+  ASSERT_TRUE(pane.WaitForText("Konec programu", 5000)) << pane.Capture(false);
+  EXPECT_NE(pane.Capture(false).find("▄"), std::string::npos) << pane.Capture(false);
+  EXPECT_EQ(pane.Capture(false).find("stopped: 148"), std::string::npos) << pane.Capture(false);
+  pane.Keys("x");
+  EXPECT_EQ(pane.WaitForExit(5000), 0);
+  ExpectSaneModes(pane.Modes());
+}
+
+// The line under a picture that ends the program replaces the one asking for a larger
+// terminal whole: no tail of the longer line is left after it.
+TEST_F(TerminalTest, TheEndLineUnderAPictureLeavesNoTailOfTheSizeLine) {
+  TmuxPane pane(Program(BIVAK_PROBE " picture"), 79, 27, folder_.path());
+  ASSERT_TRUE(pane.WaitForText("Terminál je menší než 80 × 25 (nyní 79 × 27)", 5000))
+      << pane.Capture(false);
+  pane.Keys("x");
+  ASSERT_TRUE(pane.WaitForText("Konec programu", 5000)) << pane.Capture(false);
+  const std::string text = pane.Capture(false);
+  const std::string last = text.substr(text.rfind("Konec programu"));
+  EXPECT_EQ(last.substr(0, last.find('\n')), "Konec programu: stiskněte klávesu.") << text;
+  pane.Keys("x");
+  EXPECT_EQ(pane.WaitForExit(5000), 0);
 }
 
 // On a terminal larger than the screen, the cells beyond it are the screen's border, in the
@@ -503,6 +578,43 @@ TEST(TerminalScreenTest, AnXtermThatTellsColour255GetsTheCube) {
   EXPECT_EQ(silent.output.find("38;5;"), std::string::npos);
   silent.Type("\r\r");
   EXPECT_EQ(silent.Exit(5000), 0);
+}
+
+// A terminal whose terminfo says 256 colours but that reads back a background set in 24 bits
+// as it was set shows 24-bit colour: its pictures come in the DOS colours' own RGB, and so
+// does the text after them; one that reads it back as one of its 256 keeps the cube. st,
+// which reads nothing back, is known to show 24 bits.
+TEST(TerminalScreenTest, DirectColourIsFoundOutWhereTheTerminalHasIt) {
+  const struct {
+    const char* term;
+    const char* read_back;  // nullptr: not asked
+    const char* wanted;
+  } cases[] = {
+      {"xterm-256color", "\x1bP1$r0;48:2::1:2:3m\x1b\\", "48;2;0;0;0m"},
+      {"xterm-256color", "\x1bP1$r0;48;5;16m\x1b\\", "48;5;16m"},
+      {"xterm-256color", "", "48;5;16m"},
+      {"st-256color", nullptr, "48;2;0;0;0m"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + " " + testing::PrintToString(c.read_back));
+    PtyProgram probe({BIVAK_PROBE, "picture"}, {{"BIVAK_DISPLAY", "terminal"}, {"TERM", c.term}},
+                     100, 30);
+    ASSERT_GT(probe.pid(), 0);
+    ASSERT_TRUE(probe.ReadUntil("\x1b[c", 5000)) << "not asked";
+    EXPECT_EQ(probe.output.find("\x1bP$qm") != std::string::npos, c.read_back != nullptr);
+    probe.Type(std::string(c.read_back ? c.read_back : "") + "\x1b[?62;22c");
+    probe.Type("x");
+    ASSERT_TRUE(probe.ReadUntil("Konec programu", 5000)) << "no end hint";
+    const std::string picture = probe.output.substr(probe.output.find("\x1b[c"));
+    EXPECT_NE(picture.find(c.wanted), std::string::npos) << picture.substr(0, 200);
+    // The query's own colour is reset at once, before anything is drawn.
+    if (c.read_back != nullptr) {
+      const std::size_t set = probe.output.find("\x1b[48;2;1;2;3m");
+      EXPECT_EQ(probe.output.find("\x1b[0m", set), probe.output.find("\x1b\\", set) + 2);
+    }
+    probe.Type("x");
+    EXPECT_EQ(probe.Exit(5000), 0);
+  }
 }
 
 // The terminal's cursor is set to the console's light grey and given back at the end; drawn by

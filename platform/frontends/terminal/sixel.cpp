@@ -65,49 +65,135 @@ int ReportedLightness(std::string_view report) {
   return luma > 0.5 ? 1 : 0;
 }
 
+// Which register each colour index is painted with: the index itself where the terminal has
+// the 16, else the colours the picture has numbered from 0, the least used of them beyond the
+// registers taking the register of the nearest kept colour. -1 for a colour it lacks.
+std::array<int, 16> ChooseRegisters(const std::array<std::uint32_t, 16>& used,
+                                    const std::array<Rgb8, 16>& palette, int registers) {
+  std::array<int, 16> register_of;
+  register_of.fill(-1);
+  if (registers >= 16) {
+    for (int i = 0; i < 16; ++i)
+      if (used[i] > 0) register_of[i] = i;
+    return register_of;
+  }
+  std::array<int, 16> by_use;
+  for (int i = 0; i < 16; ++i) by_use[i] = i;
+  std::stable_sort(by_use.begin(), by_use.end(), [&](int a, int b) { return used[a] > used[b]; });
+  int kept = 0;
+  for (const int i : by_use)
+    if (used[i] > 0 && kept < registers) register_of[i] = kept++;
+  for (const int i : by_use) {
+    if (used[i] == 0 || register_of[i] >= 0) continue;
+    long best = -1;
+    for (int k = 0; k < 16; ++k) {
+      if (used[k] == 0 || register_of[k] < 0 || k == i) continue;
+      const long dr = palette[k].red - palette[i].red, dg = palette[k].green - palette[i].green,
+                 db = palette[k].blue - palette[i].blue;
+      const long d = dr * dr + dg * dg + db * db;
+      if (best < 0 || d < best) {
+        best = d;
+        register_of[i] = -2 - k;  // marked: takes k's register, set below
+      }
+    }
+  }
+  for (int i = 0; i < 16; ++i)
+    if (register_of[i] <= -2) register_of[i] = register_of[-2 - register_of[i]];
+  return register_of;
+}
+
+// Whether SGR parameters read back from the terminal hold the background 1,2,3 set in 24 bits,
+// as "48;2;1;2;3" or "48:2:1:2:3" or "48:2::1:2:3" (with the colour space left empty).
+bool ReadsBackDirectColour(std::string_view parameters) {
+  std::vector<std::string_view> fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = parameters.find_first_of(";:", start);
+    fields.push_back(parameters.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  for (std::size_t i = 0; i + 4 < fields.size(); ++i) {
+    if (fields[i] != "48" || fields[i + 1] != "2") continue;
+    std::size_t next = i + 2;
+    if (fields[next].empty() && next + 3 < fields.size()) ++next;  // the colour space
+    if (next + 2 < fields.size() && fields[next] == "1" && fields[next + 1] == "2" &&
+        fields[next + 2] == "3")
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-std::string EncodeSixel(const IndexedPicture& picture, const std::array<Rgb8, 16>& palette) {
+std::string EncodeSixel(const IndexedPicture& picture, const std::array<Rgb8, 16>& palette,
+                        int registers) {
   std::string out = "\x1bPq";
   char buffer[64];
   // Raster attributes: square pixels, and the picture's size.
   std::snprintf(buffer, sizeof buffer, "\"1;1;%d;%d", picture.width, picture.height);
   out += buffer;
   // Only the colours the picture has need a register.
-  std::array<bool, 16> in_picture{};
-  for (const std::uint8_t index : picture.indices) in_picture[index & 15] = true;
+  std::array<std::uint32_t, 16> used{};
+  for (const std::uint8_t index : picture.indices) ++used[index & 15];
+  const std::array<int, 16> register_of = ChooseRegisters(used, palette, std::max(2, registers));
+  std::array<bool, 16> defined{};
   for (int i = 0; i < 16; ++i) {
-    if (!in_picture[i]) continue;
-    std::snprintf(buffer, sizeof buffer, "#%d;2;%d;%d;%d", i, Percent(palette[i].red),
-                  Percent(palette[i].green), Percent(palette[i].blue));
+    if (used[i] == 0 || defined[register_of[i]]) continue;
+    // A register shared by merged colours takes the colour of its own, the most used.
+    int own = i;
+    for (int k = 0; k < 16; ++k)
+      if (register_of[k] == register_of[i] && used[k] > used[own]) own = k;
+    defined[register_of[i]] = true;
+    std::snprintf(buffer, sizeof buffer, "#%d;2;%d;%d;%d", register_of[i],
+                  Percent(palette[own].red), Percent(palette[own].green),
+                  Percent(palette[own].blue));
     out += buffer;
   }
+  // The picture in registers.
+  std::vector<std::uint8_t> pixels(picture.indices.size());
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = static_cast<std::uint8_t>(register_of[picture.indices[i] & 15]);
   std::vector<char> row(static_cast<std::size_t>(picture.width));
   for (int band = 0; band * 6 < picture.height; ++band) {
     if (band > 0) out += '-';
     const int rows = std::min(6, picture.height - band * 6);
+    const std::uint8_t* top = &pixels[static_cast<std::size_t>(band) * 6 * picture.width];
     std::array<int, 16> count{};
-    for (int y = band * 6; y < band * 6 + rows; ++y)
-      for (int x = 0; x < picture.width; ++x)
-        ++count[picture.indices[static_cast<std::size_t>(y) * picture.width + x] & 15];
-    // The band's commonest colour first, over all of it in one run; the others are painted
-    // over it only where they are, which halves a fine pattern of two colours.
-    const int first =
-        static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
+    for (int k = 0; k < rows * picture.width; ++k) ++count[top[k]];
+    // The band's commonest colour first, over all of it in one run; the others, from the most
+    // used down, painted over it where they are, and where a colour painted after them is,
+    // when that lengthens a run: those pixels take their own colour in its turn.
+    std::array<int, 16> order{};
+    for (int i = 0; i < 16; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return count[a] > count[b]; });
+    const int first = order[0];
     out += '#';
     out += std::to_string(first);
     AppendRun(out, static_cast<char>('?' + (1 << rows) - 1), picture.width);
-    for (int colour = 0; colour < 16; ++colour) {
-      if (count[colour] == 0 || colour == first) continue;
+    // Per column: the bits of each colour, and of the colours still to come.
+    std::vector<std::array<std::uint8_t, 16>> bits_of(static_cast<std::size_t>(picture.width));
+    for (int x = 0; x < picture.width; ++x) {
+      bits_of[x].fill(0);
+      for (int k = 0; k < rows; ++k)
+        bits_of[x][top[static_cast<std::size_t>(k) * picture.width + x]] |=
+            static_cast<std::uint8_t>(1 << k);
+    }
+    std::vector<std::uint8_t> later(static_cast<std::size_t>(picture.width), 0);
+    for (int position = 15; position >= 1; --position)
+      for (int x = 0; x < picture.width; ++x) later[x] |= bits_of[x][order[position]];
+    for (int position = 1; position < 16 && count[order[position]] > 0; ++position) {
+      const int colour = order[position];
+      for (int x = 0; x < picture.width; ++x)
+        later[x] &= static_cast<std::uint8_t>(~bits_of[x][colour]);
       int last_set = -1;
+      int run = -1;  // the bits of the run under way
       for (int x = 0; x < picture.width; ++x) {
-        int bits = 0;
-        for (int k = 0; k < rows; ++k)
-          if ((picture.indices[static_cast<std::size_t>(band * 6 + k) * picture.width + x] & 15) ==
-              colour)
-            bits |= 1 << k;
-        row[x] = static_cast<char>('?' + bits);
-        if (bits != 0) last_set = x;
+        const int own = bits_of[x][colour], free = own | later[x];
+        // The run goes on where it covers the colour's pixels and paints none of an earlier
+        // colour's.
+        if (run < 0 || (own & ~run) != 0 || (run & ~free) != 0) run = own;
+        row[x] = static_cast<char>('?' + run);
+        if (own != 0) last_set = x;
       }
       out += '$';
       out += '#';
@@ -286,10 +372,38 @@ TerminalReplies ParseTerminalReplies(std::string_view bytes) {
           at = end + 1;
           continue;
         }
+        if (private_marker && bytes[end] == 'S' && parameters.size() >= 2) {
+          // A graphics attribute, read (status 0) or not: colour registers, or sixel geometry.
+          auto smaller = [](int& known, int told) {
+            if (told > 0) known = known > 0 ? std::min(known, told) : told;
+          };
+          const bool read = parameters[1] == 0 && parameters.size() >= 3;
+          if (read && parameters[0] == 1) smaller(replies.colour_registers, parameters[2]);
+          if (read && parameters[0] == 2 && parameters.size() >= 4) {
+            smaller(replies.sixel_max_width, parameters[2]);
+            smaller(replies.sixel_max_height, parameters[3]);
+          }
+          at = end + 1;
+          continue;
+        }
         if (!private_marker && bytes[end] == 't' && parameters.size() == 3 && parameters[0] == 4) {
           replies.pixel_height = parameters[1];
           replies.pixel_width = parameters[2];
           at = end + 1;
+          continue;
+        }
+      }
+    }
+    if (bytes.substr(at, 2) == "\x1bP") {
+      // A device control string's reply, up to ST: the read-back of the SGR is "1$r" and the
+      // SGR's parameters, ended by "m".
+      const std::size_t end = bytes.find("\x1b\\", at + 2);
+      if (end != std::string_view::npos) {
+        const std::string_view body = bytes.substr(at + 2, end - at - 2);
+        if (body.substr(1, 2) == "$r") {
+          if (body[0] == '1' && body.size() > 3 && body.back() == 'm')
+            replies.direct_colour = ReadsBackDirectColour(body.substr(3, body.size() - 4));
+          at = end + 2;
           continue;
         }
       }

@@ -1,11 +1,13 @@
 // The terminal front-end (ncursesw): the text screen in the terminal's own characters and
-// colours, graphics as half blocks, keys from the terminal, the real clock, the speaker through
-// SDL audio where a sound device opens. The terminal is put back on every way out.
+// colours, graphics as half blocks or sixel, keys from the terminal, the real clock, the
+// speaker through SDL audio where a sound device opens. The terminal is put back on every way
+// out, and given back while the program is stopped.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "platform/base/utf8.h"
@@ -78,10 +81,14 @@ bool IsTermLinux() {
   return term != nullptr && std::strncmp(term, "linux", 5) == 0;
 }
 
-// The colours as terminfo and COLORTERM tell them, before the terminal is asked: 256 or
-// 24-bit where they say so, else the terminal's own 16 (or 8), or none.
+// The colours as terminfo, COLORTERM and the known terminals tell them, before the terminal is
+// asked: 256 or 24-bit where they say so, else the terminal's own 16 (or 8), or none.
 TerminalColorDepth ToldColorDepth(bool colours) {
   if (!colours) return TerminalColorDepth::kMonochrome;
+  // st shows 24-bit colour, though its terminfo does not say so and it reads back no SGR.
+  const char* term = std::getenv("TERM");
+  if (term != nullptr && (std::strcmp(term, "st") == 0 || std::strncmp(term, "st-", 3) == 0))
+    return TerminalColorDepth::kTrueColor;
   const char* colorterm = std::getenv("COLORTERM");
   if (colorterm != nullptr && (std::strstr(colorterm, "truecolor") != nullptr ||
                                std::strstr(colorterm, "24bit") != nullptr))
@@ -105,10 +112,17 @@ class TerminalFrontend final : public RealTimeFrontend {
 
   bool Start(std::string* refusal) {
     ChooseUtf8Locale();
-    if (!TerminalPlacesCursor()) {
-      if (refusal != nullptr)
-        *refusal = "the terminal (TERM=" + ShownTerm() +
-                   ") cannot place its cursor; BIVAK_DISPLAY=headless plays in it line by line";
+    const TerminalCursorAddressing addressing = FindCursorAddressing();
+    if (addressing != TerminalCursorAddressing::kPlaces) {
+      // Curses would take an unnamed or unknown terminal for a printing one, or fail; the
+      // terminal is refused alike, with the way to play in it.
+      const std::string what =
+          addressing == TerminalCursorAddressing::kUnnamed
+              ? "the terminal is not named (TERM is not set)"
+          : addressing == TerminalCursorAddressing::kUnknown
+              ? "the terminal (TERM=" + ShownTerm() + ") is not known to terminfo"
+              : "the terminal (TERM=" + ShownTerm() + ") cannot place its cursor";
+      if (refusal != nullptr) *refusal = what + "; BIVAK_DISPLAY=headless plays in it line by line";
       return false;
     }
     InstallTerminalSignals();
@@ -116,7 +130,12 @@ class TerminalFrontend final : public RealTimeFrontend {
     // Before curses owns the screen: a sound system may have words for standard error.
     audio_ = OpenSpeakerAudio();
     screen_ = newterm(nullptr, stdout, stdin);
-    if (screen_ == nullptr) return false;
+    if (screen_ == nullptr) {
+      if (refusal != nullptr)
+        *refusal = "curses cannot start on the terminal (TERM=" + ShownTerm() +
+                   "); BIVAK_DISPLAY=headless plays in it line by line";
+      return false;
+    }
     set_term(screen_);
     cbreak();
     noecho();
@@ -160,6 +179,7 @@ class TerminalFrontend final : public RealTimeFrontend {
     SetTerminalRestoreSequence(restore);
     picture_ = std::make_unique<TerminalPicture>(depth_, light_background_);
     clear();
+    SaveProgramTerminalModes();
     return true;
   }
 
@@ -192,10 +212,12 @@ class TerminalFrontend final : public RealTimeFrontend {
     ShowEndHint();
     Machine().keys = KeyQueue{};
     while (Machine().keys.empty() && PendingQuitSignal() == 0) {
+      if (StopRequested()) StopAndGoOn();
+      if (TakeRedrawRequest()) TakeTerminalAgain();
       TakeInput();
       if (!Machine().keys.empty()) break;
       if (resized_) {
-        resized_ = false;
+        // Drawn whole at the terminal's size (which clears the flag), the line under it again.
         Present(true);
         ShowEndHint();
       }
@@ -241,7 +263,7 @@ class TerminalFrontend final : public RealTimeFrontend {
 
   // Asks the terminal through `query`, with the terminal neither echoing nor waiting for
   // lines. Keys typed meanwhile go back to curses in order.
-  TerminalReplies Ask(TerminalReplies (*query)(int, int, int)) {
+  TerminalReplies Ask(const std::function<TerminalReplies(int, int, int)>& query) {
     termios saved{};
     const bool have_modes = tcgetattr(STDIN_FILENO, &saved) == 0;
     if (have_modes) {
@@ -259,20 +281,77 @@ class TerminalFrontend final : public RealTimeFrontend {
     return replies;
   }
 
-  // Whether the terminal shows sixel pictures, and its pixels: asked once, with the terminal
-  // neither echoing nor waiting for lines. Keys typed meanwhile go back to curses in order.
+  // Whether the terminal shows sixel pictures, its pixels and the largest picture it takes,
+  // and, where it offers 256 colours, whether it shows 24-bit colour too: asked once, with the
+  // terminal neither echoing nor waiting for lines. Keys typed meanwhile go back to curses in
+  // order. Only a terminal that lists sixel is asked for its limits.
   void AskTheTerminal() {
-    const TerminalReplies replies = Ask(QueryTerminal);
-    if (replies.sixel)
-      sixel_ = std::make_unique<TerminalSixelPicture>(replies.pixel_width, replies.pixel_height,
-                                                      COLS, LINES);
+    const bool ask_direct_colour =
+        CurrentSettings().terminal_colours == TerminalColours::kDetected &&
+        depth_ == TerminalColorDepth::k256 && !IsTermLinux();
+    const TerminalReplies replies = Ask([&](int input, int output, int timeout_ms) {
+      return QueryTerminal(input, output, timeout_ms, ask_direct_colour);
+    });
+    if (ask_direct_colour && replies.direct_colour) UseDirectColour();
+    if (!replies.sixel) return;
+    const TerminalReplies limits = Ask(QuerySixelLimits);
+    // A terminal of one colour register cannot show a picture in sixel.
+    if (limits.colour_registers == 1) return;
+    sixel_ = std::make_unique<TerminalSixelPicture>(
+        replies.pixel_width, replies.pixel_height, COLS, LINES,
+        SixelLimits{limits.sixel_max_width, limits.sixel_max_height, limits.colour_registers});
+  }
+
+  // The terminal has shown a colour of 24 bits as it is: the pictures, and the text from its
+  // next screen on, are in the DOS colours' own RGB from now.
+  void UseDirectColour() {
+    depth_ = TerminalColorDepth::kTrueColor;
+    picture_ = std::make_unique<TerminalPicture>(depth_, light_background_);
+    if (text_)
+      text_ = std::make_unique<TerminalTextScreen>(depth_, CurrentSettings().drawn_cursor,
+                                                   tigetflag("bce") > 0);
   }
 
   void CheckQuit() override {
+    if (StopRequested()) StopAndGoOn();
+    // Continued after a stop curses did not see (SIGSTOP, or a second Ctrl+Z before a wait).
+    if (TakeRedrawRequest()) TakeTerminalAgain();
     const int signal_number = PendingQuitSignal();
     if (signal_number == 0) return;
     quit_signal_ = signal_number;
     ExitProgram(128 + signal_number);
+  }
+
+  // A stop (Ctrl+Z): the terminal given back as at the end, the program stopped, and once it
+  // goes on, the terminal taken again and the whole screen drawn anew, at the terminal's size
+  // now.
+  void StopAndGoOn() {
+    if (!pending_.empty()) {
+      // What the terminal has not taken of a picture is dropped, and CAN ends the sequence it
+      // may be in the middle of.
+      pending_.clear();
+      WriteAll("\x18");
+    }
+    if (Machine().graphics_mode || text_) WriteAll("\x1b[0m\x1b[2J");
+    if (cursor_coloured_) WriteAll(kTerminalCursorColour);
+    endwin();
+    StopUntilContinued();
+    TakeRedrawRequest();
+    TakeTerminalAgain();
+  }
+
+  // After a stop: the terminal's modes, screen and size may be anything now. Curses takes it
+  // again (leaving it first where it did not see the stop), and the whole screen is drawn anew.
+  void TakeTerminalAgain() {
+    if (!isendwin()) endwin();
+    if (cursor_coloured_) WriteAll(kCursorColour);
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        is_term_resized(size.ws_row, size.ws_col))
+      resize_term(size.ws_row, size.ws_col);
+    clearok(curscr, TRUE);
+    refresh();  // curses back in its modes
+    resized_ = true;
   }
 
   // Curses reads the function keys; the characters' bytes go through the platform's own UTF-8
@@ -385,20 +464,23 @@ class TerminalFrontend final : public RealTimeFrontend {
         picture_held_back_ = true;
         return;
       }
-      if (mode_changed || resized_) {
+      // Sixel where the terminal takes a picture of the size that fits, else half blocks.
+      const bool in_sixel = sixel_ && sixel_->Shows(COLS, LINES);
+      if (mode_changed || resized_ || in_sixel != shown_in_sixel_) {
         curs_set(0);
         refresh();
         picture_->Invalidate();
         if (sixel_) sixel_->Invalidate();
       }
       resized_ = false;
+      shown_in_sixel_ = in_sixel;
       FinishPending();
       if (sixel_) sixel_->SetBorderClear(BorderClearSequence(machine, depth_));
       const bool too_small = COLS < kTextColumns || LINES < kTextRows;
       // Half blocks leave the last line free for the hint; sixel pictures always do.
-      const int picture_rows = too_small && !sixel_ ? LINES - 1 : LINES;
-      pending_ = sixel_ ? sixel_->Update(machine, COLS, picture_rows)
-                        : picture_->Update(machine, COLS, picture_rows);
+      const int picture_rows = too_small && !in_sixel ? LINES - 1 : LINES;
+      pending_ = in_sixel ? sixel_->Update(machine, COLS, picture_rows)
+                          : picture_->Update(machine, COLS, picture_rows);
       if (too_small && !pending_.empty()) pending_ += TooSmallHint();
       FlushPending();
       last_picture_us_ = now;
@@ -408,17 +490,22 @@ class TerminalFrontend final : public RealTimeFrontend {
     shown_version_ = machine.screen_version;
   }
 
+  // What empties the last line, in the border's colour: a line written there replaces all of
+  // what stood there, with no tail of a longer one left.
+  std::string ClearLastLine() const {
+    return "\x1b[0m" + BorderBackground(Machine(), depth_) + "\x1b[" + std::to_string(LINES) +
+           ";1H\x1b[2K";
+  }
+
   // The line that asks for a larger terminal, on the last line as the text screen shows it.
   std::string TooSmallHint() const {
-    return "\x1b[0m\x1b[" + std::to_string(LINES) + ";1H\x1b[7m" + TooSmallMessage(COLS, LINES) +
-           "\x1b[0m";
+    return ClearLastLine() + "\x1b[7m" + TooSmallMessage(COLS, LINES) + "\x1b[0m";
   }
 
   void ShowEndHint() {
     // On the free line under the picture, in the border's colour as the rest of that line.
-    const std::string hint = "\x1b[0m" + BorderBackground(Machine(), depth_) + "\x1b[" +
-                             std::to_string(LINES) + ";1H\x1b[90m" +
-                             TrUtf8("Konec programu: stiskněte klávesu.") + "\x1b[0m";
+    const std::string hint =
+        ClearLastLine() + "\x1b[90m" + TrUtf8("Konec programu: stiskněte klávesu.") + "\x1b[0m";
     FinishPending();
     WriteAll(hint);
     picture_->Invalidate();
@@ -456,7 +543,9 @@ class TerminalFrontend final : public RealTimeFrontend {
     pending_.clear();
   }
 
-  std::uint64_t PictureIntervalUs() const { return sixel_ ? kSixelIntervalUs : kPictureIntervalUs; }
+  std::uint64_t PictureIntervalUs() const {
+    return shown_in_sixel_ ? kSixelIntervalUs : kPictureIntervalUs;
+  }
 
   SCREEN* screen_ = nullptr;
   WINDOW* input_ = nullptr;
@@ -468,13 +557,14 @@ class TerminalFrontend final : public RealTimeFrontend {
   bool light_background_ = false;             // of a terminal without colours
   bool cursor_coloured_ = false;
   std::unique_ptr<TerminalSixelPicture> sixel_;  // when the terminal shows sixel
+  bool shown_in_sixel_ = false;                  // the last picture was sixel
   bool asked_terminal_ = false;
 
   std::uint64_t shown_version_ = ~std::uint64_t{0};
   bool shown_graphics_ = false;
   bool shown_blink_ = true;
   bool has_blinking_text_ = false;
-  bool resized_ = false;
+  bool resized_ = false;  // the terminal's size or content changed: everything drawn anew
   bool picture_held_back_ = false;
   std::string pending_;  // picture bytes the terminal has not taken yet
   TerminalColorDepth depth_ = TerminalColorDepth::k16;

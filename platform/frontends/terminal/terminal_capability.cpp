@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace bivak {
 
@@ -14,13 +15,14 @@ bool IsTerminfoString(const char* value) {
   return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1 && *value != 0;
 }
 
-bool TerminalPlacesCursor() {
+TerminalCursorAddressing FindCursorAddressing() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == 0) return TerminalCursorAddressing::kUnnamed;
   int status = 0;
-  // A terminal curses does not know is left for curses to refuse.
-  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return true;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return TerminalCursorAddressing::kUnknown;
   const bool places = IsTerminfoString(tigetstr("cup"));
   del_curterm(cur_term);
-  return places;
+  return places ? TerminalCursorAddressing::kPlaces : TerminalCursorAddressing::kCannot;
 }
 
 }  // namespace bivak

@@ -25,9 +25,10 @@ TerminalKeyAction DecodeTerminalKey(int status, std::uint32_t key, KeyQueue& key
 
 // ---- Signals (terminal_signals.cpp) ----
 
-// Catches SIGINT, SIGTERM and SIGHUP (noted, to end the program cleanly at the next wait) and
-// the crash signals (terminal restored at once, then the default action). Saves the terminal
-// modes in effect now, to restore on a crash: call before curses changes them.
+// Catches SIGINT, SIGTERM and SIGHUP (noted, to end the program cleanly at the next wait),
+// SIGTSTP and SIGCONT (noted, to stop and redraw at the next wait) and the crash signals (terminal
+// restored at once, then the default action). Saves the terminal modes in effect now, to restore on
+// a crash: call before curses changes them.
 void InstallTerminalSignals();
 
 // The bytes that put the terminal's screen back (normal attributes, cursor, main screen),
@@ -37,6 +38,21 @@ void SetTerminalRestoreSequence(std::string_view sequence);
 // Puts back the signal handlers that were there before.
 void RemoveTerminalSignals();
 
+// Keeps the terminal modes the program runs in (after curses set them), to put back when a
+// stop that could not wait for the program goes on.
+void SaveProgramTerminalModes();
+
+// Whether a stop (SIGTSTP, Ctrl+Z) has been asked for; the front-end gives the terminal back
+// and then calls StopUntilContinued.
+bool StopRequested();
+
+// Stops the program as SIGTSTP does by default, returning once it goes on.
+void StopUntilContinued();
+
+// Whether the program has gone on after a stop (SIGCONT) since the last call: the terminal
+// must be drawn anew.
+bool TakeRedrawRequest();
+
 // The quit signal that has arrived (SIGINT, SIGTERM, SIGHUP), or 0.
 int PendingQuitSignal();
 
@@ -45,9 +61,13 @@ int SignalWakeDescriptor();
 
 // ---- Queries (terminal_query.cpp) ----
 
-// Asks the terminal on `output` (in raw mode) for its device attributes and text-area size and
-// reads the answers from `input`, waiting at most `timeout_ms` for them.
-TerminalReplies QueryTerminal(int input, int output, int timeout_ms);
+// Asks the terminal on `output` (in raw mode) for its device attributes and text-area size,
+// and with `direct_colour` whether it shows 24-bit colours, and reads the answers from
+// `input`, waiting at most `timeout_ms` for them.
+TerminalReplies QueryTerminal(int input, int output, int timeout_ms, bool direct_colour);
+
+// Asks a sixel terminal the same way for its largest sixel picture and its colour registers.
+TerminalReplies QuerySixelLimits(int input, int output, int timeout_ms);
 
 // Asks the same way whether the terminal has 256 colours (it tells colour 255) and how light
 // its background is.
@@ -64,9 +84,14 @@ TerminalReplies AskTerminal(int input, int output, int timeout_ms, std::string_v
 // capability" ((char*)-1), not empty.
 bool IsTerminfoString(const char* value);
 
-// Whether the terminal of standard output can move its cursor to any cell (a printing or
-// `dumb` terminal cannot); true for a terminal that curses does not know.
-bool TerminalPlacesCursor();
+// Whether the terminal of standard output, as TERM names it, can move its cursor to any cell.
+enum class TerminalCursorAddressing {
+  kPlaces,   // it can
+  kCannot,   // a printing or `dumb` terminal
+  kUnknown,  // TERM names a terminal that terminfo does not know
+  kUnnamed,  // TERM is not set, or empty
+};
+TerminalCursorAddressing FindCursorAddressing();
 
 // ---- Screen (terminal_screen.cpp) ----
 
@@ -84,7 +109,8 @@ std::string TooSmallMessage(int columns, int rows);
 
 // The graphics screen as half blocks, scaled to fit the terminal, the rest of the terminal
 // painted as the screen's border: only the cells that changed since the last call are
-// written.
+// written. With 256 colours a colour the cube and grey ramp have nothing near to is dithered
+// over the cube, so that it keeps its hue.
 class TerminalPicture {
  public:
   // `light_background`: a terminal without colours shows dark text on light, so a lit pixel
@@ -112,6 +138,7 @@ class TerminalPicture {
   std::uint32_t border_ = kNoColour;
   std::vector<std::uint64_t> cells_;  // per cell: top colour code << 32 | bottom colour code
   std::uint32_t current_foreground_ = kNoColour, current_background_ = kNoColour;
+  int current_reverse_ = -1;  // without colours: 1 reversed, 0 not, -1 not known
 };
 
 // The code of `colour` among the colours of `depth`: its RGB for 24-bit colour, the nearest of
@@ -160,14 +187,27 @@ class TerminalTextScreen {
 std::string BorderBackground(const MachineState& machine, TerminalColorDepth depth);
 std::string BorderClearSequence(const MachineState& machine, TerminalColorDepth depth);
 
-// The graphics screen as sixel pictures, scaled to fit the terminal, its last two rows left
-// free (a picture reaching them may scroll the screen). The first picture is whole; after it,
-// where the terminal has told its pixels, only the rows of cells that changed are sent.
+// What a sixel terminal takes: its largest picture and its colour registers (0: not told).
+struct SixelLimits {
+  int max_width = 0;
+  int max_height = 0;
+  int registers = 0;
+};
+
+// The graphics screen as sixel pictures, scaled to fit the terminal and the largest picture it
+// takes, its last two rows left free (a picture reaching them may scroll the screen). The
+// first picture is whole; after it, where the terminal has told its pixels, only the rows of
+// cells that changed are sent.
 class TerminalSixelPicture {
  public:
   // `pixel_width` x `pixel_height`: the text area in pixels when known (else 0), for
   // `columns` x `rows` cells.
-  TerminalSixelPicture(int pixel_width, int pixel_height, int columns, int rows);
+  TerminalSixelPicture(int pixel_width, int pixel_height, int columns, int rows,
+                       SixelLimits limits = {});
+
+  // Whether the picture that fits a terminal of `columns` x `rows` shows at least what half
+  // blocks would, pixel for pixel both ways; else half blocks are the better picture.
+  bool Shows(int columns, int rows) const;
 
   // The sequences that show `machine`'s screen in a terminal of `columns` x `rows`.
   std::string Update(const MachineState& machine, int columns, int rows);
@@ -184,11 +224,14 @@ class TerminalSixelPicture {
     int column, row;    // of its top left cell
   };
   Placement Place(int columns, int rows) const;
+  // The registers a picture may use: the 16 colours' where the terminal did not tell.
+  int Registers() const { return limits_.registers > 0 ? limits_.registers : 16; }
   void AppendChangedBands(std::string& out, const IndexedPicture& picture,
                           const std::array<Rgb8, 16>& palette, const Placement& place) const;
 
   int cell_width_, cell_height_;  // pixels of a character cell
   bool cells_known_ = false;      // told by the terminal, so a part lands where it belongs
+  SixelLimits limits_;
   int shown_columns_ = 0, shown_rows_ = 0;
   IndexedPicture shown_;  // what the terminal shows
   std::array<Rgb8, 16> shown_palette_{};

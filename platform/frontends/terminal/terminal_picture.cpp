@@ -1,6 +1,7 @@
 // The graphics screen of the terminal front-end as half blocks: each character cell shows two
-// terminal pixels, its upper half in the foreground colour and its lower half in the
-// background. Only the cells that changed since the last picture are written.
+// terminal pixels, its upper half in the background colour and its lower half in the
+// foreground (a lower half block), or one colour as a space. Only the cells that changed since
+// the last picture are written.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -71,6 +72,17 @@ int Nearest256(std::uint32_t rgb) {
   return 16 + 36 * r + 6 * g + b;
 }
 
+// What xterm shows for one of its 256 colours from 16 on: the cube or the grey ramp.
+Rgb8 Xterm256Rgb(int code) {
+  constexpr std::uint8_t kLevels[6] = {0, 95, 135, 175, 215, 255};
+  if (code >= 232) {
+    const auto grey = static_cast<std::uint8_t>(8 + 10 * (code - 232));
+    return {grey, grey, grey};
+  }
+  const int cube = code - 16;
+  return {kLevels[cube / 36], kLevels[cube / 6 % 6], kLevels[cube % 6]};
+}
+
 // The nearest of the 16 text colours, as an ANSI number.
 int Nearest16(std::uint32_t rgb) {
   int best = 0;
@@ -95,6 +107,71 @@ bool Lit(std::uint32_t rgb, int x, int y) {
   constexpr int kThresholds[2][2] = {{32, 128}, {176, 80}};
   const int value = std::max({int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)});
   return value > kThresholds[y & 1][x & 1];
+}
+
+// The nearest of xterm's 256 is taken as it is for a colour within this squared distance of it
+// (about 12 levels a channel): the DOS colours all are.
+constexpr int kNear256 = 3 * 12 * 12;
+
+struct HueAndSaturation {
+  double hue, saturation;  // degrees; 0 (grey) to 1
+};
+
+HueAndSaturation HueOf(int red, int green, int blue) {
+  const int high = std::max({red, green, blue}), low = std::min({red, green, blue});
+  if (high == low) return {0, 0};
+  const double span = high - low;
+  double hue = high == red     ? 60 * (green - blue) / span
+               : high == green ? 60 * (blue - red) / span + 120
+                               : 60 * (red - green) / span + 240;
+  if (hue < 0) hue += 360;
+  return {hue, span / high};
+}
+
+// Whether `shown` looks like `wanted` to the eye: near, or of about its hue and saturation
+// (a tan for a tan, not a grey for a dark blue nor a teal for a navy).
+bool KeepsHue(Rgb8 wanted, Rgb8 shown) {
+  const int dr = shown.red - wanted.red, dg = shown.green - wanted.green,
+            db = shown.blue - wanted.blue;
+  if (dr * dr + dg * dg + db * db <= kNear256) return true;
+  const HueAndSaturation a = HueOf(wanted.red, wanted.green, wanted.blue);
+  const HueAndSaturation b = HueOf(shown.red, shown.green, shown.blue);
+  if (a.saturation < 0.15) return b.saturation < 0.15;  // a grey for a grey
+  const double turn = std::abs(a.hue - b.hue);
+  return std::min(turn, 360 - turn) <= 15 && b.saturation >= 0.6 * a.saturation;
+}
+
+// An 8 x 8 ordered-dither matrix: thresholds 0..63 spread evenly over every tile.
+constexpr int kBayer8[8][8] = {
+    {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
+    {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
+    {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21},
+};
+
+// A picture's colour at the terminal pixel (`x`, `y`) in xterm's 256: the nearest where that
+// keeps its hue, else dithered over the 6 x 6 x 6 cube, each channel between the two cube
+// levels around it by one threshold shared by the three channels, so that the mean of an area
+// keeps the colour's hue (a dark blue the cube's and the grey ramp's nearest would turn grey)
+// and a small change of the picture changes only its own pixels.
+int Dithered256(std::uint32_t rgb, int x, int y) {
+  const int nearest = Nearest256(rgb);
+  const int channel[3] = {int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255};
+  const Rgb8 wanted{static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
+                    static_cast<std::uint8_t>(channel[2])};
+  if (KeepsHue(wanted, Xterm256Rgb(nearest))) return nearest;
+  constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
+  const int threshold = kBayer8[y & 7][x & 7];
+  int cube[3];
+  for (int i = 0; i < 3; ++i) {
+    int low = 0;
+    while (low < 4 && kLevels[low + 1] <= channel[i]) ++low;
+    const int span = kLevels[low + 1] - kLevels[low];
+    // The share of the upper level against the threshold's, (threshold + 1/2) / 64.
+    const bool upper = (channel[i] - kLevels[low]) * 128 > (2 * threshold + 1) * span;
+    cube[i] = std::min(5, low + (upper ? 1 : 0));
+  }
+  return 16 + 36 * cube[0] + 6 * cube[1] + cube[2];
 }
 
 // The screen's 16 colours as the terminal's colour codes are made of them.
@@ -164,7 +241,7 @@ std::uint32_t ColourCode(const IndexCounts& counts, const PaletteLooks& looks,
     case TerminalColorDepth::kTrueColor:
       return MeanRgb(counts, looks);
     case TerminalColorDepth::k256:
-      return static_cast<std::uint32_t>(Nearest256(MeanRgb(counts, looks)));
+      return static_cast<std::uint32_t>(Dithered256(MeanRgb(counts, looks), x, y));
     case TerminalColorDepth::k16:
       return static_cast<std::uint32_t>(MostCommonAnsi(counts, looks));
     case TerminalColorDepth::kMonochrome:
@@ -225,18 +302,28 @@ void TerminalPicture::AppendColour(std::string& out, bool foreground, std::uint3
   out += TerminalColourSequence(depth_, foreground, code);
 }
 
+// A cell is a space where its halves agree, else a lower half block: a font's block glyph
+// seldom fills its cell to the pixel, and the edge it leaves (a hairline of the background, or
+// of both colours blended) then lies only between the cell's own two halves, never along the
+// cell's top or through a flat area.
 void TerminalPicture::AppendCell(std::string& out, std::uint32_t top, std::uint32_t bottom) {
   if (depth_ == TerminalColorDepth::kMonochrome) {
-    // The terminal's foreground is the block: light on a dark terminal, dark on a light one.
+    // The terminal's foreground is the ink: light on a dark terminal, dark on a light one;
+    // reversed, a space is all ink and the upper half of a lower half block is.
     const bool upper = (top != 0) != light_background_, lower = (bottom != 0) != light_background_;
-    out += upper ? (lower ? "\u2588" : "\u2580") : (lower ? "\u2584" : " ");
+    const int reverse = upper ? 1 : 0;
+    if (current_reverse_ != reverse) {
+      out += reverse ? "\x1b[7m" : "\x1b[0m";
+      current_reverse_ = reverse;
+    }
+    out += upper == lower ? " " : "\u2584";
   } else if (top == bottom) {
     AppendColour(out, false, top);
     out += ' ';
   } else {
-    AppendColour(out, true, top);
-    AppendColour(out, false, bottom);
-    out += "\u2580";
+    AppendColour(out, false, top);
+    AppendColour(out, true, bottom);
+    out += "\u2584";
   }
 }
 
@@ -246,6 +333,7 @@ std::string TerminalPicture::Update(const MachineState& machine, int columns, in
   const HalfBlockLayout layout = LayOut(columns, rows);
   const std::uint32_t border = TerminalColourCode(DacToRgb8(machine.dac[0]), depth_);
   current_foreground_ = current_background_ = kNoColour;
+  current_reverse_ = -1;
   if (columns != columns_ || rows != rows_ || cells_.empty() || border != border_) {
     // Everything outside the picture is the screen's border, in the picture's own colours.
     columns_ = columns;

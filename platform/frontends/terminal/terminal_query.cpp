@@ -1,5 +1,6 @@
-// The terminal's answers at start-up: whether it shows sixel pictures and its size in pixels,
-// each query with a timeout, and keys typed meanwhile kept for the program.
+// The terminal's answers: whether it shows sixel pictures, its size in pixels, its sixel limits
+// and direct colour, and its colours and background; each query with a timeout, and keys
+// typed meanwhile kept for the program.
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -13,10 +14,21 @@
 
 namespace bivak {
 
-TerminalReplies QueryTerminal(int input, int output, int timeout_ms) {
+TerminalReplies QueryTerminal(int input, int output, int timeout_ms, bool direct_colour) {
   // The size report first, then the device attributes: every terminal answers the latter, and
-  // answers in order, so its reply ends the wait.
-  return AskTerminal(input, output, timeout_ms, "\x1b[14t\x1b[c", true);
+  // answers in order, so its reply ends the wait. Direct colour: a background of 1,2,3 set in
+  // 24 bits and read back (DECRQSS), which a terminal that maps it onto its 256 reads back
+  // as one of those; the attributes are reset at once.
+  std::string query = "\x1b[14t";
+  if (direct_colour) query += "\x1b[48;2;1;2;3m\x1bP$qm\x1b\\\x1b[0m";
+  query += "\x1b[c";
+  return AskTerminal(input, output, timeout_ms, query, true);
+}
+
+TerminalReplies QuerySixelLimits(int input, int output, int timeout_ms) {
+  // The sixel geometry as it is now and at most, and the colour registers (XTSMGRAPHICS).
+  return AskTerminal(input, output, timeout_ms, "\x1b[?2;1;0S\x1b[?2;4;0S\x1b[?1;1;0S\x1b[c",
+                     false);
 }
 
 TerminalReplies QueryTerminalColours(int input, int output, int timeout_ms) {

@@ -43,8 +43,9 @@ std::string MoveTo(int row, int column) {
 
 }  // namespace
 
-TerminalSixelPicture::TerminalSixelPicture(int pixel_width, int pixel_height, int columns, int rows)
-    : cell_width_(kGuessedCellWidth), cell_height_(kGuessedCellHeight) {
+TerminalSixelPicture::TerminalSixelPicture(int pixel_width, int pixel_height, int columns, int rows,
+                                           SixelLimits limits)
+    : cell_width_(kGuessedCellWidth), cell_height_(kGuessedCellHeight), limits_(limits) {
   if (pixel_width > 0 && pixel_height > 0 && columns > 0 && rows > 0) {
     cell_width_ = std::max(1, pixel_width / columns);
     cell_height_ = std::max(1, pixel_height / rows);
@@ -55,12 +56,24 @@ TerminalSixelPicture::TerminalSixelPicture(int pixel_width, int pixel_height, in
 TerminalSixelPicture::Placement TerminalSixelPicture::Place(int columns, int rows) const {
   const int room_width = columns * cell_width_;
   const int room_height = (rows - kFreeRows) * cell_height_;
-  const int width = std::max(4, std::min(room_width, room_height * 4 / 3));
+  int width = std::min(room_width, room_height * 4 / 3);
+  // A picture larger than the terminal takes is not shown at all.
+  if (limits_.max_width > 0) width = std::min(width, limits_.max_width);
+  if (limits_.max_height > 0) width = std::min(width, limits_.max_height * 4 / 3);
+  width = std::max(4, width);
   const int height = width * 3 / 4;
   const int cells_wide = (width + cell_width_ - 1) / cell_width_;
   const int cells_high = (height + cell_height_ - 1) / cell_height_;
   return {width, height, std::max(0, (columns - cells_wide) / 2),
           std::max(0, (rows - kFreeRows - cells_high) / 2)};
+}
+
+bool TerminalSixelPicture::Shows(int columns, int rows) const {
+  if (columns < 1 || rows <= kFreeRows) return false;
+  const Placement place = Place(columns, rows);
+  // Half blocks: a pixel a column, two a row, at 4:3.
+  const int half_width = std::min(columns, rows * 2 * 4 / 3);
+  return place.width >= half_width && place.height >= half_width * 3 / 4;
 }
 
 std::string TerminalSixelPicture::Update(const MachineState& machine, int columns, int rows) {
@@ -79,7 +92,7 @@ std::string TerminalSixelPicture::Update(const MachineState& machine, int column
     shown_columns_ = columns;
     shown_rows_ = rows;
     out += MoveTo(place.row, place.column);
-    out += EncodeSixel(picture, palette);
+    out += EncodeSixel(picture, palette, Registers());
   } else {
     AppendChangedBands(out, picture, palette, place);
   }
@@ -115,32 +128,81 @@ void TerminalSixelPicture::AppendChangedBands(std::string& out, const IndexedPic
     return false;
   };
   const int groups = (cell_rows + step - 1) / step;
+  const int cell_columns = (width + cell_width_ - 1) / cell_width_;
+  // A part: cell columns [left, right) of pixel rows [top, bottom), with its bytes.
+  struct Part {
+    int left, right, top, bottom;
+    std::string bytes;
+  };
+  auto encode = [&](Part& part) {
+    const int x = part.left * cell_width_;
+    const int part_width = std::min(width, part.right * cell_width_) - x;
+    part.bytes = MoveTo(place.row + part.top / cell_height_, place.column + part.left) +
+                 EncodeSixel(Crop(picture, x, part.top, part_width, part.bottom - part.top),
+                             palette, Registers());
+  };
+  // Parts of the rows above, each as it ends where it does: one of this group's below one of
+  // the same columns makes one part with it, where that is shorter.
+  std::vector<Part> open;
   for (int group = 0; group < groups; ++group) {
-    if (!group_changed(group)) continue;
-    int end_group = group + 1;
-    while (end_group < groups && group_changed(end_group)) ++end_group;
-    const int first = group * step;
-    const int end = std::min(cell_rows, end_group * step);
-    const int y = first * cell_height_;
-    const int height = std::min(picture.height, end * cell_height_) - y;
-    // The changed columns, widened to whole cells.
-    int left = width, right = 0;
-    for (int row = y; row < y + height; ++row)
+    if (!group_changed(group)) {
+      for (Part& part : open) out += part.bytes;
+      open.clear();
+      continue;
+    }
+    const int y = group * step * cell_height_;
+    const int bottom = std::min(picture.height, (group + 1) * step * cell_height_);
+    // The changed cell columns of the group.
+    std::vector<bool> changed(static_cast<std::size_t>(cell_columns), false);
+    for (int row = y; row < bottom; ++row)
       for (int x = 0; x < width; ++x) {
         const std::size_t at = std::size_t(row) * width + x;
-        if (picture.indices[at] != shown_.indices[at]) {
-          left = std::min(left, x);
-          right = std::max(right, x + 1);
+        if (picture.indices[at] != shown_.indices[at]) changed[x / cell_width_] = true;
+      }
+    // The runs of changed columns, a run and the next as one part where that is shorter than
+    // the two apart (a part repeats its colours and its place).
+    std::vector<Part> parts;
+    for (int column = 0; column < cell_columns;) {
+      if (!changed[column]) {
+        ++column;
+        continue;
+      }
+      int end = column;
+      while (end < cell_columns && changed[end]) ++end;
+      Part run{column, end, y, bottom, {}};
+      encode(run);
+      if (!parts.empty()) {
+        Part joined{parts.back().left, end, y, bottom, {}};
+        encode(joined);
+        if (joined.bytes.size() <= parts.back().bytes.size() + run.bytes.size()) {
+          parts.back() = std::move(joined);
+          column = end;
+          continue;
         }
       }
-    if (left < right) {
-      left = left / cell_width_ * cell_width_;
-      right = std::min(width, (right + cell_width_ - 1) / cell_width_ * cell_width_);
-      out += MoveTo(place.row + first, place.column + left / cell_width_);
-      out += EncodeSixel(Crop(picture, left, y, right - left, height), palette);
+      parts.push_back(std::move(run));
+      column = end;
     }
-    group = end_group;
+    std::vector<Part> still_open;
+    for (Part& part : parts) {
+      auto above = std::find_if(open.begin(), open.end(), [&](const Part& a) {
+        return a.left == part.left && a.right == part.right && a.bottom == part.top;
+      });
+      if (above != open.end()) {
+        Part joined{part.left, part.right, above->top, part.bottom, {}};
+        encode(joined);
+        if (joined.bytes.size() <= above->bytes.size() + part.bytes.size()) {
+          open.erase(above);
+          still_open.push_back(std::move(joined));
+          continue;
+        }
+      }
+      still_open.push_back(std::move(part));
+    }
+    for (Part& part : open) out += part.bytes;
+    open = std::move(still_open);
   }
+  for (Part& part : open) out += part.bytes;
 }
 
 }  // namespace bivak
