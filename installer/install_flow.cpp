@@ -114,7 +114,7 @@ void RefuseTheSourceFolder(const ResolvedDosPath& target, const ResolvedDosPath&
 void RefuseAFolderOutsideTheDrive(const ResolvedDosPath& target) {
   if (!LeadsOutsideItsDrive(target)) return;
   WriteLine(Tr("Cílový adresář je odkazem mimo zadaný disk."_k));
-  WriteLine(kFailedLine);
+  WriteLine(Tr(kFailedLine));
   RunTimeError(kDosAccessDenied);
 }
 

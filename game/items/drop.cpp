@@ -31,7 +31,10 @@ constexpr std::array<ItemAnswer, 5> kDropAnswers = {{
 // The echo of every drop and the answers, before any check.
 AnswerOutcome DropAnswers(std::string_view item) {
   // Translators: an item's name (context "item in a message") stands between the two pieces.
-  SayParts({Tr("Polož "_k), MentionedName(item), Tr("."_k)});
+  SayParts({Tr("Polož "_k), MentionedName(item),
+            // Translators: ends this echo and the done drop ("Položil jsi " + name) alike, so
+            // that a language whose verb ends the sentence can close both with it.
+            TrIn("drop", "."_k)});
   return GiveItemAnswer(kDropAnswers, item);
 }
 
@@ -71,8 +74,9 @@ void DropItem(std::string_view item) {
   if (DropSlot == NoSlot) return;
   Scene()[DropSlot].Assign(item);
   RemoveFromInventory(item);
-  // Translators: an item's name (context "item in a message") stands between the two pieces.
-  SayParts({Tr("Položil jsi "_k), MentionedName(item), Tr("."_k)});
+  // Translators: an item's name (context "item in a message") stands between the two pieces;
+  // the closing one is the echo's (context "drop").
+  SayParts({Tr("Položil jsi "_k), MentionedName(item), TrIn("drop", "."_k)});
   if (item == kScroll) WorldFlags.ScrollCarried = 0;
   AmbientEvent();
 }

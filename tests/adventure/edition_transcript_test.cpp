@@ -115,6 +115,105 @@ std::vector<ScriptedGame> EnglishGames() {
   };
 }
 
+// The Czech routes' words in German as players type them: with and without the umlauts, "ue"
+// for one, and a synonym here and there.
+const EditionWords kGerman = {
+    {"s", "n"},
+    {"j", "s"},
+    {"z", "w"},
+    {"v", "o"},
+    {"r", "u"},
+    {"vezmi", "nimm"},
+    {"pouzij", "benutze"},
+    {"poloz", "leg"},
+    {"prozkoumej", "untersuche"},
+    {"palku", "pingpongschlager"},
+    {"sekeru", "axt"},
+    {"drivi", "holz"},
+    {"sirky", "streichhölzer"},
+    {"kvido", "kvido"},
+    {"zdvoraka", "tonda"},
+    {"Zdvoraka", "Zdvorak"},
+    {"kucharku", "köchin"},
+    {"psa", "hund"},
+    {"clun", "boot"},
+    {"pivo", "bier"},
+    {"klic", "schluessel"},
+    {"petrklic", "himmelsschlüssel"},
+    {"prasek", "pulver"},
+    {"diamant", "diamant"},
+    {"listinu", "pergament"},
+    {"lopatu", "spaten"},
+    {"maso", "fleisch"},
+    {"a", "j"},
+};
+
+// German's own games.
+std::vector<ScriptedGame> GermanGames() {
+  return {
+      {"quit", {"quit"}},
+      // The German words: synonyms, one-letter forms, articles, letter case, umlauts typed or
+      // not, "geh", and words the reader does not know.
+      {"german_words",
+       {"x boot",
+        "untersuche das Boot",
+        "NIMM DAS PERGAMENT",
+        "i",
+        "Inventar",
+        "leg ein Pergament ab",
+        "nimm pergament",
+        "geh nach Norden",
+        "norden",
+        "Schau dich um",
+        "u",
+        "s",
+        "süden",
+        "suden",
+        "geh",
+        "tanze",
+        "prüfe boot",
+        "nimm",
+        "nimm den",
+        "nimm xylophon",
+        "benutze",
+        "w",
+        "o",
+        "n",
+        "nimm das Backpulver",
+        "nimm pulver",
+        "qui",
+        "QUIT"}},
+      // The habits of German players: separable verbs ("leg ... ab", "schau ... an"), the
+      // object before a preposition, several commands in a line, other ways, whole words in
+      // replies.
+      {"german_habits",
+       {"x",
+        "leg",
+        "nimm alles",
+        "hoch",
+        "geh runter",
+        "no",
+        "ruhe bitte",
+        "nimm die Lampe",
+        "n.",
+        "schau das Boot an",
+        "heb das Pergament auf",
+        "lies Pergament",
+        "benutze das Pergament am Boot",
+        "leg das Pergament ab und geh nach Norden",
+        "untersuche das Schwimmbad",
+        "schau Hund",
+        "nimm die Schaufel",
+        "w dann n",
+        "nimm die Axt und den Fahnenmast",
+        "norden dann tanze",
+        "inv",
+        "s. s",
+        "benutze den Schlüssel am Schloß",
+        "quit"}},
+  };
+}
+
 // The Czech routes' words in Slovak as players type them: with the accents and without, a
 // synonym here and there.
 const EditionWords kSlovak = {
@@ -217,6 +316,7 @@ std::vector<EditionGame> Cases() {
     const std::vector<std::string>& czech_words;  // none of them on its screens
   } kEditions[] = {
       {"en", EnglishGames(), kEnglish, {"y", "", "drop the dog", "f", "n"}, CzechGameWords()},
+      {"de", GermanGames(), kGerman, {"j", "", "leg den Hund ab", "f", "n"}, CzechGameWords()},
       {"sk", SlovakGames(), kSlovak, {"a", "", "poloz psa", "f", "n"}, kCzechNotSlovak},
   };
   std::vector<EditionGame> cases;

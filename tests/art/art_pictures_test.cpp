@@ -45,6 +45,8 @@ constexpr Placement kPlacements[] = {
     {"BEGINC3", 160, 321, 320, 160, 159, 0, 480, 482},
     {"BEGINC2EN", 160, 161, 320, 160, 159, 0, 480, 480},
     {"BEGINC3EN", 160, 321, 320, 160, 159, 0, 480, 482},
+    {"BEGINC2DE", 160, 161, 320, 160, 159, 0, 480, 480},
+    {"BEGINC3DE", 160, 321, 320, 160, 159, 0, 480, 482},
     {"BEGINC2SK", 160, 161, 320, 160, 159, 0, 480, 480},
     {"BEGINC3SK", 160, 321, 320, 160, 159, 0, 480, 482},
     {"FIGUR81", 1, 1, 320, 154, 0, 0, 321, 464},
@@ -142,9 +144,13 @@ TEST(ArtPictures, CensoredTitleDiffersAndTeaserStepsAreCoarser) {
     }
   }
   EXPECT_TRUE(censored_differs) << "the censored title equals the uncensored one";
-  // The English stamp is not the Czech one.
-  for (const char* strip : {"BEGINC2", "BEGINC3"})
-    EXPECT_NE(records[strip], records[std::string(strip) + "EN"]) << strip;
+  // The English and the German stamp are not the Czech one, nor each other.
+  for (const char* strip : {"BEGINC2", "BEGINC3"}) {
+    const std::string name(strip);
+    EXPECT_NE(records[name], records[name + "EN"]) << strip;
+    EXPECT_NE(records[name], records[name + "DE"]) << strip;
+    EXPECT_NE(records[name + "EN"], records[name + "DE"]) << strip;
+  }
 }
 
 }  // namespace

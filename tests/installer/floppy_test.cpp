@@ -135,6 +135,10 @@ TEST(Floppy, InEnglishTheInstalledTextsAreEnglish) {
   ExpectTheInstalledTextsIn("en", {"č", "ř", "ž", "ě", "á", "í", "Spuštění"});
 }
 
+TEST(Floppy, InGermanTheInstalledTextsAreGerman) {
+  ExpectTheInstalledTextsIn("de", {"č", "ř", "ž", "ě", "á", "í", "Spuštění"});
+}
+
 // Slovak has č, ž, á and í too, but neither ř nor ě nor ů.
 TEST(Floppy, InSlovakTheInstalledTextsAreSlovak) {
   ExpectTheInstalledTextsIn("sk", {"ř", "ě", "ů", "Spuštění", "Soubory", "jak se hra hraje"});

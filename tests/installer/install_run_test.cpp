@@ -48,6 +48,9 @@ TEST_F(InstallerTest, InATranslationTheInstallationReadsAsWrittenForIt) {
       {"en",
        "To start the program, type\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n",
        {"Instalace", "disk C a", "Zadej", "mechaniky", "zadej", "Chyb"}},
+      {"de",
+       "Um das Programm zu starten, gib ein:\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n",
+       {"Instalace", "disk C a", "Zadej", "mechaniky", "zadej", "Chyb"}},
       // Slovak shares "mechaniky" and "nakopíruje" with Czech.
       {"sk",
        "Na spustenie programu zadaj\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n",

@@ -1,6 +1,7 @@
 # bivak-catalogue on small catalogues of a made-up language against the real template and fonts:
 # half a translation builds, its Czech left for the rest and its share printed; every check
-# refuses its fault, naming the file, the entry's line and the entry.
+# refuses its fault, naming the file, the entry's line and the entry; a program's tables hold
+# only the texts its source folders show.
 # Run with -DTOOL=... -DTEMPLATE=po/bivak.pot -DFONTS=folder of the stroked fonts -DWORK_DIR=...
 file(MAKE_DIRECTORY ${WORK_DIR})
 # Three lines of header: the first entry's msgid stands on line 5 (after its msgctxt on 4, or
@@ -80,3 +81,27 @@ expect(centred_too_wide "msgid \"Instalace programu KVORT,Bivak\"\nmsgstr \"Inst
        "centred_too_wide.po:4: \"Instalace programu KVORT,Bivak\": " "its place (centred, between x 56 and 582)")
 # A catalogue that cannot be read as one.
 expect(broken "msgid \"maso\"\nmsgstr Fleisch\n" 1 "broken.po:5: cannot be read as a .po line")
+
+# A program's tables: the texts the template's "#:" lines place in its folders, not another
+# program's ("Vidíš: " is the game's, "Soubor:" the installer's, the palette's line the pictures').
+file(WRITE ${WORK_DIR}/program.po "${header}msgid \"Vidíš: \"\nmsgstr \"Du siehst: \"\n\n\
+msgid \"Soubor:\"\nmsgstr \"Datei:\"\n\nmsgid \"Nenalezen soubor palety.\"\n\
+msgstr \"Palettendatei nicht gefunden.\"\n")
+execute_process(COMMAND ${TOOL} --template ${TEMPLATE} --fonts ${FONTS} --quiet
+                        --output-for game/,pictures/,platform/ ${WORK_DIR}/program.cpp
+                        de=${WORK_DIR}/program.po
+                RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "program: exit ${result}: ${errors}")
+endif()
+file(READ ${WORK_DIR}/program.cpp tables)
+foreach(kept "Du siehst: " "Palettendatei nicht gefunden.")
+  string(FIND "${tables}" "\"${kept}\"" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "program: \"${kept}\" left out of:\n${tables}")
+  endif()
+endforeach()
+string(FIND "${tables}" "Datei:" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "program: the installer's \"Datei:\" kept in:\n${tables}")
+endif()

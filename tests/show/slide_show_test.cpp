@@ -14,6 +14,8 @@
 #include "game/bonus/slide_show_pages.h"
 #include "game/flow.h"
 #include "pictures/captions.h"
+#include "pictures/letter_marks.h"
+#include "platform/base/kamenicky.h"
 #include "platform/base/marked_letters.h"
 #include "platform/graphics/graph.h"
 #include "platform/graphics/stroke_font.h"
@@ -325,17 +327,23 @@ TEST_F(SlideShowTest, TheCatalogueToolKnowsWhereEveryCaptionStands) {
   EXPECT_EQ(PlacesDisagreements("game", Recorded().wait_texts, {}), "");
 }
 
-// A translated edition: the screens read as its golden file (show_LL/slide_show.txt) and show
-// no Czech word; each caption is typed in plain letters, and each accented letter's mark,
-// drawn after its caption, clicks as the Czech marks do.
+// The translated editions: the screens read as their golden files (show_LL/slide_show.txt) and
+// show no Czech word; the speaker plays the letters' tones, and a click for each mark of an
+// accented letter of the translation, as the Czech marks click.
 TEST_F(SlideShowTest, InATranslationEveryScreenReadsAsWrittenForIt) {
   const struct {
     const char* language;
+    const char* title;
+    const char* closing;
     std::vector<const char*> czech_words;  // none of them on its screens
   } kEditions[] = {
-      {"en", {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"}},
+      {"en", "Hansel and Gretel", "THE END",
+       {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"}},
+      {"de", "Hänsel und Gretel", "ENDE",
+       {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"}},
       // Slovak shares "počítač" and "deti" with Czech.
-      {"sk", {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítačové", "Stránka"}},
+      {"sk", "O Jankovi a Marienke", "KONIEC",
+       {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítačové", "Stránka"}},
   };
   for (const auto& edition : kEditions) {
     SCOPED_TRACE(edition.language);
@@ -352,23 +360,23 @@ TEST_F(SlideShowTest, InATranslationEveryScreenReadsAsWrittenForIt) {
     for (const char* czech : edition.czech_words)
       EXPECT_EQ(screens.find(czech), std::string::npos) << czech;
     ExpectedLog log;
-    const auto typed = [&log](std::string_view caption) {
-      log.Typed(BaseLetters(caption));
-      for (const char letter : caption)
-        if (PartsOfLetter(letter).accent != Accent::kNone) log.Click();
+    // A caption's letters typed plain, then a click for each mark set over them.
+    const auto typed = [&log](std::string_view text, int font, int size) {
+      log.Typed(BaseLetters(text));
+      for (std::size_t m = 0; m < MarksOfText(0, 0, font, size, text).size(); ++m) log.Click();
     };
-    for (int i = 0; i < 2; ++i) typed(Tr("JESTRABWARE presents"));
+    for (int i = 0; i < 2; ++i) log.Typed("JESTRABWARE presents");
     log.Pause(500);
-    for (int i = 0; i < 2; ++i) typed(Tr("slide show"));
+    for (int i = 0; i < 2; ++i) log.Typed("slide show");
     log.Pause(500);
-    for (int i = 0; i < 2; ++i) typed(Tr("O Jenickovi a Marence"));
+    for (int i = 0; i < 2; ++i) typed(Utf8ToKamenicky(edition.title), kTriplexFont, 5);
     for (int page = 1; page <= kSlidePageCount; ++page) {
       for (const CaptionLine& line : SlidePages[page - 1].lines)
-        typed(TrIn(SlidePages[page - 1].context, line.text));
-      typed(std::string(Tr("Page ")) + std::to_string(page) + "/10");
+        typed(TrIn(SlidePages[page - 1].context, line.text), line.font, line.size);
+      log.Typed("Page " + std::to_string(page) + "/10");
     }
     log.Pause(500);
-    typed(Tr("KONEC"));
+    typed(Utf8ToKamenicky(edition.closing), kSansSerifFont, 10);
     EXPECT_EQ(Recorded().tones, log.tones);
   }
 }
@@ -408,10 +416,10 @@ TEST_F(SlideShowTest, TheClosingWordStandsClearOfThePageInEveryLanguage) {
   }
 }
 
-// A translation's last page as a person sees it (show_LL/last_page.png), its closing word
-// after its short last line.
+// A translation's last page as a person sees it, its closing word after its short last line
+// (show_LL/last_page.png).
 TEST_F(SlideShowTest, InATranslationTheLastPageIsAsItsSnapshot) {
-  for (const char* language : {"en", "sk"}) {
+  for (const char* language : {"en", "de", "sk"}) {
     SCOPED_TRACE(language);
     test::ScopedSettings settings;
     settings.Change([&](Settings& s) { s.language = language; });
@@ -425,7 +433,7 @@ TEST_F(SlideShowTest, InATranslationTheLastPageIsAsItsSnapshot) {
   }
 }
 
-TEST_F(SlideShowTest, InATranslationEveryCaptionFitsWhereTheCzechOneStands) {
+TEST_F(SlideShowTest, InEveryTranslationEveryCaptionFitsWhereTheCzechOneStands) {
   const auto load = [](const char* file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -435,15 +443,15 @@ TEST_F(SlideShowTest, InATranslationEveryCaptionFitsWhereTheCzechOneStands) {
   };
   const StrokeFont triplex = load("TRIP.FNT");
   const StrokeFont sans = load("SANS.FNT");
-  for (const char* language : {"en", "sk"}) {
-    UseLanguage(language);
+  for (const Catalogue& catalogue : BuiltInCatalogues()) {
+    SCOPED_TRACE(catalogue.code);
+    UseLanguage(catalogue.code);
     for (int page = 1; page <= kSlidePageCount; ++page) {
       for (const CaptionLine& line : SlidePages[page - 1].lines) {
-        // An accented letter is as wide as its plain one, which the caption draws.
-        const std::string text = BaseLetters(TrIn(SlidePages[page - 1].context, line.text));
+        const std::string_view text = TrIn(SlidePages[page - 1].context, line.text);
         const StrokeFont& font = line.font == kSansSerifFont ? sans : triplex;
-        EXPECT_LE(line.x + StrokeTextWidth(font, line.size, text), 640)
-            << language << ", page " << page << ": " << text;
+        EXPECT_LE(line.x + StrokeTextWidth(font, line.size, BaseLetters(text)), 640)
+            << "page " << page << ": " << text;
       }
     }
   }
