@@ -337,12 +337,18 @@ TEST_F(SlideShowTest, InATranslationEveryScreenReadsAsWrittenForIt) {
     const char* closing;
     std::vector<const char*> czech_words;  // none of them on its screens
   } kEditions[] = {
-      {"en", "Hansel and Gretel", "THE END",
+      {"en",
+       "Hansel and Gretel",
+       "THE END",
        {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"}},
-      {"de", "Hänsel und Gretel", "ENDE",
+      {"de",
+       "Hänsel und Gretel",
+       "ENDE",
        {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"}},
       // Slovak shares "počítač" and "deti" with Czech.
-      {"sk", "O Jankovi a Marienke", "KONIEC",
+      {"sk",
+       "O Jankovi a Marienke",
+       "KONIEC",
        {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítačové", "Stránka"}},
   };
   for (const auto& edition : kEditions) {
