@@ -19,7 +19,7 @@ using test::EditionEndings;
 using test::EditionWords;
 using test::ScriptedGame;
 
-// The Czech routes' words in English, so both editions walk the same ways.
+// The Czech routes' words in English, so every edition walks the same ways.
 const EditionWords kEnglish = {
     {"s", "n"},
     {"j", "s"},
@@ -214,10 +214,97 @@ std::vector<ScriptedGame> GermanGames() {
   };
 }
 
+// The Czech routes' words in Slovak as players type them: with the accents and without, a
+// synonym here and there.
+const EditionWords kSlovak = {
+    {"pouzij", "pouzi"},      {"prozkoumej", "preskumaj"},
+    {"palku", "pálku"},       {"drivi", "drevo"},
+    {"sirky", "zapalky"},     {"kvido", "kvida"},
+    {"zdvoraka", "tondu"},    {"Zdvoraka", "Zdvořáka"},
+    {"kucharku", "kuchárku"}, {"clun", "čln"},
+    {"klic", "kluc"},         {"petrklic", "prvosienku"},
+    {"prasek", "prasok"},     {"maso", "mäso"},
+};
+
+// Slovak's own games.
+std::vector<ScriptedGame> SlovakGames() {
+  return {
+      {"quit", {"quit"}},
+      // The Slovak words: synonyms, one-letter forms, letter case, accents typed or not,
+      // "choď", and words the reader does not know.
+      {"slovak_words",
+       {"s",
+        "preskumaj cln",
+        "pozri sa na čln",
+        "VEZMI LISTINU",
+        "i",
+        "inventúra",
+        "odlož listinu",
+        "zober listinu",
+        "choď na sever",
+        "sever",
+        "Rozhliadni sa",
+        "r",
+        "j",
+        "juh",
+        "choď",
+        "tancuj",
+        "skúmaj čln",
+        "vezmi",
+        "vezmi xylofón",
+        "použi",
+        "z",
+        "v",
+        "s",
+        "vezmi prášok do pečiva",
+        "zober prasok",
+        "qui",
+        "QUIT"}},
+      // The habits of Slovak players: the object after the verb and before a preposition,
+      // phrases, several commands in a line, other ways, whole words in replies.
+      {"slovak_habits",
+       {"preskúmaj",
+        "polož",
+        "vezmi všetko",
+        "hore",
+        "choď dole",
+        "sv",
+        "ticho prosím",
+        "vezmi lampu",
+        "s.",
+        "pozri sa na čln",
+        "zdvihni listinu",
+        "prečítaj listinu",
+        "použi listinu na čln",
+        "polož listinu a choď na sever",
+        "preskúmaj bazén",
+        "pozri psa",
+        "zober lopatu",
+        "z potom s",
+        "vezmi sekeru a stožiar",
+        "sever potom tancuj",
+        "inv",
+        "j. j",
+        "použi kľúč na zámok",
+        "koniec"}},
+  };
+}
+
+// Words of the Czech game that Slovak spells otherwise (it shares "Vidíš", "sekeru", "Ale ").
+const std::vector<std::string> kCzechNotSlovak = {
+    "Můžeš",    "nic.",        "Máš u sebe",    "Jsme ",   "Nacházíme", "jídelna", "Použij",
+    "Vzal jsi", "Položil jsi", "Prozkoumal",    "Lituji",  "Nemůžeš",   "příkaz",  "hrát",
+    "Ano/Ne",   "hrajte jej",  "virus nezlobí", "ZMÁČKNI", "kuchařku",  "dříví",   "Gratuluji",
+    " jsi ",    " se ",        "Zrovna",        "předmět", "není",      "Kouzlo",  "Právě",
+    "Tam jít",  "hřiště",      "louka",         "člun",    "řeky",      "klíč",    "petrklíč",
+    "prášek",   "maso",        "Stojíme před",
+};
+
 // One game of one edition.
 struct EditionGame {
   std::string language;
   ScriptedGame game;
+  const std::vector<std::string>* czech_words;  // none of them on its screens
 };
 
 std::vector<EditionGame> Cases() {
@@ -226,15 +313,18 @@ std::vector<EditionGame> Cases() {
     std::vector<ScriptedGame> own_games;
     const EditionWords& words;
     Lines after_the_wins;  // the answer to play again after the spell's two wins, and on
+    const std::vector<std::string>& czech_words;  // none of them on its screens
   } kEditions[] = {
-      {"en", EnglishGames(), kEnglish, {"y", "", "drop the dog", "f", "n"}},
-      {"de", GermanGames(), kGerman, {"j", "", "leg den Hund ab", "f", "n"}},
+      {"en", EnglishGames(), kEnglish, {"y", "", "drop the dog", "f", "n"}, CzechGameWords()},
+      {"de", GermanGames(), kGerman, {"j", "", "leg den Hund ab", "f", "n"}, CzechGameWords()},
+      {"sk", SlovakGames(), kSlovak, {"a", "", "poloz psa", "f", "n"}, kCzechNotSlovak},
   };
   std::vector<EditionGame> cases;
   for (const auto& edition : kEditions) {
-    for (const ScriptedGame& game : edition.own_games) cases.push_back({edition.language, game});
+    for (const ScriptedGame& game : edition.own_games)
+      cases.push_back({edition.language, game, &edition.czech_words});
     for (ScriptedGame& ending : EditionEndings(edition.words, edition.after_the_wins))
-      cases.push_back({edition.language, std::move(ending)});
+      cases.push_back({edition.language, std::move(ending), &edition.czech_words});
   }
   return cases;
 }
@@ -254,7 +344,7 @@ TEST_P(EditionTranscriptTest, MatchesGolden) {
 TEST_P(EditionTranscriptTest, ShowsNoCzechAndFitsTheScreen) {
   const auto run = test::RunHeadless(BIVAK_GAME_PROGRAM, BIVAK_GAME_DATA_DIR,
                                      test::ScriptAfterTitle(GetParam().game.lines));
-  test::ExpectNoCzechAndFitsTheScreen(run.transcript);
+  test::ExpectNoCzechAndFitsTheScreen(run.transcript, *GetParam().czech_words);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EditionTranscriptTest, testing::ValuesIn(Cases()),

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/child_process.h"
 #include "tests/support/golden.h"
@@ -102,10 +103,10 @@ TEST(Floppy, InstallsAndTheInstalledGameStarts) {
 }
 
 // Installed in a translation, the floppy's texts are written in its language (their golden
-// files are tests/expected/installer/installed_LL/), everything else byte for byte; the Czech
-// install above copies them as they are. The game's readme tells the player how to have the
-// game in that language.
-void ExpectTheInstalledTextsIn(const std::string& language) {
+// files are tests/expected/installer/installed_LL/) with none of the `czech` letters and words
+// left, everything else byte for byte; the Czech install above copies them as they are. The
+// game's readme tells the player how to have the game in that language.
+void ExpectTheInstalledTextsIn(const std::string& language, const std::vector<const char*>& czech) {
   TempFolder disk;
   const ChildRun install =
       RunChild((kFloppy / "INSTALL").string(), {}, "1D:\\BIVAK\n",
@@ -124,19 +125,23 @@ void ExpectTheInstalledTextsIn(const std::string& language) {
                                     "/tests/expected/installer/installed_" + language + "/" + name,
                                 installed),
               "");
-    for (const char* czech : {"č", "ř", "ž", "ě", "á", "í", "Spuštění"})
-      EXPECT_EQ(installed.find(czech), std::string::npos) << czech;
+    for (const char* word : czech) EXPECT_EQ(installed.find(word), std::string::npos) << word;
   }
   EXPECT_NE(ReadWholeFile((target / "CTIMNE.TXT").string()).find("BIVAK_LANGUAGE=" + language),
             std::string::npos);
 }
 
 TEST(Floppy, InEnglishTheInstalledTextsAreEnglish) {
-  ExpectTheInstalledTextsIn("en");
+  ExpectTheInstalledTextsIn("en", {"č", "ř", "ž", "ě", "á", "í", "Spuštění"});
 }
 
 TEST(Floppy, InGermanTheInstalledTextsAreGerman) {
-  ExpectTheInstalledTextsIn("de");
+  ExpectTheInstalledTextsIn("de", {"č", "ř", "ž", "ě", "á", "í", "Spuštění"});
+}
+
+// Slovak has č, ž, á and í too, but neither ř nor ě nor ů.
+TEST(Floppy, InSlovakTheInstalledTextsAreSlovak) {
+  ExpectTheInstalledTextsIn("sk", {"ř", "ě", "ů", "Spuštění", "Soubory", "jak se hra hraje"});
 }
 
 }  // namespace

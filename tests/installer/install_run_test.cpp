@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/installer/expected_file.h"
 #include "tests/installer/installer_fixture.h"
 #include "tests/support/png_image.h"
@@ -40,9 +43,18 @@ TEST_F(InstallerTest, InATranslationTheInstallationReadsAsWrittenForIt) {
   const struct {
     const char* language;
     const char* hint;
+    std::vector<const char*> czech_words;
   } kEditions[] = {
-      {"en", "To start the program, type\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"},
-      {"de", "Um das Programm zu starten, gib ein:\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n"},
+      {"en",
+       "To start the program, type\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n",
+       {"Instalace", "disk C a", "Zadej", "mechaniky", "zadej", "Chyb"}},
+      {"de",
+       "Um das Programm zu starten, gib ein:\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n",
+       {"Instalace", "disk C a", "Zadej", "mechaniky", "zadej", "Chyb"}},
+      // Slovak shares "mechaniky" and "nakopíruje" with Czech.
+      {"sk",
+       "Na spustenie programu zadaj\nD:\nCD D:\\GAMES\\HRA\nSTART.BAT\n",
+       {"Instalace", "Zadej", "zadej", "Z které", "adresář", "úspěšně", "spuštění"}},
   };
   std::filesystem::create_directory(disk.path() / "D/GAMES");
   for (const auto& edition : kEditions) {
@@ -59,7 +71,7 @@ TEST_F(InstallerTest, InATranslationTheInstallationReadsAsWrittenForIt) {
       EXPECT_LE(end - start, 80U) << run.output.substr(start, end - start);
       start = end + 1;
     }
-    for (const char* czech : {"Instalace", "disk C a", "Zadej", "mechaniky", "zadej", "Chyb"})
+    for (const char* czech : edition.czech_words)
       EXPECT_FALSE(Contains(run.output, czech)) << czech;
   }
 }

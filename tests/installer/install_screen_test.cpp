@@ -124,24 +124,30 @@ TEST_F(InstallerScreenTest, BarsFull) {
   ExpectScreenMatchesGolden("screen_full.png");
 }
 
-// In a translation the title and heading stand centred where the Czech ones are, without
-// marks, and the file's name follows its shorter label as closely as the Czech one does; the
-// screen is its golden picture (screen_full_LL.png).
+// In a translation the title and heading stand centred where the Czech ones are, with the
+// marks of its own letters, and the file's name follows its shorter label as closely as the
+// Czech one does; the screen is its golden picture (screen_full_LL.png).
 TEST_F(InstallerScreenTest, InATranslationTheScreenReadsAsWrittenForIt) {
   DrawFilePanel(1);
   const int czech_gap = GapAfterFileLabel();
   ASSERT_GT(czech_gap, 0);
   const struct {
     const char* language;
-    std::vector<const char*> words;
+    std::vector<const char*> words, czech_words;
   } kEditions[] = {
       // The title's comma is as wide as a comma and a space, as it is in Czech.
       {"en",
        {"Installing KVORT,Bivak", "Copying to the hard disk", "File: START.BAT",
-        "Installed so far:"}},
+        "Installed so far:"},
+       {"Instalace", "Kopiruje", "Soubor", "nainstalov", "Kopíruje"}},
       {"de",
        {"Installation von KVORT,Bivak", "Wird auf die Festplatte kopiert", "Datei: START.BAT",
-        "Bereits installiert:"}},
+        "Bereits installiert:"},
+       {"Instalace", "Kopiruje", "Soubor", "nainstalov", "Kopíruje"}},
+      {"sk",
+       {"Inštalácia programu KVORT,Bivak", "Kopíruje sa na hard disk", "Súbor: START.BAT",
+        "Už nainštalované:"},
+       {"Instalace", "Kopíruje se", "Soubor", "nainstalov", "Již"}},
   };
   for (const auto& edition : kEditions) {
     SCOPED_TRACE(edition.language);
@@ -157,7 +163,7 @@ TEST_F(InstallerScreenTest, InATranslationTheScreenReadsAsWrittenForIt) {
     for (const char* translated : edition.words)
       EXPECT_NE(words.find(translated), std::string::npos) << translated << " in " << words;
     EXPECT_EQ(GapAfterFileLabel(), czech_gap);
-    for (const char* czech : {"Instalace", "Kopiruje", "Soubor", "nainstalov", "Kopíruje"})
+    for (const char* czech : edition.czech_words)
       EXPECT_EQ(words.find(czech), std::string::npos) << czech << " in " << words;
   }
 }

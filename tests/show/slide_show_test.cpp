@@ -349,9 +349,21 @@ TEST_F(SlideShowTest, InATranslationEveryScreenReadsAsWrittenForIt) {
     const char* language;
     const char* title;
     const char* closing;
+    std::vector<const char*> czech_words;  // none of them on its screens
   } kEditions[] = {
-      {"en", "Hansel and Gretel", "THE END"},
-      {"de", "Hänsel und Gretel", "ENDE"},
+      {"en",
+       "Hansel and Gretel",
+       "THE END",
+       {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"}},
+      {"de",
+       "Hänsel und Gretel",
+       "ENDE",
+       {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"}},
+      // Slovak shares "počítač" and "deti" with Czech.
+      {"sk",
+       "O Jankovi a Marienke",
+       "KONIEC",
+       {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítačové", "Stránka"}},
   };
   for (const auto& edition : kEditions) {
     SCOPED_TRACE(edition.language);
@@ -365,8 +377,7 @@ TEST_F(SlideShowTest, InATranslationEveryScreenReadsAsWrittenForIt) {
     const std::string difference = test::CompareWithGolden(
         std::string(BIVAK_EXPECTED_DIR) + "/show_" + edition.language + "/slide_show.txt", screens);
     EXPECT_TRUE(difference.empty()) << difference;
-    for (const char* czech :
-         {"děti", "Děti", "dům", "KONEC", "Jeníčkovi", "vlastně", "počítač", "Stránka"})
+    for (const char* czech : edition.czech_words)
       EXPECT_EQ(screens.find(czech), std::string::npos) << czech;
     ExpectedLog log;
     // A caption's letters typed plain, then a click for each mark set over them.
@@ -428,7 +439,7 @@ TEST_F(SlideShowTest, TheClosingWordStandsClearOfThePageInEveryLanguage) {
 // A translation's last page as a person sees it, its closing word after its short last line
 // (show_LL/last_page.png).
 TEST_F(SlideShowTest, InATranslationTheLastPageIsAsItsSnapshot) {
-  for (const char* language : {"en", "de"}) {
+  for (const char* language : {"en", "de", "sk"}) {
     SCOPED_TRACE(language);
     test::ScopedSettings settings;
     settings.Change([&](Settings& s) { s.language = language; });

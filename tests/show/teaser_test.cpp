@@ -88,7 +88,7 @@ TEST_F(TeaserTest, TheCatalogueToolKnowsWhereEveryCaptionStands) {
 // clicks come; the rest is the script as it is, each language's words its golden file
 // (show_LL/teaser.txt).
 TEST_F(TeaserTest, InATranslationTheScreenReadsAsWrittenForIt) {
-  for (const char* language : {"en", "de"}) {
+  for (const char* language : {"en", "de", "sk"}) {
     SCOPED_TRACE(language);
     ResetMachine();
     ResetRecording();

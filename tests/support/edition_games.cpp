@@ -57,18 +57,20 @@ std::vector<ScriptedGame> EditionEndings(const EditionWords& words, const Lines&
   };
 }
 
-namespace {
+const std::vector<std::string>& CzechGameWords() {
+  static const std::vector<std::string> kWords = {
+      "Můžeš",   "Vidíš",         "nic.",    "Máš u sebe", "Stojíme", "Jsme ",    "Nacházíme",
+      "jídelna", "tábor",         "bazén",   "Vezmi",      "Polož",   "Použij",   "Vzal",
+      "Položil", "Prozkoumal",    "Lituji",  "Nemůžeš",    "příkaz",  "hrát",     "Ano/Ne",
+      "Hrajte",  "virus nezlobí", "ZMÁČKNI", "sekeru",     "lopatu",  "kuchařku", "listinu",
+      "dříví",   "Gratuluji",     "Ožral",   " jsi ",      " se ",    "Ale ",     "Zrovna",
+      "Nezadal", "předmět",       "Tento",   "není",       "ENTERu",  "Kouzlo",   "Právě",
+      "Tam jít",
+  };
+  return kWords;
+}
 
-// Czech words of the game's own texts: none may be left on a translated screen.
-const std::vector<std::string> kCzechWords = {
-    "Můžeš",   "Vidíš",         "nic.",    "Máš u sebe", "Stojíme", "Jsme ",    "Nacházíme",
-    "jídelna", "tábor",         "bazén",   "Vezmi",      "Polož",   "Použij",   "Vzal",
-    "Položil", "Prozkoumal",    "Lituji",  "Nemůžeš",    "příkaz",  "hrát",     "Ano/Ne",
-    "Hrajte",  "virus nezlobí", "ZMÁČKNI", "sekeru",     "lopatu",  "kuchařku", "listinu",
-    "dříví",   "Gratuluji",     "Ožral",   " jsi ",      " se ",    "Ale ",     "Zrovna",
-    "Nezadal", "předmět",       "Tento",   "není",       "ENTERu",  "Kouzlo",   "Právě",
-    "Tam jít",
-};
+namespace {
 
 // The transcript's screen lines: colour sequences and form feeds taken out.
 std::vector<std::string> ScreenLines(const std::string& transcript) {
@@ -96,10 +98,11 @@ std::size_t Columns(const std::string& utf8) {
 
 }  // namespace
 
-void ExpectNoCzechAndFitsTheScreen(const std::string& transcript) {
+void ExpectNoCzechAndFitsTheScreen(const std::string& transcript,
+                                   const std::vector<std::string>& czech_words) {
   for (const std::string& line : ScreenLines(transcript)) {
     EXPECT_LE(Columns(line), 80U) << line;
-    for (const std::string& word : kCzechWords)
+    for (const std::string& word : czech_words)
       EXPECT_EQ(line.find(word), std::string::npos) << "\"" << word << "\" in: " << line;
   }
 }

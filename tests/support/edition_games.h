@@ -21,7 +21,13 @@ Lines InEdition(const EditionWords& words, const Lines& czech);
 // `after_the_wins` (the answer to play again, and what follows it).
 std::vector<ScriptedGame> EditionEndings(const EditionWords& words, const Lines& after_the_wins);
 
-// Every screen line of `transcript` within 80 columns and free of the Czech game's own words.
-void ExpectNoCzechAndFitsTheScreen(const std::string& transcript);
+// Words of the Czech game's own texts that no screen of a translation holds, of a language
+// that shares none of them (English, German).
+const std::vector<std::string>& CzechGameWords();
+
+// Every screen line of `transcript` within 80 columns and free of `czech_words`: a language
+// that shares words with Czech (Slovak: "Vidíš", "sekeru") names the Czech ones it does not.
+void ExpectNoCzechAndFitsTheScreen(const std::string& transcript,
+                                   const std::vector<std::string>& czech_words = CzechGameWords());
 
 }  // namespace bivak::test
