@@ -158,9 +158,11 @@ class PtyProcess:
     """Runs a command with a pty as its terminal; drains its output in a thread and notes the
     first moment a given text has appeared in it."""
 
-    def __init__(self, command, cwd=None, env=None, watch_for=None, answers=None, rate=None):
+    def __init__(self, command, cwd=None, env=None, watch_for=None, answers=None, rate=None,
+                 size=(80, 25)):
         master, slave = os.openpty()
-        fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        self.size = size  # columns, rows
+        fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", size[1], size[0], 0, 0))
         self.master = master
         self.output = b""
         self.watch_for = watch_for
@@ -209,8 +211,9 @@ class PtyProcess:
         return None
 
     def resize(self):
-        """Tells the program its terminal changed size (to the same 80 x 25): it repaints."""
-        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        """Tells the program its terminal changed size (to the same size): it repaints."""
+        fcntl.ioctl(self.master, termios.TIOCSWINSZ,
+                    struct.pack("HHHH", self.size[1], self.size[0], 0, 0))
         os.killpg(self.process.pid, signal.SIGWINCH)
 
     def finish(self, timeout=None):
