@@ -1,6 +1,7 @@
 // The sixel encoder: a picture of palette indices as one sixel sequence, in the fewest bytes
 // its bands can be painted in, for a terminal that takes them over a slow link.
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <unordered_map>
 
@@ -118,9 +119,10 @@ Band TakeBand(const std::uint8_t* top, int width, int rows) {
 // The bits, per column of the band, of the colours of `colours` (a set of colour bits).
 std::vector<std::uint8_t> BitsOf(const Band& band, unsigned colours) {
   std::vector<std::uint8_t> bits(band.columns.size(), 0);
-  for (std::size_t c = 0; c < bits.size(); ++c)
-    for (int colour = 0; colour < kColours; ++colour)
-      if (colours & (1u << colour)) bits[c] |= band.columns[c].bits[colour];
+  for (unsigned rest = colours; rest != 0; rest &= rest - 1) {
+    const int colour = std::countr_zero(rest);
+    for (std::size_t c = 0; c < bits.size(); ++c) bits[c] |= band.columns[c].bits[colour];
+  }
   return bits;
 }
 
