@@ -159,9 +159,11 @@ class PtyProcess:
     """Runs a command with a pty as its terminal; drains its output in a thread and notes the
     first moment a given text has appeared in it."""
 
-    def __init__(self, command, cwd=None, env=None, watch_for=None, answers=None, rate=None):
+    def __init__(self, command, cwd=None, env=None, watch_for=None, answers=None, rate=None,
+                 size=(80, 25)):
         master, slave = os.openpty()
-        fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        self.size = size  # columns, rows
+        fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", size[1], size[0], 0, 0))
         self.master = master
         self.output = b""
         self.watch_for = watch_for
@@ -210,8 +212,9 @@ class PtyProcess:
         return None
 
     def resize(self):
-        """Tells the program its terminal changed size (to the same 80 x 25): it repaints."""
-        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        """Tells the program its terminal changed size (to the same size): it repaints."""
+        fcntl.ioctl(self.master, termios.TIOCSWINSZ,
+                    struct.pack("HHHH", self.size[1], self.size[0], 0, 0))
         os.killpg(self.process.pid, signal.SIGWINCH)
 
     def finish(self, timeout=None):
@@ -296,6 +299,13 @@ def _put_sixel(bits, count, x, band, colour, x0, y0, height, canvas):
 SIXEL_ANSWERS = {
     b"\x1b[14t": b"\x1b[4;400;640t\x1b[?64;1;4;22c",
     b"\x1b[?2;1;0S": b"\x1b[?2;0;640;400S\x1b[?2;0;1000;1000S\x1b[?1;0;1024S\x1b[?64;1;4;22c",
+}
+# xterm at 130 x 44 cells of 10 x 20: its text area of 1300 x 880, its pictures at most
+# 1000 x 1000 (the teaser's are then 1000 x 750).
+XTERM_130_X_44 = (130, 44)
+XTERM_130_X_44_ANSWERS = {
+    b"\x1b[14t": b"\x1b[4;880;1300t\x1b[?64;1;4;22c",
+    b"\x1b[?2;1;0S": b"\x1b[?2;0;1000;880S\x1b[?2;0;1000;1000S\x1b[?1;0;1024S\x1b[?64;1;4;22c",
 }
 
 
@@ -462,15 +472,17 @@ class Bench:
                 sixel_canvas(output[:shown], 8, 16) == sixel_canvas(repaint, 8, 16)
                 if b"\x1bPq" in repaint else None, busy)
 
-    def sixel_teaser(self, rate=None):
-        """The teaser in the same sixel terminal, taking `rate` bytes a second (None: all): KiB/s
-        sent from its first picture until it has ended (its last picture then waits for a key),
-        and how long that took; KiB/s while its figure resolves (from the first output after the
-        subtitle's second of quiet to the end hint); when the terminal had its panel whole, and
-        when the next picture after it began. None when it did not end."""
+    def sixel_teaser(self, rate=None, size=(80, 25), answers=None):
+        """The teaser in the same sixel terminal (or one of `size` answering `answers`), taking
+        `rate` bytes a second (None: all): KiB/s sent from its first picture until it has ended
+        (its last picture then waits for a key), and how long that took; KiB/s while its figure
+        resolves (from the first output after the subtitle's second of quiet to the end hint);
+        when the terminal had its panel whole, and when the next picture after it began. None
+        when it did not end."""
         run = PtyProcess([os.path.join(self.data, "teaser")], cwd=self.data,
                          env={"BIVAK_DISPLAY": "terminal", "SDL_AUDIODRIVER": "dummy"},
-                         watch_for=b"\x1bPq", answers=SIXEL_ANSWERS, rate=rate)
+                         watch_for=b"\x1bPq", answers=answers or SIXEL_ANSWERS, rate=rate,
+                         size=size)
         try:
             if not run.seen.wait(60):
                 return None

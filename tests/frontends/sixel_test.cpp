@@ -33,6 +33,21 @@ TEST(SixelTest, EncodesBandsColoursAndRuns) {
   EXPECT_EQ(EncodeSixel(picture, palette), expected);
 }
 
+// Where the terminal has the 16 registers, the colours are numbered by the bands they are in,
+// the most first, so that colours above 9 are selected in one digit; and a band that begins in
+// the colour the band before ended in does not select it again.
+TEST(SixelTest, NumbersColoursByTheirBandsAndCarriesTheLastOneOver) {
+  // 4 x 12: band 1 colour 14 but for one pixel of colour 11, band 2 all colour 11.
+  IndexedPicture picture{4, 12, std::vector<std::uint8_t>(48, 11)};
+  for (int i = 0; i < 24; ++i) picture.indices[i] = 14;
+  picture.indices[1] = 11;
+  std::array<Rgb8, 16> palette{};
+  palette[11] = {0, 255, 255};
+  palette[14] = {255, 255, 0};
+  EXPECT_EQ(EncodeSixel(picture, palette),
+            "\x1bPq\"1;1;4;12#0;2;0;100;100#1;2;100;100;0#1!4~$#0?@-!4~\x1b\\");
+}
+
 // A terminal of fewer registers than the picture's colours gets the colours the picture has
 // numbered from 0, the least used taking the register of the nearest.
 TEST(SixelTest, KeepsToTheTerminalsColourRegisters) {
@@ -41,11 +56,12 @@ TEST(SixelTest, KeepsToTheTerminalsColourRegisters) {
   palette[9] = {0, 0, 255};
   palette[12] = {255, 0, 0};
   palette[13] = {250, 0, 10};
+  // Painted from the right, each colour over the ones after it: the fewest bytes.
   EXPECT_EQ(EncodeSixel(picture, palette, 4),
-            "\x1bPq\"1;1;6;1#0;2;0;0;100#1;2;100;0;0#2;2;98;0;4#0!6@$#1???@@$#2!5?@\x1b\\");
+            "\x1bPq\"1;1;6;1#0;2;0;0;100#1;2;100;0;0#2;2;98;0;4#2!6@$#1!5@$#0@@@\x1b\\");
   // Two registers: red and the red like it share one, in the red of the two most used.
   EXPECT_EQ(EncodeSixel(picture, palette, 2),
-            "\x1bPq\"1;1;6;1#0;2;0;0;100#1;2;100;0;0#0!6@$#1???@@@\x1b\\");
+            "\x1bPq\"1;1;6;1#0;2;0;0;100#1;2;100;0;0#1!6@$#0@@@\x1b\\");
 }
 
 // Whatever order the colours of a band are painted in, and wherever one is painted over

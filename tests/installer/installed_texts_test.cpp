@@ -25,13 +25,13 @@ namespace {
 const std::filesystem::path kSources = BIVAK_TEST_SOURCE_DIR;
 const std::filesystem::path kFloppySources = kSources / "installer/floppy";
 
-// The floppy's texts whose lines the template holds: the files of po/sources.txt that are no
-// C++ sources.
+// The floppy's texts whose lines the template holds: the files of po/sources.txt on the floppy
+// (the others are the programs' and the browser page's sources).
 std::vector<std::string> TemplateTexts() {
   std::istringstream sources(ReadWholeFile((kSources / "po/sources.txt").string()));
   std::vector<std::string> texts;
   for (std::string line; std::getline(sources, line);) {
-    if (line.empty() || line[0] == '#' || line.ends_with(".cpp") || line.ends_with(".h")) continue;
+    if (!line.starts_with("installer/floppy/")) continue;
     texts.push_back(std::filesystem::path(line).filename().string());
   }
   return texts;
@@ -127,8 +127,9 @@ TEST_F(InstalledTextsTest, EveryCatalogueTranslatesEveryLineOfTheFloppysTexts) {
                                (line[0] == '=' || line[0] == '-');
         if (line.empty() || underline) continue;
         const std::string key = Utf8ToKamenicky(line);
-        if (ships)
+        if (ships) {
           EXPECT_NE(TrIn(text, key).data(), key.data()) << "no translation of \"" << line << "\"";
+        }
       }
       const std::string written = InstalledTextInLanguage(text, czech);
       std::istringstream written_lines(written);

@@ -1,27 +1,11 @@
-// Sixel encoding of the graphics screen, and the terminal's replies about sixel and its size.
+// The graphics screen scaled for sixel pictures, and the terminal's replies about sixel and its
+// size.
 #include "platform/frontends/terminal/sixel.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 namespace bivak {
 namespace {
-
-// A run of one sixel character: repeated with "!count" when that is shorter.
-void AppendRun(std::string& out, char sixel, int count) {
-  if (count >= 4) {
-    out += '!';
-    out += std::to_string(count);
-    out += sixel;
-  } else {
-    out.append(static_cast<std::size_t>(count), sixel);
-  }
-}
-
-int Percent(int level) {
-  return (level * 100 + 127) / 255;
-}
 
 // The parameters of a CSI sequence's body (digits and semicolons), or false when it has other
 // characters. An empty parameter counts as 0.
@@ -65,43 +49,6 @@ int ReportedLightness(std::string_view report) {
   return luma > 0.5 ? 1 : 0;
 }
 
-// Which register each colour index is painted with: the index itself where the terminal has
-// the 16, else the colours the picture has numbered from 0, the least used of them beyond the
-// registers taking the register of the nearest kept colour. -1 for a colour it lacks.
-std::array<int, 16> ChooseRegisters(const std::array<std::uint32_t, 16>& used,
-                                    const std::array<Rgb8, 16>& palette, int registers) {
-  std::array<int, 16> register_of;
-  register_of.fill(-1);
-  if (registers >= 16) {
-    for (int i = 0; i < 16; ++i)
-      if (used[i] > 0) register_of[i] = i;
-    return register_of;
-  }
-  std::array<int, 16> by_use;
-  for (int i = 0; i < 16; ++i) by_use[i] = i;
-  std::stable_sort(by_use.begin(), by_use.end(), [&](int a, int b) { return used[a] > used[b]; });
-  int kept = 0;
-  for (const int i : by_use)
-    if (used[i] > 0 && kept < registers) register_of[i] = kept++;
-  for (const int i : by_use) {
-    if (used[i] == 0 || register_of[i] >= 0) continue;
-    long best = -1;
-    for (int k = 0; k < 16; ++k) {
-      if (used[k] == 0 || register_of[k] < 0 || k == i) continue;
-      const long dr = palette[k].red - palette[i].red, dg = palette[k].green - palette[i].green,
-                 db = palette[k].blue - palette[i].blue;
-      const long d = dr * dr + dg * dg + db * db;
-      if (best < 0 || d < best) {
-        best = d;
-        register_of[i] = -2 - k;  // marked: takes k's register, set below
-      }
-    }
-  }
-  for (int i = 0; i < 16; ++i)
-    if (register_of[i] <= -2) register_of[i] = register_of[-2 - register_of[i]];
-  return register_of;
-}
-
 // Whether SGR parameters read back from the terminal hold the background 1,2,3 set in 24 bits,
 // as "48;2;1;2;3" or "48:2:1:2:3" or "48:2::1:2:3" (with the colour space left empty).
 bool ReadsBackDirectColour(std::string_view parameters) {
@@ -124,92 +71,6 @@ bool ReadsBackDirectColour(std::string_view parameters) {
 }
 
 }  // namespace
-
-std::string EncodeSixel(const IndexedPicture& picture, const std::array<Rgb8, 16>& palette,
-                        int registers) {
-  std::string out = "\x1bPq";
-  char buffer[64];
-  // Raster attributes: square pixels, and the picture's size.
-  std::snprintf(buffer, sizeof buffer, "\"1;1;%d;%d", picture.width, picture.height);
-  out += buffer;
-  // Only the colours the picture has need a register.
-  std::array<std::uint32_t, 16> used{};
-  for (const std::uint8_t index : picture.indices) ++used[index & 15];
-  const std::array<int, 16> register_of = ChooseRegisters(used, palette, std::max(2, registers));
-  std::array<bool, 16> defined{};
-  for (int i = 0; i < 16; ++i) {
-    if (used[i] == 0 || defined[register_of[i]]) continue;
-    // A register shared by merged colours takes the colour of its own, the most used.
-    int own = i;
-    for (int k = 0; k < 16; ++k)
-      if (register_of[k] == register_of[i] && used[k] > used[own]) own = k;
-    defined[register_of[i]] = true;
-    std::snprintf(buffer, sizeof buffer, "#%d;2;%d;%d;%d", register_of[i],
-                  Percent(palette[own].red), Percent(palette[own].green),
-                  Percent(palette[own].blue));
-    out += buffer;
-  }
-  // The picture in registers.
-  std::vector<std::uint8_t> pixels(picture.indices.size());
-  for (std::size_t i = 0; i < pixels.size(); ++i)
-    pixels[i] = static_cast<std::uint8_t>(register_of[picture.indices[i] & 15]);
-  std::vector<char> row(static_cast<std::size_t>(picture.width));
-  for (int band = 0; band * 6 < picture.height; ++band) {
-    if (band > 0) out += '-';
-    const int rows = std::min(6, picture.height - band * 6);
-    const std::uint8_t* top = &pixels[static_cast<std::size_t>(band) * 6 * picture.width];
-    std::array<int, 16> count{};
-    for (int k = 0; k < rows * picture.width; ++k) ++count[top[k]];
-    // The band's commonest colour first, over all of it in one run; the others, from the most
-    // used down, painted over it where they are, and where a colour painted after them is,
-    // when that lengthens a run: those pixels take their own colour in its turn.
-    std::array<int, 16> order{};
-    for (int i = 0; i < 16; ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return count[a] > count[b]; });
-    const int first = order[0];
-    out += '#';
-    out += std::to_string(first);
-    AppendRun(out, static_cast<char>('?' + (1 << rows) - 1), picture.width);
-    // Per column: the bits of each colour, and of the colours still to come.
-    std::vector<std::array<std::uint8_t, 16>> bits_of(static_cast<std::size_t>(picture.width));
-    for (int x = 0; x < picture.width; ++x) {
-      bits_of[x].fill(0);
-      for (int k = 0; k < rows; ++k)
-        bits_of[x][top[static_cast<std::size_t>(k) * picture.width + x]] |=
-            static_cast<std::uint8_t>(1 << k);
-    }
-    std::vector<std::uint8_t> later(static_cast<std::size_t>(picture.width), 0);
-    for (int position = 15; position >= 1; --position)
-      for (int x = 0; x < picture.width; ++x) later[x] |= bits_of[x][order[position]];
-    for (int position = 1; position < 16 && count[order[position]] > 0; ++position) {
-      const int colour = order[position];
-      for (int x = 0; x < picture.width; ++x)
-        later[x] &= static_cast<std::uint8_t>(~bits_of[x][colour]);
-      int last_set = -1;
-      int run = -1;  // the bits of the run under way
-      for (int x = 0; x < picture.width; ++x) {
-        const int own = bits_of[x][colour], free = own | later[x];
-        // The run goes on where it covers the colour's pixels and paints none of an earlier
-        // colour's.
-        if (run < 0 || (own & ~run) != 0 || (run & ~free) != 0) run = own;
-        row[x] = static_cast<char>('?' + run);
-        if (own != 0) last_set = x;
-      }
-      out += '$';
-      out += '#';
-      out += std::to_string(colour);
-      // Nothing need be sent after the colour's last pixel in the band.
-      for (int x = 0; x <= last_set;) {
-        int end = x + 1;
-        while (end <= last_set && row[end] == row[x]) ++end;
-        AppendRun(out, row[x], end - x);
-        x = end;
-      }
-    }
-  }
-  out += "\x1b\\";
-  return out;
-}
 
 namespace {
 

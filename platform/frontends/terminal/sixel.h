@@ -20,9 +20,11 @@ struct IndexedPicture {
 };
 
 // The sixel sequence (DCS ... ST) of `picture` at one terminal pixel per picture pixel, its
-// colours set from `palette` in at most `registers` colour registers (at least 2): with fewer
-// than 16, the colours the picture has are numbered from 0, and where they are more than the
-// registers, the least used take the nearest of the others.
+// colours set from `palette` in at most `registers` colour registers (at least 2). The colours
+// the picture has are numbered from 0: by the bands they are in, or with fewer than 16
+// registers by their pixels, where they are more than the registers the least used taking the
+// nearest of the others. Each band's colours are painted in the order that takes the fewest
+// bytes the encoder finds.
 std::string EncodeSixel(const IndexedPicture& picture, const std::array<Rgb8, 16>& palette,
                         int registers = 16);
 

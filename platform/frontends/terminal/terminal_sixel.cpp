@@ -141,8 +141,9 @@ void TerminalSixelPicture::AppendChangedBands(std::string& out, const IndexedPic
                  EncodeSixel(Crop(picture, x, part.top, part_width, part.bottom - part.top),
                              palette, Registers());
   };
-  // Parts of the rows above, each as it ends where it does: one of this group's below one of
-  // the same columns makes one part with it, where that is shorter.
+  // Parts of the rows above, each as it ends where it does: one of this group's below one
+  // whose columns it meets makes one part with it, over the columns of both, where that is
+  // shorter.
   std::vector<Part> open;
   for (int group = 0; group < groups; ++group) {
     if (!group_changed(group)) {
@@ -186,10 +187,12 @@ void TerminalSixelPicture::AppendChangedBands(std::string& out, const IndexedPic
     std::vector<Part> still_open;
     for (Part& part : parts) {
       auto above = std::find_if(open.begin(), open.end(), [&](const Part& a) {
-        return a.left == part.left && a.right == part.right && a.bottom == part.top;
+        return a.left < part.right && part.left < a.right && a.bottom == part.top;
       });
       if (above != open.end()) {
-        Part joined{part.left, part.right, above->top, part.bottom, {}};
+        const int left = std::min(part.left, above->left);
+        const int right = std::max(part.right, above->right);
+        Part joined{left, right, above->top, part.bottom, {}};
         encode(joined);
         if (joined.bytes.size() <= above->bytes.size() + part.bytes.size()) {
           open.erase(above);
