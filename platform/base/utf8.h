@@ -1,6 +1,7 @@
 // UTF-8, strictly: the one decoder of every front-end, tool and test of the system.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -82,7 +83,7 @@ class Utf8Assembler {
       Source source{*this};
       const long code = DecodeUtf8From(source);
       if (source.ran_out && source.taken == size_) return;  // more bytes to come
-      for (std::size_t i = source.taken; i < size_; ++i) pending_[i - source.taken] = pending_[i];
+      std::copy(pending_ + source.taken, pending_ + size_, pending_);
       size_ -= source.taken;
       emit(static_cast<char32_t>(code));
     }
