@@ -231,6 +231,8 @@ for (const [where, folder] of [['at the host\'s root', ''], ['under a path of it
         const second = buildChangedSite(path.join(os.tmpdir(), 'bivak-changed-build'));
         const [one, two] = [buildOf(site), buildOf(second.site)];
         assert(one !== two, 'the changed build has the same identifier');
+        // Firefox says so of each of the old page's modules it stopped.
+        if (!serviceWorkers) expectProblems(new RegExp(`Loading failed for the module with source “[^”]*/b/${one}/[^/”]+”`));
         const host = path.join(work, 'host'), live = path.join(host, folder || 'site');
         deploy(site, live, { when: monthBack });
         server = await serve(folder ? host : live, folder);
