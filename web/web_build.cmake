@@ -28,10 +28,13 @@ add_subdirectory(game)
 add_subdirectory(teaser)
 add_subdirectory(installer)
 add_subdirectory(web)
-# The programs' own logic runs a few times a key and is built for size: the WebAssembly comes
-# to the page before the title (gzip 135 kB of it at -O3, 127 kB so). The platform, which draws
-# and whose services the slide show calls in its loops, stays built for speed (the same for it
-# takes the slide show 40 % longer for 4 kB).
-foreach(target bivak_game bivak_teaser bivak_installer)
+# The programs' own logic runs a few times a key and is built for size, and so are the services
+# it calls a few times a line (the code page, the catalogues, the text console, the files, the
+# start): the WebAssembly comes to the page before the title (gzip 135 kB of it at -O3, 120 kB
+# so). What draws and what the slide show calls in its loops stays built for speed: the
+# graphics, the pictures, the machine's state, the sound, the records and the front-ends'
+# frames (the machine and the sound built for size take the slide show 30 % longer for 1 kB).
+foreach(target bivak_game bivak_teaser bivak_installer bivak_base bivak_translation bivak_text
+    bivak_dos bivak_frontends bivak_frontend_web_input)
   target_compile_options(${target} PRIVATE -Os)
 endforeach()
