@@ -501,10 +501,12 @@ class Bench:
         busy = ended - run.seen_at
         # The figure's four steps are the last four outputs before the end hint that follow half
         # a second of quiet (the pause after each step and the subtitle's before them; the
-        # captions' rises have none): from the first of them.
+        # captions' rises have none): from the first of them. The end hint follows the last
+        # step's pause as they do, and is none of them: only reads that end before it count.
         after_quiet = [(moment, offset)
-                       for (before, offset), (moment, _) in zip(run.arrivals, run.arrivals[1:])
-                       if moment - before >= 0.5 and offset < end]
+                       for (before, offset), (moment, read_to) in zip(run.arrivals,
+                                                                      run.arrivals[1:])
+                       if moment - before >= 0.5 and read_to <= end]
         figure = after_quiet[-4] if len(after_quiet) >= 4 else None  # (when, its offset)
         figure_rate = None
         if figure is not None:
