@@ -71,7 +71,8 @@ constexpr std::array<Stroke, 2> kTinySideCaron = {{{0, -1, 0, -1}, {0, 0, 0, 0}}
 // first, the tiny ones only set their pixels. Then the click, when the marks click. Kept out of
 // line: a copy in each of the twelve marks (with the browser's bookkeeping for the click's
 // pause) would cost the browser edition 5 kB of code to fetch.
-[[gnu::noinline]] void Draw(std::span<const Stroke> strokes, int x, int y, int color, bool tiny = false) {
+[[gnu::noinline]] void Draw(std::span<const Stroke> strokes, int x, int y, int color,
+                            bool tiny = false) {
   if (!tiny) SetColor(color);
   for (const Stroke& s : strokes) {
     if (s.x1 == s.x2 && s.y1 == s.y2) {
