@@ -125,6 +125,9 @@ function(text_to_roff heading out)
     endif()
     set(blank FALSE)
     to_roff("${line}" line)
+    # README's sections are the page's sections under their upper-case names (before the
+    # wrapping, which keeps the page's lines within 80 columns).
+    string(REPLACE "(see Settings)" "(see ENVIRONMENT)" line "${line}")
     append_wrapped(roff "${line}")
   endforeach()
   set(${out} "${roff}" PARENT_SCOPE)
@@ -133,8 +136,6 @@ endfunction()
 table_to_roff("## Settings" SETTINGS)
 table_to_roff("## Window and terminal" WINDOW_KEYS)
 text_to_roff("## Exit codes" EXIT_CODES)
-# README's sections are the page's sections under their upper-case names.
-string(REPLACE "(see Settings)" "(see ENVIRONMENT)" EXIT_CODES "${EXIT_CODES}")
 foreach(name SETTINGS WINDOW_KEYS EXIT_CODES)
   string(REPLACE "${semicolon}(" "[" ${name} "${${name}}")
   string(REPLACE "${semicolon})" "]" ${name} "${${name}}")
