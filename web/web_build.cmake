@@ -30,7 +30,7 @@ add_subdirectory(installer)
 add_subdirectory(web)
 # The programs' own logic runs a few times a key and is built for size, and so are the services
 # it calls a few times a line (the code page, the catalogues, the text console, the files, the
-# start): the WebAssembly comes to the page before the title (gzip 135 kB of it at -O3, 120 kB
+# start): the WebAssembly comes to the page before the title (gzip 135 kB of it at -O3, 117 kB
 # so). What draws and what the slide show calls in its loops stays built for speed: the
 # graphics, the pictures, the machine's state, the sound, the records and the front-ends'
 # frames (the machine and the sound built for size take the slide show 30 % longer for 1 kB).
